@@ -1,0 +1,21 @@
+#pragma once
+
+// Keystroke filters of the entry fields, and Clear. A key arrives as the text
+// its key press produced (UTF-8); the filters judge each key alone.
+
+#include "fieldupdate.h"
+
+#include <string_view>
+
+namespace calc {
+
+// Digits, control codes below 32 (backspace, tab, return, ...) and delete (127).
+[[nodiscard]] bool IsCountKey(std::string_view key);
+
+// What IsCountKey accepts, and ".".
+[[nodiscard]] bool IsPercentKey(std::string_view key);
+
+// Empties all eight fields, then focuses tpFld.
+[[nodiscard]] FieldUpdate ClearFields();
+
+} // namespace calc
