@@ -4,4 +4,9 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/setup.sh"
-echo "Built. The calculator window comes next; for now there is nothing to start."
+
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+    echo "Quorvane is a desktop program and needs a display: run this command in a graphical session." >&2
+    exit 1
+fi
+exec "$root/build/bin/quorvane"

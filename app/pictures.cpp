@@ -1,0 +1,49 @@
+#include "pictures.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+using namespace Qt::StringLiterals;
+
+PictureCache::PictureCache(QString folder, QString fileName)
+    : m_folder(std::move(folder)), m_fileName(std::move(fileName))
+{}
+
+QPixmap PictureCache::picture()
+{
+    if (!m_picture.isNull())
+        return m_picture;
+
+    const QDir folder(m_folder);
+    QPixmap picture(folder.filePath(m_fileName));
+    if (!picture.isNull() && qGuiApp->devicePixelRatio() > 1) {
+        QPixmap doubleSize(folder.filePath(QFileInfo(m_fileName).completeBaseName() + u"@2x.png"_s));
+        if (!doubleSize.isNull()) {
+            doubleSize.setDevicePixelRatio(2);
+            picture = doubleSize;
+        }
+    }
+    m_picture = picture;
+    return m_picture;
+}
+
+QString ResourceFolder()
+{
+    // The same relative path leads from the program to its pictures in the
+    // build tree and wherever it is installed.
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + QStringLiteral(QUORVANE_RESOURCE_FOLDER));
+}
+
+QPixmap Info32()
+{
+    static PictureCache cache(ResourceFolder(), u"Info32.png"_s);
+    return cache.picture();
+}
+
+QPixmap Calc96()
+{
+    static PictureCache cache(ResourceFolder(), u"Calc96.png"_s);
+    return cache.picture();
+}

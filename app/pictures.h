@@ -1,0 +1,28 @@
+#pragma once
+
+// The two pictures the windows show. They are files in the application's
+// resource folder, found from the executable's own location, never from the
+// current directory or the environment.
+
+#include <QPixmap>
+#include <QString>
+
+// One picture file: loaded once when found, looked up again on every call
+// while it is missing or unreadable. On a high-DPI screen the "@2x" file
+// beside it is used when present.
+class PictureCache {
+public:
+    PictureCache(QString folder, QString fileName);
+
+    [[nodiscard]] QPixmap picture(); // null while not found
+
+private:
+    QString m_folder;
+    QString m_fileName;
+    QPixmap m_picture;
+};
+
+[[nodiscard]] QString ResourceFolder();
+
+[[nodiscard]] QPixmap Info32(); // 32 x 32 information symbol
+[[nodiscard]] QPixmap Calc96(); // the About box's picture

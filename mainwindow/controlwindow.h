@@ -1,0 +1,83 @@
+#pragma once
+
+// The calculator window. Its 25 controls come from controlwindow.ui; this
+// class wires them:
+//   key press in an entry field --eventFilter--> <field>_KeyDown --calc key filter--> accept, or alert and swallow
+//   Calculate / Clear clicked --> calc::Calculate / calc::ClearFields --> FieldUpdate --> ApplyFieldUpdate
+// The field texts are the window's only state.
+
+#include "fieldupdate.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+
+class Canvas;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+
+namespace Ui {
+class ControlWindow;
+}
+
+class ControlWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit ControlWindow(QWidget *parent = nullptr);
+    ~ControlWindow() override;
+
+    [[nodiscard]] QTextEdit *tpFld() const;
+    [[nodiscard]] QTextEdit *fnFld() const;
+    [[nodiscard]] QTextEdit *fpFld() const;
+    [[nodiscard]] QTextEdit *tnFld() const;
+    [[nodiscard]] QLineEdit *preFld() const;
+    [[nodiscard]] QLineEdit *dtFld() const;
+    [[nodiscard]] QLineEdit *tFld() const;
+    [[nodiscard]] QLineEdit *pppFld() const;
+    [[nodiscard]] QPushButton *ClearBtn() const;
+    [[nodiscard]] QPushButton *CalculateBtn() const;
+    [[nodiscard]] Canvas *Canvas2() const;
+
+signals:
+    // The system alert sounded for a rejected key.
+    void alertSounded();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void Layout();
+    void CreateControls();
+
+    bool tpFld_KeyDown(QTextEdit *field, const QString &key);
+    bool fnFld_KeyDown(QTextEdit *field, const QString &key);
+    bool fpFld_KeyDown(QTextEdit *field, const QString &key);
+    bool tnFld_KeyDown(QTextEdit *field, const QString &key);
+    bool preFld_KeyDown(QLineEdit *field, const QString &key);
+    bool dtFld_KeyDown(QLineEdit *field, const QString &key);
+    bool tFld_KeyDown(QLineEdit *field, const QString &key);
+    bool pppFld_KeyDown(QLineEdit *field, const QString &key);
+    void ClearBtn_Action(QPushButton *button);
+    void CalculateBtn_Action(QPushButton *button);
+    bool Canvas2_MouseDown(Canvas *canvas, qint64 x, qint64 y);
+
+    // True (the key is swallowed) after sounding the alert, when accepted is false.
+    bool RejectUnless(bool accepted);
+    void Beep();
+
+    [[nodiscard]] QWidget *field(calc::Field field) const;
+    [[nodiscard]] QString fieldText(calc::Field field) const;
+    void setFieldText(calc::Field field, const QString &text);
+    void ApplyFieldUpdate(const calc::FieldUpdate &update);
+
+    std::unique_ptr<Ui::ControlWindow> ui;
+    QHash<QObject *, std::function<bool(const QString &key)>> m_keyDownHandlers;
+};
+
+// The one calculator window: created and shown on the first call, the same
+// window after that, a new one once the old one has been closed.
+ControlWindow *ControlWnd();

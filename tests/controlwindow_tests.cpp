@@ -1,0 +1,318 @@
+// The calculator window driven with real key and mouse events.
+
+#include "canvas.h"
+#include "controlwindow.h"
+#include "guitest.h"
+#include "pictures.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace Qt::StringLiterals;
+
+class ControlWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void typingPassesTheKeyFilters_data();
+    void typingPassesTheKeyFilters();
+    void calculateShowsTheResult_data();
+    void calculateShowsTheResult();
+    void incompleteInputShowsMessageAndKeepsFields_data();
+    void incompleteInputShowsMessageAndKeepsFields();
+    void clearEmptiesEveryFieldAndFocusesFirstCell();
+    void tabVisitsFieldsAndButtonsInOrder();
+    void returnAndEscapePressNoButton();
+    void windowHasFixedSizeAndTitle();
+    void everyLabelFitsItsBox();
+    void resultFieldIsDisabledAndBlack();
+    void informationIconShowsInfo32();
+    void controlWndIsASingleInstance();
+    void pictureCacheRules();
+
+private:
+    void type(QWidget *field, const QString &keys) { QTest::keyClicks(field, keys); }
+    QWidget *fieldNamed(const QString &name) const { return m_window->findChild<QWidget *>(name); }
+    static QString textOf(QWidget *field);
+
+    ControlWindow *m_window = nullptr;
+};
+
+QString ControlWindowTest::textOf(QWidget *field)
+{
+    if (auto *cell = qobject_cast<QTextEdit *>(field))
+        return cell->toPlainText();
+    return qobject_cast<QLineEdit *>(field)->text();
+}
+
+void ControlWindowTest::init()
+{
+    m_window = new ControlWindow;
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+}
+
+void ControlWindowTest::cleanup()
+{
+    delete m_window;
+}
+
+void ControlWindowTest::typingPassesTheKeyFilters_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alerts");
+
+    QTest::newRow("digits and point in a percent field") << u"preFld"_s << u"12.5"_s << u"12.5"_s << 0;
+    QTest::newRow("point rejected in a count cell") << u"tpFld"_s << u"12.5"_s << u"125"_s << 1;
+    QTest::newRow("second point accepted") << u"dtFld"_s << u"1.2.3"_s << u"1.2.3"_s << 0;
+    QTest::newRow("minus, letters and space rejected") << u"tFld"_s << u"-a 7,x"_s << u"7"_s << 5;
+    QTest::newRow("count cell rejects letters") << u"tnFld"_s << u"9x9"_s << u"99"_s << 1;
+}
+
+void ControlWindowTest::typingPassesTheKeyFilters()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(int, alerts);
+    QSignalSpy alertSpy(m_window, &ControlWindow::alertSounded);
+
+    QWidget *widget = fieldNamed(field);
+    widget->setFocus();
+    type(widget, keys);
+
+    QCOMPARE(textOf(widget), text);
+    QCOMPARE(alertSpy.count(), alerts);
+}
+
+void ControlWindowTest::calculateShowsTheResult_data()
+{
+    QTest::addColumn<QStringList>("inputs"); // tp fp fn tn pre dt t
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QStringList>("after");
+
+    const QStringList noCounts = {u""_s, u""_s, u""_s, u""_s};
+    QTest::newRow("colorectal percentages") << (noCounts + QStringList{u"0.3"_s, u"50"_s, u"3"_s}) << u"4.8"_s
+                                            << (noCounts + QStringList{u"0.3"_s, u"50"_s, u"3"_s});
+    QTest::newRow("ten percent prevalence") << (noCounts + QStringList{u"10"_s, u"90"_s, u"9"_s}) << u"52.6"_s
+                                            << (noCounts + QStringList{u"10"_s, u"90"_s, u"9"_s});
+    QTest::newRow("counts win and empty the percentages")
+        << QStringList{u"15"_s, u"299"_s, u"15"_s, u"9671"_s, u"10"_s, u"90"_s, u"9"_s} << u"4.8"_s
+        << QStringList{u"15"_s, u"299"_s, u"15"_s, u"9671"_s, u""_s, u""_s, u""_s};
+    QTest::newRow("partial counts are emptied") << QStringList{u"7"_s, u""_s, u"3"_s, u""_s, u"10"_s, u"80"_s, u"5"_s}
+                                                << u"64"_s << (noCounts + QStringList{u"10"_s, u"80"_s, u"5"_s});
+}
+
+void ControlWindowTest::calculateShowsTheResult()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, result);
+    QFETCH(QStringList, after);
+    QWidget *const fields[] = {m_window->tpFld(),  m_window->fpFld(), m_window->fnFld(), m_window->tnFld(),
+                               m_window->preFld(), m_window->dtFld(), m_window->tFld()};
+    for (int i = 0; i < 7; ++i)
+        type(fields[i], inputs[i]);
+
+    QTest::mouseClick(m_window->CalculateBtn(), Qt::LeftButton);
+
+    QCOMPARE(m_window->pppFld()->text(), result);
+    for (int i = 0; i < 7; ++i)
+        QCOMPARE(textOf(fields[i]), after[i]);
+}
+
+void ControlWindowTest::incompleteInputShowsMessageAndKeepsFields_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+
+    QTest::newRow("three counts") << u"tnFld"_s << u""_s << u"Enter the 4 frequencies OR the 3 percentages."_s
+                                  << u"tpFld"_s;
+    QTest::newRow("prevalence above 100")
+        << u"preFld"_s << u"150"_s << u"Percentages must be greater than 0 and at most 100."_s << u"preFld"_s;
+}
+
+void ControlWindowTest::incompleteInputShowsMessageAndKeepsFields()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, keys);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+
+    // An earlier result stays next to the new, unusable input.
+    type(m_window->preFld(), u"0.3"_s);
+    type(m_window->dtFld(), u"50"_s);
+    type(m_window->tFld(), u"3"_s);
+    QTest::mouseClick(m_window->CalculateBtn(), Qt::LeftButton);
+    QCOMPARE(m_window->pppFld()->text(), u"4.8"_s);
+
+    m_window->preFld()->clear();
+    type(m_window->tpFld(), u"15"_s);
+    type(m_window->fpFld(), u"299"_s);
+    type(m_window->fnFld(), u"15"_s);
+    type(fieldNamed(field), keys);
+    const QString before[] = {textOf(m_window->tpFld()), textOf(m_window->tnFld()), m_window->preFld()->text(),
+                              m_window->dtFld()->text()};
+    m_window->dtFld()->setFocus();
+
+    MessageBoxAnswerer answerer;
+    QTest::mouseClick(m_window->CalculateBtn(), Qt::LeftButton);
+
+    QCOMPARE(answerer.text(), message);
+    QCOMPARE(m_window->focusWidget(), fieldNamed(focus));
+    const QString after[] = {textOf(m_window->tpFld()), textOf(m_window->tnFld()), m_window->preFld()->text(),
+                             m_window->dtFld()->text()};
+    QVERIFY(std::equal(std::begin(before), std::end(before), std::begin(after)));
+    QCOMPARE(m_window->pppFld()->text(), u"4.8"_s);
+}
+
+void ControlWindowTest::clearEmptiesEveryFieldAndFocusesFirstCell()
+{
+    type(m_window->tpFld(), u"15"_s);
+    type(m_window->tnFld(), u"9"_s);
+    type(m_window->preFld(), u"10"_s);
+    type(m_window->dtFld(), u"90"_s);
+    type(m_window->tFld(), u"9"_s);
+    QTest::mouseClick(m_window->CalculateBtn(), Qt::LeftButton);
+    QCOMPARE(m_window->pppFld()->text(), u"52.6"_s);
+    m_window->tFld()->setFocus();
+
+    QTest::mouseClick(m_window->ClearBtn(), Qt::LeftButton);
+
+    for (const char *name : {"tpFld", "fpFld", "fnFld", "tnFld", "preFld", "dtFld", "tFld", "pppFld"})
+        QVERIFY2(textOf(fieldNamed(QString::fromLatin1(name))).isEmpty(), name);
+    QCOMPARE(m_window->focusWidget(), m_window->tpFld());
+}
+
+void ControlWindowTest::tabVisitsFieldsAndButtonsInOrder()
+{
+    m_window->tpFld()->setFocus();
+    QStringList visited = {m_window->focusWidget()->objectName()};
+    for (int i = 0; i < 9; ++i) {
+        QTest::keyClick(m_window->focusWidget(), Qt::Key_Tab);
+        visited << m_window->focusWidget()->objectName();
+    }
+    QCOMPARE(visited, (QStringList{u"tpFld"_s, u"fnFld"_s, u"fpFld"_s, u"tnFld"_s, u"preFld"_s, u"dtFld"_s, u"tFld"_s,
+                                   u"ClearBtn"_s, u"CalculateBtn"_s, u"tpFld"_s}));
+    QVERIFY(m_window->tpFld()->toPlainText().isEmpty()); // Tab inserts nothing
+}
+
+void ControlWindowTest::returnAndEscapePressNoButton()
+{
+    QSignalSpy calculate(m_window->CalculateBtn(), &QPushButton::clicked);
+    QSignalSpy clear(m_window->ClearBtn(), &QPushButton::clicked);
+    QSignalSpy alerts(m_window, &ControlWindow::alertSounded);
+
+    type(m_window->preFld(), u"10"_s);
+    QTest::keyClick(m_window->preFld(), Qt::Key_Return);
+    QTest::keyClick(m_window->preFld(), Qt::Key_Escape);
+    type(m_window->tpFld(), u"1"_s);
+    QTest::keyClick(m_window->tpFld(), Qt::Key_Return);
+    type(m_window->tpFld(), u"2"_s);
+    for (Qt::Key key : {Qt::Key_Left, Qt::Key_Home, Qt::Key_End, Qt::Key_Shift, Qt::Key_Control})
+        QTest::keyClick(m_window->tpFld(), key);
+
+    QCOMPARE(calculate.count(), 0);
+    QCOMPARE(clear.count(), 0);
+    QCOMPARE(alerts.count(), 0);
+    QCOMPARE(m_window->tpFld()->toPlainText(), u"1\n2"_s); // Return adds a line in a count cell
+}
+
+void ControlWindowTest::windowHasFixedSizeAndTitle()
+{
+    QCOMPARE(m_window->windowTitle(), u"Plimmery"_s);
+    QCOMPARE(m_window->centralWidget()->size(), QSize(515, 440));
+    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+    QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(m_window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(m_window->findChild<QLabel *>(u"StaticText7"_s)->text(), u"Quorvane"_s);
+
+    m_window->resize(800, 700);
+    QCOMPARE(m_window->centralWidget()->size(), QSize(515, 440));
+
+    // Positions are window coordinates, the cells' included.
+    QCOMPARE(m_window->tnFld()->mapTo(m_window->centralWidget(), QPoint(0, 0)), QPoint(286, 172));
+    QCOMPARE(m_window->ClearBtn()->geometry(), QRect(407, 390, 70, 30));
+}
+
+void ControlWindowTest::everyLabelFitsItsBox()
+{
+    const auto labels = m_window->findChildren<QLabel *>();
+    QCOMPARE(labels.size(), 12);
+    for (const QLabel *label : labels) {
+        const QFontMetrics metrics(label->font());
+        QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), qPrintable(label->objectName()));
+        QVERIFY2(metrics.height() <= label->height(), qPrintable(label->objectName()));
+    }
+    for (const QPushButton *button : m_window->findChildren<QPushButton *>())
+        QVERIFY(QFontMetrics(button->font()).horizontalAdvance(button->text()) < button->width() - 8);
+}
+
+void ControlWindowTest::resultFieldIsDisabledAndBlack()
+{
+    QLineEdit *result = m_window->pppFld();
+    QVERIFY(!result->isEnabled());
+    QCOMPARE(result->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::black));
+    QCOMPARE(m_window->preFld()->palette().color(QPalette::Active, QPalette::Text), QColor(0x00, 0x00, 0x80));
+    QCOMPARE(m_window->tpFld()->palette().color(QPalette::Active, QPalette::Text), QColor(0x18, 0x22, 0xCD));
+
+    result->setFocus();
+    QVERIFY(!result->hasFocus());
+}
+
+void ControlWindowTest::informationIconShowsInfo32()
+{
+    const Canvas *icon = m_window->Canvas2();
+    QVERIFY(!Info32().isNull());
+    QCOMPARE(icon->backdrop().cacheKey(), Info32().cacheKey());
+    QCOMPARE(icon->focusPolicy(), Qt::NoFocus);
+
+    m_window->preFld()->setFocus();
+    QTest::mouseClick(m_window->Canvas2(), Qt::LeftButton);
+    QCOMPARE(m_window->focusWidget(), m_window->preFld());
+}
+
+void ControlWindowTest::controlWndIsASingleInstance()
+{
+    ControlWindow *first = ControlWnd();
+    QVERIFY(first->isVisible());
+    QCOMPARE(ControlWnd(), first);
+
+    first->close();
+    QTRY_VERIFY(ControlWnd() != first); // deleted on close; the next call makes a new one
+    delete ControlWnd();
+}
+
+void ControlWindowTest::pictureCacheRules()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    PictureCache cache(folder.path(), u"Info32.png"_s);
+    QVERIFY(cache.picture().isNull());
+
+    QFile(folder.filePath(u"Info32.png"_s)).open(QIODevice::WriteOnly); // an empty, unreadable file
+    QVERIFY(cache.picture().isNull());
+
+    QVERIFY(QFile::remove(folder.filePath(u"Info32.png"_s)));
+    QVERIFY(QFile::copy(ResourceFolder() + u"/Info32.png"_s, folder.filePath(u"Info32.png"_s)));
+    const QPixmap found = cache.picture();
+    QCOMPARE(found.size(), QSize(32, 32));
+    QCOMPARE(cache.picture().cacheKey(), found.cacheKey());
+
+    QVERIFY(QFile::remove(folder.filePath(u"Info32.png"_s)));
+    QCOMPARE(cache.picture().cacheKey(), found.cacheKey()); // loaded once, kept
+}
+
+QTEST_MAIN(ControlWindowTest)
+#include "controlwindow_tests.moc"
