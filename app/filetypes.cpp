@@ -12,17 +12,8 @@ void FileTypes::Initialize()
     pAllFileTypes.push_back({.imported = true});
 }
 
-const FileType &FileTypes::Text()
-{
-    return pAllFileTypes.at(0);
-}
+const FileType &FileTypes::Text() { return pAllFileTypes.at(0); }
 
-const FileType &FileTypes::UntitledType()
-{
-    return pAllFileTypes.at(1);
-}
+const FileType &FileTypes::UntitledType() { return pAllFileTypes.at(1); }
 
-const std::vector<FileType> &FileTypes::all()
-{
-    return pAllFileTypes;
-}
+const std::vector<FileType> &FileTypes::all() { return pAllFileTypes; }

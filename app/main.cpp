@@ -1,10 +1,3 @@
-#include "controlwindow.h"
+#include "startup.h"
 
-#include <QApplication>
-
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    ControlWnd();
-    return QApplication::exec();
-}
+int main(int argc, char *argv[]) { return Main(argc, argv); }

@@ -29,10 +29,7 @@ bool IsCountKey(std::string_view key)
     return digit || code < 32 || code == 127;
 }
 
-bool IsPercentKey(std::string_view key)
-{
-    return IsCountKey(key) || Asc(key) == '.';
-}
+bool IsPercentKey(std::string_view key) { return IsCountKey(key) || Asc(key) == '.'; }
 
 FieldUpdate ClearFields()
 {

@@ -11,10 +11,7 @@ namespace {
 
 constexpr std::string_view kWhiteSpace = " \t\n\r\v\f";
 
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Digits with at most one ".", and at least one digit.
 bool IsUnsignedDecimal(std::string_view text)

@@ -3,10 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-Canvas::Canvas(QWidget *parent) : QWidget(parent)
-{
-    setFocusPolicy(Qt::NoFocus);
-}
+Canvas::Canvas(QWidget *parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void Canvas::setBackdrop(const QPixmap &picture)
 {

@@ -1,11 +1,16 @@
 #include "controlwindow.h"
 #include "ui_controlwindow.h"
 
+#include "aboutwindow.h"
 #include "calculate.h"
+#include "canvas.h"
+#include "descriptionwindow.h"
 #include "keyfilter.h"
+#include "menubar.h"
 #include "pictures.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMessageBox>
@@ -16,10 +21,7 @@ using calc::Field;
 
 namespace {
 
-std::string ToStd(const QString &text)
-{
-    return text.toStdString();
-}
+std::string ToStd(const QString &text) { return text.toStdString(); }
 
 } // namespace
 
@@ -27,6 +29,7 @@ ControlWindow::ControlWindow(QWidget *parent) : QMainWindow(parent), ui(std::mak
 {
     Layout();
     CreateControls();
+    AddMenuHandlers();
 }
 
 ControlWindow::~ControlWindow() = default;
@@ -38,6 +41,7 @@ void ControlWindow::Layout()
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The content has a fixed size; the window follows it and cannot be resized.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    Menu()->InstallInto(menuBar());
 }
 
 void ControlWindow::CreateControls()
@@ -59,52 +63,27 @@ void ControlWindow::CreateControls()
 
     connect(ui->ClearBtn, &QPushButton::clicked, this, [this] { ClearBtn_Action(ui->ClearBtn); });
     connect(ui->CalculateBtn, &QPushButton::clicked, this, [this] { CalculateBtn_Action(ui->CalculateBtn); });
+    connect(ui->Canvas2, &Canvas::mousePressed, this,
+            [this](QPoint position) { Canvas2_MouseDown(ui->Canvas2, position.x(), position.y()); });
 }
 
-QTextEdit *ControlWindow::tpFld() const
+void ControlWindow::AddMenuHandlers()
 {
-    return ui->tpFld;
+    AddMenuHandler(u"DescriptionMenuItem"_s, [this] { return DescriptionMenuItem_Action(); });
+    AddMenuHandler(u"AboutOrlix"_s, [this] { return AboutOrlix_Action(); });
 }
-QTextEdit *ControlWindow::fnFld() const
-{
-    return ui->fnFld;
-}
-QTextEdit *ControlWindow::fpFld() const
-{
-    return ui->fpFld;
-}
-QTextEdit *ControlWindow::tnFld() const
-{
-    return ui->tnFld;
-}
-QLineEdit *ControlWindow::preFld() const
-{
-    return ui->preFld;
-}
-QLineEdit *ControlWindow::dtFld() const
-{
-    return ui->dtFld;
-}
-QLineEdit *ControlWindow::tFld() const
-{
-    return ui->tFld;
-}
-QLineEdit *ControlWindow::pppFld() const
-{
-    return ui->pppFld;
-}
-QPushButton *ControlWindow::ClearBtn() const
-{
-    return ui->ClearBtn;
-}
-QPushButton *ControlWindow::CalculateBtn() const
-{
-    return ui->CalculateBtn;
-}
-Canvas *ControlWindow::Canvas2() const
-{
-    return ui->Canvas2;
-}
+
+QTextEdit *ControlWindow::tpFld() const { return ui->tpFld; }
+QTextEdit *ControlWindow::fnFld() const { return ui->fnFld; }
+QTextEdit *ControlWindow::fpFld() const { return ui->fpFld; }
+QTextEdit *ControlWindow::tnFld() const { return ui->tnFld; }
+QLineEdit *ControlWindow::preFld() const { return ui->preFld; }
+QLineEdit *ControlWindow::dtFld() const { return ui->dtFld; }
+QLineEdit *ControlWindow::tFld() const { return ui->tFld; }
+QLineEdit *ControlWindow::pppFld() const { return ui->pppFld; }
+QPushButton *ControlWindow::ClearBtn() const { return ui->ClearBtn; }
+QPushButton *ControlWindow::CalculateBtn() const { return ui->CalculateBtn; }
+Canvas *ControlWindow::Canvas2() const { return ui->Canvas2; }
 
 bool ControlWindow::eventFilter(QObject *watched, QEvent *event)
 {
@@ -164,10 +143,7 @@ void ControlWindow::Beep()
     emit alertSounded();
 }
 
-void ControlWindow::ClearBtn_Action(QPushButton *)
-{
-    ApplyFieldUpdate(calc::ClearFields());
-}
+void ControlWindow::ClearBtn_Action(QPushButton *) { ApplyFieldUpdate(calc::ClearFields()); }
 
 void ControlWindow::CalculateBtn_Action(QPushButton *)
 {
@@ -232,13 +208,59 @@ void ControlWindow::ApplyFieldUpdate(const calc::FieldUpdate &update)
         field(*update.focus)->setFocus();
 }
 
+void ControlWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Event_Activate();
+    QMainWindow::changeEvent(event);
+}
+
+void ControlWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    Event_Close();
+}
+
+void ControlWindow::Event_Activate() { AboutWnd()->hide(); }
+
+void ControlWindow::Event_Close() { QCoreApplication::exit(0); }
+
+void ControlWindow::Event_EnableMenuItems()
+{
+    ControlMenuItem()->setEnabled(false);
+    DescriptionMenuItem()->setEnabled(true);
+    AboutMenuItem()->setEnabled(true);
+}
+
+bool ControlWindow::Canvas2_MouseDown(Canvas *, qint64, qint64)
+{
+    DescriptionWindow *description = DescriptionWnd();
+    description->show();
+    description->raise();
+    description->activateWindow();
+    return false;
+}
+
+bool ControlWindow::DescriptionMenuItem_Action()
+{
+    Canvas2_MouseDown(ui->Canvas2, 0, 0);
+    return false;
+}
+
+bool ControlWindow::AboutOrlix_Action() { return ShowAboutBox(); }
+
+namespace {
+QPointer<ControlWindow> theControlWindow;
+}
+
 ControlWindow *ControlWnd()
 {
-    static QPointer<ControlWindow> window;
-    if (!window) {
-        window = new ControlWindow;
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
+    if (!theControlWindow) {
+        theControlWindow = new ControlWindow;
+        theControlWindow->setAttribute(Qt::WA_DeleteOnClose);
+        theControlWindow->show();
     }
-    return window;
+    return theControlWindow;
 }
+
+bool ControlWndExists() { return !theControlWindow.isNull(); }

@@ -4,9 +4,11 @@
 // class wires them:
 //   key press in an entry field --eventFilter--> <field>_KeyDown --calc key filter--> accept, or alert and swallow
 //   Calculate / Clear clicked --> calc::Calculate / calc::ClearFields --> FieldUpdate --> ApplyFieldUpdate
-// The field texts are the window's only state.
+//   information icon, Description and About commands --> the Description window, the About box
+// The field texts are the window's only state. Closing the window quits.
 
 #include "fieldupdate.h"
+#include "menuclient.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -23,7 +25,7 @@ namespace Ui {
 class ControlWindow;
 }
 
-class ControlWindow : public QMainWindow {
+class ControlWindow : public QMainWindow, public MenuClient {
     Q_OBJECT
 
 public:
@@ -42,12 +44,16 @@ public:
     [[nodiscard]] QPushButton *CalculateBtn() const;
     [[nodiscard]] Canvas *Canvas2() const;
 
+    void Event_EnableMenuItems() override;
+
 signals:
     // The system alert sounded for a rejected key.
     void alertSounded();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void Layout();
@@ -64,6 +70,11 @@ private:
     void ClearBtn_Action(QPushButton *button);
     void CalculateBtn_Action(QPushButton *button);
     bool Canvas2_MouseDown(Canvas *canvas, qint64 x, qint64 y);
+    void AddMenuHandlers();
+    void Event_Close();
+    void Event_Activate();
+    bool DescriptionMenuItem_Action();
+    bool AboutOrlix_Action();
 
     // True (the key is swallowed) after sounding the alert, when accepted is false.
     bool RejectUnless(bool accepted);
@@ -81,3 +92,6 @@ private:
 // The one calculator window: created and shown on the first call, the same
 // window after that, a new one once the old one has been closed.
 ControlWindow *ControlWnd();
+
+// Whether the calculator window exists, without creating it.
+bool ControlWndExists();

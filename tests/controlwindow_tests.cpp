@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,16 +55,11 @@ QString ControlWindowTest::textOf(QWidget *field)
 
 void ControlWindowTest::init()
 {
-    m_window = new ControlWindow;
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    m_window = OpenCalculator();
+    QVERIFY(m_window);
 }
 
-void ControlWindowTest::cleanup()
-{
-    delete m_window;
-}
+void ControlWindowTest::cleanup() { DeleteAllWindows(); }
 
 void ControlWindowTest::typingPassesTheKeyFilters_data()
 {
@@ -285,13 +281,14 @@ void ControlWindowTest::informationIconShowsInfo32()
 
 void ControlWindowTest::controlWndIsASingleInstance()
 {
-    ControlWindow *first = ControlWnd();
-    QVERIFY(first->isVisible());
-    QCOMPARE(ControlWnd(), first);
+    QCOMPARE(ControlWnd(), m_window);
+    QVERIFY(ControlWndExists());
 
-    first->close();
-    QTRY_VERIFY(ControlWnd() != first); // deleted on close; the next call makes a new one
-    delete ControlWnd();
+    delete m_window; // as a close does, after its deferred delete
+    QVERIFY(!ControlWndExists());
+    m_window = ControlWnd();
+    QVERIFY(m_window->isVisible());
+    QVERIFY(m_window->testAttribute(Qt::WA_DeleteOnClose));
 }
 
 void ControlWindowTest::pictureCacheRules()
@@ -314,5 +311,5 @@ void ControlWindowTest::pictureCacheRules()
     QCOMPARE(cache.picture().cacheKey(), found.cacheKey()); // loaded once, kept
 }
 
-QTEST_MAIN(ControlWindowTest)
+QUORVANE_TEST_MAIN(ControlWindowTest)
 #include "controlwindow_tests.moc"

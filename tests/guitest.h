@@ -1,36 +1,48 @@
 #pragma once
 
-// Helpers for Qt Test GUI tests that act as a person would.
+// Helpers for Qt Test GUI suites that act as a person would.
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
+#include "quorvane.h"
+#include "startup.h"
+
 #include <QString>
-#include <QTimer>
-
+#include <QTest>
 #include <memory>
+
+class ControlWindow;
+class QWidget;
+
+// Creates the application object as the program does, then runs the suite.
+#define QUORVANE_TEST_MAIN(TestClass)                                                                                  \
+    int main(int argc, char *argv[])                                                                                   \
+    {                                                                                                                  \
+        const auto app = EarlyStartup(argv[0]);                                                                        \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
+    }
+
+// The calculator as the splash leaves it: shown and active, with the About
+// box hidden and its timer stopped so that it cannot fire in mid-test.
+ControlWindow *OpenCalculator();
+
+// Shows, raises and activates a window; false when it did not become active.
+[[nodiscard]] bool Activate(QWidget *window);
+
+// Runs the enabling pass as a menu about to open does, then chooses the item
+// by name; false when the item is disabled.
+[[nodiscard]] bool ChooseMenuItem(const QString &name);
+
+// Deletes every window, as if the user had closed them.
+void DeleteAllWindows();
 
 // Waits (without blocking the event loop) for the next modal message box,
 // records its text and presses its OK button. Gives up after two seconds so
 // that a box that never opens cannot hang the test; text() is then empty.
 class MessageBoxAnswerer {
 public:
-    MessageBoxAnswerer() : m_text(std::make_shared<QString>()) { poll(m_text, 200); }
-
+    MessageBoxAnswerer();
     [[nodiscard]] QString text() const { return *m_text; }
 
 private:
-    static void poll(const std::shared_ptr<QString> &text, int triesLeft)
-    {
-        QTimer::singleShot(10, qApp, [text, triesLeft] {
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                *text = box->text();
-                box->button(QMessageBox::Ok)->click();
-            } else if (triesLeft > 0) {
-                poll(text, triesLeft - 1);
-            }
-        });
-    }
-
     std::shared_ptr<QString> m_text;
 };

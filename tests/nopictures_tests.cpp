@@ -1,7 +1,9 @@
 // Built into a folder with no pictures beside it: the window must work without them.
 
+#include "aboutwindow.h"
 #include "canvas.h"
 #include "controlwindow.h"
+#include "guitest.h"
 #include "pictures.h"
 
 #include <QLineEdit>
@@ -19,19 +21,21 @@ private slots:
         QVERIFY(Info32().isNull());
         QVERIFY(Calc96().isNull());
 
-        ControlWindow window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(window.Canvas2()->backdrop().isNull());
-        QVERIFY(!window.grab().isNull()); // paints without a picture
+        QVERIFY(AboutWnd()->Canvas1()->backdrop().isNull());
+        QVERIFY(!AboutWnd()->grab().isNull()); // paints without a picture
 
-        QTest::keyClicks(window.preFld(), u"10"_s);
-        QTest::keyClicks(window.dtFld(), u"90"_s);
-        QTest::keyClicks(window.tFld(), u"9"_s);
-        QTest::mouseClick(window.CalculateBtn(), Qt::LeftButton);
-        QCOMPARE(window.pppFld()->text(), u"52.6"_s);
+        ControlWindow *window = OpenCalculator();
+        QVERIFY(window);
+        QVERIFY(window->Canvas2()->backdrop().isNull());
+        QVERIFY(!window->grab().isNull());
+
+        QTest::keyClicks(window->preFld(), u"10"_s);
+        QTest::keyClicks(window->dtFld(), u"90"_s);
+        QTest::keyClicks(window->tFld(), u"9"_s);
+        QTest::mouseClick(window->CalculateBtn(), Qt::LeftButton);
+        QCOMPARE(window->pppFld()->text(), u"52.6"_s);
     }
 };
 
-QTEST_MAIN(NoPicturesTest)
+QUORVANE_TEST_MAIN(NoPicturesTest)
 #include "nopictures_tests.moc"

@@ -1,0 +1,59 @@
+#pragma once
+
+// The application's one menu tree. It is built once and never shown itself:
+// each document window's own menu bar presents the same menus and actions.
+//
+//   action triggered --> FileQuit: quit
+//                    --> Edit item: act on the focused text field
+//                    --> otherwise: the active window's handler, then the application's (MenuClient)
+//   menu about to show, focus or active window changed --> EnableMenuItems()
+
+#include <QMenuBar>
+
+#include <initializer_list>
+
+class MenuClient;
+struct ItemSpec;
+
+class MenuBar : public QMenuBar {
+    Q_OBJECT
+
+public:
+    MenuBar();
+
+    // The client whose handlers serve commands that the active window leaves.
+    void setApplicationClient(MenuClient *application);
+
+    // Presents this tree in a window's own menu bar.
+    void InstallInto(QMenuBar *windowMenuBar) const;
+
+    // The enabling pass: auto-enabled items on, all others off, then the
+    // application's and the active window's handlers, then the Edit items.
+    void EnableMenuItems();
+
+    // An entry of the tree, at any depth, by name.
+    [[nodiscard]] QAction *Item(const QString &name) const;
+
+private:
+    void Untitled0();
+    void Untitled1();
+    void Untitled2();
+    void Untitled3();
+    void Untitled4();
+    void AddMenu(const char *name, const char *caption, std::initializer_list<ItemSpec> items);
+
+    void ItemTriggered(QAction *item);
+    void EnableEditItems();
+
+    QList<QAction *> m_autoEnabled;
+    MenuClient *m_application = nullptr;
+};
+
+// The one menu tree, built at the first call.
+MenuBar *Menu();
+
+QAction *ControlMenuItem();
+QAction *DescriptionMenuItem();
+QAction *AboutMenuItem();
+QAction *AboutOrlix();
+QAction *PrintMenuItem();

@@ -1,0 +1,54 @@
+#include "startup.h"
+
+#include "aboutwindow.h"
+#include "filetypes.h"
+#include "menubar.h"
+#include "quorvane.h"
+#include "version.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+void InitFileTypes() { FileTypes::Initialize(); }
+
+std::unique_ptr<Quorvane> NewAppInstance(char *programName)
+{
+    // QApplication keeps references to these for its whole life.
+    static int argumentCount = 1;
+    static char *arguments[] = {programName, nullptr};
+
+    auto app = std::make_unique<Quorvane>(argumentCount, arguments);
+    QCoreApplication::setApplicationName(QString::fromUtf8(Version::PackageInfo));
+    QCoreApplication::setApplicationVersion(QString::fromUtf8(Version::ShortVersion));
+    app->setMenuBar(Menu());
+    return app;
+}
+
+void ApplicationAddMenuHandlers(Quorvane *app)
+{
+    app->AddMenuHandler(u"AboutOrlix"_s, [app] { return app->AboutOrlix_Action(); });
+    app->AddMenuHandler(u"AboutMenuItem"_s, [app] { return app->AboutMenuItem_Action(); });
+}
+
+void MakeDefaultView() { AboutWnd(); }
+
+} // namespace
+
+std::unique_ptr<Quorvane> EarlyStartup(char *programName)
+{
+    // Qt 6 is always high-DPI aware: there is nothing to switch on.
+    InitFileTypes();
+    auto app = NewAppInstance(programName);
+    ApplicationAddMenuHandlers(app.get());
+    return app;
+}
+
+void LateStartup() { MakeDefaultView(); }
+
+int Main(int, char *argv[])
+{
+    const auto app = EarlyStartup(argv[0]);
+    LateStartup();
+    return QApplication::exec();
+}

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# The real program under Xvfb (run by xvfb-run): the splash comes first and
+# alone; a key or 4 s bring up the calculator; Ctrl+Q and the window
+# manager's close both end the program with exit status 0.
+set -u
+program=$1
+here=$(dirname "${BASH_SOURCE[0]}")
+pid=
+
+fail() {
+    echo "FAIL: $*"
+    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
+    exit 1
+}
+
+visible_windows() { xdotool search --onlyvisible --classname '^quorvane$' 2>/dev/null; }
+
+# Prints the first visible window that xdotool search finds with these
+# arguments, once there is one (within $1 s).
+wait_for_window() {
+    local tenths=$(($1 * 10)) window
+    shift
+    for ((i = 0; i < tenths; i++)); do
+        window=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1)
+        [[ -n "$window" ]] && echo "$window" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# The program's exit status once it has ended (within 5 s); 124 if it has not.
+wait_for_exit() {
+    for ((i = 0; i < 50; i++)); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"
+            return
+        fi
+        sleep 0.1
+    done
+    return 124
+}
+
+start() {
+    "$program" --some-argument 2>/dev/null &
+    pid=$!
+    splash=$(wait_for_window 10 --classname '^quorvane$') || fail "no splash"
+}
+
+# A key on the splash brings up the calculator at once; Ctrl+Q quits.
+start
+[[ $(visible_windows | wc -l) -eq 1 ]] || fail "the splash is not the only window"
+xdotool windowfocus --sync "$splash"
+xdotool key a
+calculator=$(wait_for_window 2 --name "^Plimmery$") || fail "a key did not bring up the calculator"
+[[ $(visible_windows) == "$calculator" ]] || fail "the splash is still shown"
+xdotool windowfocus --sync "$calculator"
+xdotool key ctrl+q
+wait_for_exit
+status=$?
+[[ $status -eq 0 ]] || fail "Ctrl+Q ended with status $status"
+echo "ok: splash, key, calculator, Ctrl+Q"
+
+# Untouched, the splash stays about 4 s; closing the calculator quits with 0.
+start
+started=$(date +%s%N)
+calculator=$(wait_for_window 8 --name "^Plimmery$") || fail "the calculator did not come after the splash"
+elapsed=$((($(date +%s%N) - started) / 1000000))
+((elapsed >= 3500 && elapsed <= 5500)) || fail "the splash lasted $elapsed ms"
+/usr/bin/python3 "$here/wm_close.py" "$calculator"
+wait_for_exit
+status=$?
+[[ $status -eq 0 ]] || fail "closing the calculator ended with status $status"
+echo "ok: splash for $elapsed ms, close button ends with 0"
+echo "1 passed, 0 failed"

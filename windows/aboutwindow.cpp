@@ -1,0 +1,100 @@
+#include "aboutwindow.h"
+#include "ui_aboutwindow.h"
+
+#include "controlwindow.h"
+#include "pictures.h"
+#include "version.h"
+
+#include <QCloseEvent>
+#include <QPointer>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kSplashMilliseconds = 4000;
+
+// What every way of dismissing the box does.
+void HideAndShowCalculator()
+{
+    AboutWnd()->hide();
+    ControlWindow *calculator = ControlWnd();
+    calculator->show();
+    calculator->raise();
+    calculator->activateWindow();
+}
+
+} // namespace
+
+AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::AboutWindow>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    ui->StaticText5->setText(QString::fromUtf8(Version::LongVersion));
+    ui->Canvas1->setBackdrop(Calc96());
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(u"Timer1"_s);
+    m_timer->setSingleShot(true);
+    m_timer->setInterval(kSplashMilliseconds);
+    connect(m_timer, &QTimer::timeout, this, &AboutWindow::Timer1_Action);
+    m_timer->start();
+}
+
+AboutWindow::~AboutWindow() = default;
+
+Canvas *AboutWindow::Canvas1() const { return ui->Canvas1; }
+
+// Every key dismisses the box, Escape and Return included.
+void AboutWindow::keyPressEvent(QKeyEvent *event) { Event_KeyDown(event->text()); }
+
+void AboutWindow::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint position = event->position().toPoint();
+    Event_MouseDown(position.x(), position.y());
+}
+
+// Closing the splash before the calculator exists means "get on with it",
+// not "quit".
+void AboutWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (!ControlWndExists())
+        ControlWnd()->activateWindow();
+}
+
+void AboutWindow::Timer1_Action() { HideAndShowCalculator(); }
+
+bool AboutWindow::Event_KeyDown(const QString &)
+{
+    HideAndShowCalculator();
+    return false;
+}
+
+bool AboutWindow::Event_MouseDown(qint64, qint64)
+{
+    HideAndShowCalculator();
+    return false;
+}
+
+AboutWindow *AboutWnd()
+{
+    static QPointer<AboutWindow> box;
+    if (!box) {
+        box = new AboutWindow;
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->show();
+    }
+    return box;
+}
+
+bool ShowAboutBox()
+{
+    AboutWindow *box = AboutWnd();
+    box->show();
+    box->raise();
+    box->activateWindow();
+    return false;
+}

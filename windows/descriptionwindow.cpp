@@ -1,0 +1,94 @@
+#include "descriptionwindow.h"
+#include "ui_descriptionwindow.h"
+
+#include "aboutwindow.h"
+#include "controlwindow.h"
+#include "menubar.h"
+
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kTitleLength = 8; // "Quorvane", the first line of the text
+
+} // namespace
+
+DescriptionWindow::DescriptionWindow(QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::DescriptionWindow>())
+{
+    ui->setupUi(this);
+    Menu()->InstallInto(menuBar());
+    AddMenuHandlers();
+    Event_Open();
+}
+
+DescriptionWindow::~DescriptionWindow() = default;
+
+QTextEdit *DescriptionWindow::DescribeFld() const { return ui->DescribeFld; }
+
+QTextEdit *DescriptionWindow::DescribeFld2() const { return ui->DescribeFld2; }
+
+void DescriptionWindow::AddMenuHandlers()
+{
+    AddMenuHandler(u"ControlMenuItem"_s, [this] { return ControlMenuItem_Action(); });
+    AddMenuHandler(u"AboutMenuItem"_s, [this] { return AboutMenuItem_Action(); });
+    AddMenuHandler(u"Print"_s, [this] { return Print_Action(); });
+}
+
+// The title is made bold by selecting it; the selection stays, undrawn while
+// the text lacks the focus, and keeps the text shown from its top.
+void DescriptionWindow::Event_Open()
+{
+    QTextCursor cursor(ui->DescribeFld2->document());
+    cursor.setPosition(0);
+    cursor.setPosition(kTitleLength, QTextCursor::KeepAnchor);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.mergeCharFormat(bold);
+    ui->DescribeFld2->setTextCursor(cursor);
+    ui->DescribeFld2->document()->clearUndoRedoStacks();
+}
+
+void DescriptionWindow::Event_EnableMenuItems()
+{
+    ControlMenuItem()->setEnabled(true);
+    AboutMenuItem()->setEnabled(true);
+    PrintMenuItem()->setEnabled(true);
+}
+
+bool DescriptionWindow::ControlMenuItem_Action()
+{
+    ControlWindow *calculator = ControlWnd();
+    calculator->show();
+    calculator->raise();
+    calculator->activateWindow();
+    return false;
+}
+
+bool DescriptionWindow::AboutMenuItem_Action() { return ShowAboutBox(); }
+
+bool DescriptionWindow::Print_Action()
+{
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() == QDialog::Accepted)
+        PrintDescription(*ui->DescribeFld2->document(), &printer);
+    return false;
+}
+
+void PrintDescription(const QTextDocument &document, QPrinter *printer) { document.print(printer); }
+
+DescriptionWindow *DescriptionWnd()
+{
+    static QPointer<DescriptionWindow> window;
+    if (!window) {
+        window = new DescriptionWindow;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+    }
+    return window;
+}
