@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -87,6 +88,7 @@ private slots:
     void descriptionCommandsBringCalculatorForward();
     void editCommandsActOnFocusedField();
     void printWritesTheWholeText();
+    void closingTheSplashOpensTheCalculator();
     void splashTimerBringsCalculatorForwardAfter4s();
 
 private:
@@ -399,6 +401,22 @@ void AppTest::printWritesTheWholeText()
     QVERIFY(printed.contains(u"Quorvane"_s));
     QVERIFY(printed.contains(u"miscalculation or misuse."_s));
     QVERIFY(printed.contains(u"Added line 150."_s));
+}
+
+void AppTest::closingTheSplashOpensTheCalculator()
+{
+    DeleteAllWindows();
+    QPointer<AboutWindow> splash = AboutWnd();
+    splash->Timer1()->stop();
+    QVERIFY(QTest::qWaitForWindowExposed(splash));
+    QSignalSpy lastWindowClosed(qApp, &QGuiApplication::lastWindowClosed);
+
+    splash->close();
+
+    QVERIFY(ControlWndExists());
+    QVERIFY(ControlWnd()->isVisible());
+    QCOMPARE(lastWindowClosed.count(), 0);
+    QTRY_VERIFY(splash.isNull());
 }
 
 void AppTest::splashTimerBringsCalculatorForwardAfter4s()

@@ -272,6 +272,10 @@ void ControlWindowTest::informationIconShowsInfo32()
     const Canvas *icon = m_window->Canvas2();
     QVERIFY(!Info32().isNull());
     QCOMPARE(icon->backdrop().cacheKey(), Info32().cacheKey());
+    // The doubled picture on a high-DPI screen (CTest runs this once with QT_SCALE_FACTOR=2).
+    const qreal ratio = qApp->devicePixelRatio() > 1 ? 2 : 1;
+    QCOMPARE(Info32().devicePixelRatio(), ratio);
+    QCOMPARE(Info32().size(), QSize(32, 32) * ratio);
     QCOMPARE(icon->focusPolicy(), Qt::NoFocus);
 
     m_window->preFld()->setFocus();

@@ -60,6 +60,21 @@ status=$?
 [[ $status -eq 0 ]] || fail "Ctrl+Q ended with status $status"
 echo "ok: splash, key, calculator, Ctrl+Q"
 
+# Ctrl+Q quits from the Description window too, opened by the information icon.
+start
+xdotool windowfocus --sync "$splash"
+xdotool key Escape
+calculator=$(wait_for_window 2 --name "^Plimmery$") || fail "Escape did not bring up the calculator"
+eval "$(xdotool getwindowgeometry --shell "$calculator")"
+xdotool mousemove $((X + 256)) $((Y + HEIGHT - 440 + 404)) click 1
+description=$(wait_for_window 2 --name "^Description$") || fail "the information icon opened no Description window"
+xdotool windowfocus --sync "$description"
+xdotool key ctrl+q
+wait_for_exit
+status=$?
+[[ $status -eq 0 ]] || fail "Ctrl+Q in the Description window ended with status $status"
+echo "ok: information icon, Description window, Ctrl+Q"
+
 # Untouched, the splash stays about 4 s; closing the calculator quits with 0.
 start
 started=$(date +%s%N)
