@@ -8,13 +8,13 @@
 #include "keyfilter.h"
 #include "menubar.h"
 #include "pictures.h"
+#include "singleinstance.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMessageBox>
-#include <QPointer>
 
 using namespace Qt::StringLiterals;
 using calc::Field;
@@ -234,10 +234,7 @@ void ControlWindow::Event_EnableMenuItems()
 
 bool ControlWindow::Canvas2_MouseDown(Canvas *, qint64, qint64)
 {
-    DescriptionWindow *description = DescriptionWnd();
-    description->show();
-    description->raise();
-    description->activateWindow();
+    BringToFront(DescriptionWnd());
     return false;
 }
 
@@ -253,14 +250,6 @@ namespace {
 QPointer<ControlWindow> theControlWindow;
 }
 
-ControlWindow *ControlWnd()
-{
-    if (!theControlWindow) {
-        theControlWindow = new ControlWindow;
-        theControlWindow->setAttribute(Qt::WA_DeleteOnClose);
-        theControlWindow->show();
-    }
-    return theControlWindow;
-}
+ControlWindow *ControlWnd() { return SingleInstance(theControlWindow); }
 
 bool ControlWndExists() { return !theControlWindow.isNull(); }

@@ -3,6 +3,7 @@
 #include "aboutwindow.h"
 #include "controlwindow.h"
 #include "menubar.h"
+#include "singleinstance.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -21,9 +22,7 @@ ControlWindow *OpenCalculator()
 
 bool Activate(QWidget *window)
 {
-    window->show();
-    window->raise();
-    window->activateWindow();
+    BringToFront(window);
     return QTest::qWaitForWindowActive(window);
 }
 

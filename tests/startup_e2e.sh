@@ -46,33 +46,35 @@ start() {
     splash=$(wait_for_window 10 --classname '^quorvane$') || fail "no splash"
 }
 
-# A key on the splash brings up the calculator at once; Ctrl+Q quits.
+# A key on the splash brings up the calculator at once.
+dismiss_splash_with() {
+    xdotool windowfocus --sync "$splash"
+    xdotool key "$1"
+    calculator=$(wait_for_window 2 --name "^Plimmery$") || fail "$1 did not bring up the calculator"
+}
+
+quit_with_ctrl_q_in() {
+    xdotool windowfocus --sync "$1"
+    xdotool key ctrl+q
+    wait_for_exit
+    local status=$?
+    [[ $status -eq 0 ]] || fail "Ctrl+Q ended with status $status"
+}
+
 start
 [[ $(visible_windows | wc -l) -eq 1 ]] || fail "the splash is not the only window"
-xdotool windowfocus --sync "$splash"
-xdotool key a
-calculator=$(wait_for_window 2 --name "^Plimmery$") || fail "a key did not bring up the calculator"
+dismiss_splash_with a
 [[ $(visible_windows) == "$calculator" ]] || fail "the splash is still shown"
-xdotool windowfocus --sync "$calculator"
-xdotool key ctrl+q
-wait_for_exit
-status=$?
-[[ $status -eq 0 ]] || fail "Ctrl+Q ended with status $status"
+quit_with_ctrl_q_in "$calculator"
 echo "ok: splash, key, calculator, Ctrl+Q"
 
 # Ctrl+Q quits from the Description window too, opened by the information icon.
 start
-xdotool windowfocus --sync "$splash"
-xdotool key Escape
-calculator=$(wait_for_window 2 --name "^Plimmery$") || fail "Escape did not bring up the calculator"
+dismiss_splash_with Escape
 eval "$(xdotool getwindowgeometry --shell "$calculator")"
 xdotool mousemove $((X + 256)) $((Y + HEIGHT - 440 + 404)) click 1
 description=$(wait_for_window 2 --name "^Description$") || fail "the information icon opened no Description window"
-xdotool windowfocus --sync "$description"
-xdotool key ctrl+q
-wait_for_exit
-status=$?
-[[ $status -eq 0 ]] || fail "Ctrl+Q in the Description window ended with status $status"
+quit_with_ctrl_q_in "$description"
 echo "ok: information icon, Description window, Ctrl+Q"
 
 # Untouched, the splash stays about 4 s; closing the calculator quits with 0.

@@ -3,10 +3,10 @@
 
 #include "controlwindow.h"
 #include "pictures.h"
+#include "singleinstance.h"
 #include "version.h"
 
 #include <QCloseEvent>
-#include <QPointer>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -19,10 +19,7 @@ constexpr int kSplashMilliseconds = 4000;
 void HideAndShowCalculator()
 {
     AboutWnd()->hide();
-    ControlWindow *calculator = ControlWnd();
-    calculator->show();
-    calculator->raise();
-    calculator->activateWindow();
+    BringToFront(ControlWnd());
 }
 
 } // namespace
@@ -82,19 +79,11 @@ bool AboutWindow::Event_MouseDown(qint64, qint64)
 AboutWindow *AboutWnd()
 {
     static QPointer<AboutWindow> box;
-    if (!box) {
-        box = new AboutWindow;
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->show();
-    }
-    return box;
+    return SingleInstance(box);
 }
 
 bool ShowAboutBox()
 {
-    AboutWindow *box = AboutWnd();
-    box->show();
-    box->raise();
-    box->activateWindow();
+    BringToFront(AboutWnd());
     return false;
 }

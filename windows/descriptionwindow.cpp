@@ -4,8 +4,8 @@
 #include "aboutwindow.h"
 #include "controlwindow.h"
 #include "menubar.h"
+#include "singleinstance.h"
 
-#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -62,10 +62,7 @@ void DescriptionWindow::Event_EnableMenuItems()
 
 bool DescriptionWindow::ControlMenuItem_Action()
 {
-    ControlWindow *calculator = ControlWnd();
-    calculator->show();
-    calculator->raise();
-    calculator->activateWindow();
+    BringToFront(ControlWnd());
     return false;
 }
 
@@ -85,10 +82,5 @@ void PrintDescription(const QTextDocument &document, QPrinter *printer) { docume
 DescriptionWindow *DescriptionWnd()
 {
     static QPointer<DescriptionWindow> window;
-    if (!window) {
-        window = new DescriptionWindow;
-        window->setAttribute(Qt::WA_DeleteOnClose);
-        window->show();
-    }
-    return window;
+    return SingleInstance(window);
 }
