@@ -6,6 +6,8 @@
 #include "quorvane.h"
 #include "version.h"
 
+#include <QIcon>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -21,6 +23,11 @@ std::unique_ptr<Quorvane> NewAppInstance(char *programName)
     auto app = std::make_unique<Quorvane>(argumentCount, arguments);
     QCoreApplication::setApplicationName(QString::fromUtf8(Version::PackageInfo));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(Version::ShortVersion));
+    QGuiApplication::setDesktopFileName(u"org.quorvane.Quorvane"_s);
+    QIcon icon;
+    for (int size : {16, 32, 48, 256})
+        icon.addFile(u":/icons/quorvane-%1.png"_s.arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
     app->setMenuBar(Menu());
     return app;
 }
