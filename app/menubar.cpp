@@ -127,7 +127,13 @@ void MenuBar::AddMenu(const char *name, const char *caption, std::initializer_li
 
 void MenuBar::setApplicationClient(MenuClient *application) { m_application = application; }
 
-void MenuBar::InstallInto(QMenuBar *windowMenuBar) const { windowMenuBar->addActions(actions()); }
+void MenuBar::InstallInto(QMenuBar *windowMenuBar) const
+{
+    for (QAction *menu : actions()) {
+        if (menu->isVisible())
+            windowMenuBar->addAction(menu);
+    }
+}
 
 QAction *MenuBar::Item(const QString &name) const { return findChild<QAction *>(name); }
 

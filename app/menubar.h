@@ -24,7 +24,7 @@ public:
     // The client whose handlers serve commands that the active window leaves.
     void setApplicationClient(MenuClient *application);
 
-    // Presents this tree in a window's own menu bar.
+    // Presents this tree's menus with a caption in a window's own menu bar.
     void InstallInto(QMenuBar *windowMenuBar) const;
 
     // The enabling pass: auto-enabled items on, all others off, then the

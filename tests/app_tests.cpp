@@ -107,14 +107,11 @@ void AppTest::menuTreeIsBuiltOnce()
 {
     QCOMPARE(Menu(), App()->menuBar());
     QCOMPARE(Menu(), Menu());
-    QCOMPARE(m_calculator->menuBar()->actions(), Menu()->actions());
-
     QStringList presented;
-    for (QAction *menu : m_calculator->menuBar()->actions()) {
-        if (menu->isVisible())
-            presented << menu->text();
-    }
+    for (QAction *menu : m_calculator->menuBar()->actions())
+        presented << menu->text();
     QCOMPARE(presented, (QStringList{u"&File"_s, u"&Edit"_s, u"&Window"_s}));
+    QCOMPARE(DescriptionWnd()->menuBar()->actions(), m_calculator->menuBar()->actions());
     for (const char *name : {"UntitledMenu3", "UntitledMenu4", "UntitledMenu8", "EditClear", "UntitledMenu5"})
         QVERIFY2(Menu()->Item(QString::fromLatin1(name)) && !Menu()->Item(QString::fromLatin1(name))->isVisible(),
                  name);

@@ -1,0 +1,59 @@
+#!/usr/bin/python3
+"""Drives the running Quorvane through the accessibility bus as a screen
+reader would: finds the fields by their names, types the colorectal example
+into them, presses Calculate and reads the result."""
+import sys
+import time
+
+import pyatspi
+
+
+def wait_for(what, find, seconds=10):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.1)
+    sys.exit(f"FAIL: {what} not found")
+
+
+def descendant(node, test):
+    return pyatspi.findDescendant(node, test, True)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name.lower() == "quorvane":
+            return app
+    return None
+
+
+def type_text(field, text):
+    field.queryComponent().grabFocus()
+    time.sleep(0.1)
+    for character in text:
+        pyatspi.Registry.generateKeyboardEvent(ord(character), None, pyatspi.KEY_SYM)
+    time.sleep(0.2)
+
+
+app = wait_for("the application", application)
+calculator = wait_for("the calculator window", lambda: descendant(
+    app, lambda n: n.getRole() == pyatspi.ROLE_FRAME and n.name == "Plimmery" and n.getState().contains(pyatspi.STATE_SHOWING)))
+field = {}
+for name in ("Percent prevalence in population", "If person has disorder, percent with positive test",
+             "If person does not have disorder, percent with positive test",
+             "Percent with positive test who have the disorder"):
+    field[name] = wait_for(f"the field '{name}'", lambda: descendant(calculator, lambda n: n.name == name))
+
+type_text(field["Percent prevalence in population"], "0.3")
+type_text(field["If person has disorder, percent with positive test"], "50")
+type_text(field["If person does not have disorder, percent with positive test"], "3")
+
+calculate = wait_for("the Calculate button", lambda: descendant(
+    calculator, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Calculate"))
+calculate.queryAction().doAction(0)
+
+result = field["Percent with positive test who have the disorder"].queryText()
+text = wait_for("the result 4.8", lambda: result.getText(0, -1) if result.getText(0, -1) == "4.8" else None, 5)
+print(f"ok: typed the colorectal example through the accessibility bus, read {text}")
