@@ -23,6 +23,16 @@ namespace {
 
 std::string ToStd(const QString &text) { return text.toStdString(); }
 
+// The text of a key press. Control and a letter is a command (paste, undo,
+// select all), which X11 reports as its control code and some platforms as
+// the letter: it is always given as the control code.
+QString KeyText(const QKeyEvent &key)
+{
+    if ((key.modifiers() & Qt::ControlModifier) && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z)
+        return QString(QChar(key.key() - Qt::Key_A + 1));
+    return key.text();
+}
+
 } // namespace
 
 ControlWindow::ControlWindow(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::ControlWindow>())
@@ -90,7 +100,7 @@ bool ControlWindow::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         const auto handler = m_keyDownHandlers.constFind(watched);
         if (handler != m_keyDownHandlers.cend())
-            return (*handler)(static_cast<QKeyEvent *>(event)->text());
+            return (*handler)(KeyText(*static_cast<QKeyEvent *>(event)));
     }
     return QMainWindow::eventFilter(watched, event);
 }

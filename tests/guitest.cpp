@@ -49,9 +49,12 @@ void DeleteAllWindows()
 
 namespace {
 
+// Polls until the box opens, the tries run out, or the answerer is gone.
 void AnswerWhenOpen(const std::shared_ptr<QString> &text, int triesLeft)
 {
     QTimer::singleShot(10, qApp, [text, triesLeft] {
+        if (text.use_count() == 1)
+            return;
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
             *text = box->text();
             box->button(QMessageBox::Ok)->click();
