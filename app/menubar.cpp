@@ -173,7 +173,7 @@ void MenuBar::EnableMenuItems()
 }
 
 // Undo, Cut, Copy and Paste follow the focused field, where they apply.
-void MenuBar::EnableEditItems()
+void MenuBar::EnableEditItems() const
 {
     bool editable = false;
     bool selection = false;

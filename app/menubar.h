@@ -43,7 +43,7 @@ private:
     void AddMenu(const char *name, const char *caption, std::initializer_list<ItemSpec> items);
 
     void ItemTriggered(QAction *item);
-    void EnableEditItems();
+    void EnableEditItems() const;
 
     QList<QAction *> m_autoEnabled;
     MenuClient *m_application = nullptr;

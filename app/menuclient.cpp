@@ -6,7 +6,7 @@ bool MenuClient::HandleMenuCommand(const QString &itemName) const
     return handler != m_menuHandlers.cend() && (*handler)();
 }
 
-void MenuClient::AddMenuHandler(const QString &itemName, std::function<bool()> handler)
+void MenuClient::AddMenuHandler(const QString &itemName, const std::function<bool()> &handler)
 {
-    m_menuHandlers.insert(itemName, std::move(handler));
+    m_menuHandlers.insert(itemName, handler);
 }

@@ -20,7 +20,7 @@ public:
     // it did not claim the command, so that the next client gets it.
     [[nodiscard]] bool HandleMenuCommand(const QString &itemName) const;
 
-    void AddMenuHandler(const QString &itemName, std::function<bool()> handler);
+    void AddMenuHandler(const QString &itemName, const std::function<bool()> &handler);
 
 private:
     QHash<QString, std::function<bool()>> m_menuHandlers;

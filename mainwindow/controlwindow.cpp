@@ -29,7 +29,7 @@ std::string ToStd(const QString &text) { return text.toStdString(); }
 QString KeyText(const QKeyEvent &key)
 {
     if ((key.modifiers() & Qt::ControlModifier) && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z)
-        return QString(QChar(key.key() - Qt::Key_A + 1));
+        return {QChar(key.key() - Qt::Key_A + 1)};
     return key.text();
 }
 
@@ -68,8 +68,8 @@ void ControlWindow::CreateControls()
         {ui->tFld, [this](const QString &key) { return tFld_KeyDown(ui->tFld, key); }},
         {ui->pppFld, [this](const QString &key) { return pppFld_KeyDown(ui->pppFld, key); }},
     };
-    for (QObject *entryField : m_keyDownHandlers.keys())
-        entryField->installEventFilter(this);
+    for (auto entryField = m_keyDownHandlers.keyBegin(); entryField != m_keyDownHandlers.keyEnd(); ++entryField)
+        (*entryField)->installEventFilter(this);
 
     connect(ui->ClearBtn, &QPushButton::clicked, this, [this] { ClearBtn_Action(ui->ClearBtn); });
     connect(ui->CalculateBtn, &QPushButton::clicked, this, [this] { CalculateBtn_Action(ui->CalculateBtn); });
@@ -257,9 +257,15 @@ bool ControlWindow::DescriptionMenuItem_Action()
 bool ControlWindow::AboutOrlix_Action() { return ShowAboutBox(); }
 
 namespace {
-QPointer<ControlWindow> theControlWindow;
+
+QPointer<ControlWindow> &TheControlWindow()
+{
+    static QPointer<ControlWindow> window;
+    return window;
 }
 
-ControlWindow *ControlWnd() { return SingleInstance(theControlWindow); }
+} // namespace
 
-bool ControlWndExists() { return !theControlWindow.isNull(); }
+ControlWindow *ControlWnd() { return SingleInstance(TheControlWindow()); }
+
+bool ControlWndExists() { return !TheControlWindow().isNull(); }

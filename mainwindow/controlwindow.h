@@ -81,8 +81,8 @@ private:
     void Beep();
 
     [[nodiscard]] QWidget *field(calc::Field field) const;
-    [[nodiscard]] QString fieldText(calc::Field field) const;
-    void setFieldText(calc::Field field, const QString &text);
+    [[nodiscard]] QString fieldText(calc::Field which) const;
+    void setFieldText(calc::Field which, const QString &text);
     void ApplyFieldUpdate(const calc::FieldUpdate &update);
 
     std::unique_ptr<Ui::ControlWindow> ui;

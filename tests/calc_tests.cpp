@@ -16,14 +16,15 @@ using namespace calc;
 
 namespace {
 
-const std::vector<FieldWrite> kEmptyCounts = {
-    {Field::tpFld, ""}, {Field::fpFld, ""}, {Field::fnFld, ""}, {Field::tnFld, ""}};
-const std::vector<FieldWrite> kEmptyPercentages = {{Field::preFld, ""}, {Field::dtFld, ""}, {Field::tFld, ""}};
-
-std::vector<FieldWrite> Then(std::vector<FieldWrite> writes, const std::string &result)
+// The writes that empty the other set, then the result.
+std::vector<FieldWrite> CountsEmptiedThen(const std::string &result)
 {
-    writes.push_back({Field::pppFld, result});
-    return writes;
+    return {{Field::tpFld, ""}, {Field::fpFld, ""}, {Field::fnFld, ""}, {Field::tnFld, ""}, {Field::pppFld, result}};
+}
+
+std::vector<FieldWrite> PercentagesEmptiedThen(const std::string &result)
+{
+    return {{Field::preFld, ""}, {Field::dtFld, ""}, {Field::tFld, ""}, {Field::pppFld, result}};
 }
 
 } // namespace
@@ -44,24 +45,24 @@ TEST(Calculate, ResultsAndWrites)
         std::vector<FieldWrite> writes;
     };
     const Case cases[] = {
-        {"colorectal percentages", {.pre = "0.3", .dt = "50", .t = "3"}, Then(kEmptyCounts, "4.8")},
-        {"ten percent prevalence", {.pre = "10", .dt = "90", .t = "9"}, Then(kEmptyCounts, "52.6")},
-        {"colorectal table", {"15", "299", "15", "9671"}, Then(kEmptyPercentages, "4.8")},
-        {"fn and tn only choose the method", {"15", "299", "1", "1"}, Then(kEmptyPercentages, "4.8")},
-        {"counts win over percentages", {"15", "299", "15", "9671", "10", "90", "9"}, Then(kEmptyPercentages, "4.8")},
+        {"colorectal percentages", {.pre = "0.3", .dt = "50", .t = "3"}, CountsEmptiedThen("4.8")},
+        {"ten percent prevalence", {.pre = "10", .dt = "90", .t = "9"}, CountsEmptiedThen("52.6")},
+        {"colorectal table", {"15", "299", "15", "9671"}, PercentagesEmptiedThen("4.8")},
+        {"fn and tn only choose the method", {"15", "299", "1", "1"}, PercentagesEmptiedThen("4.8")},
+        {"counts win over percentages", {"15", "299", "15", "9671", "10", "90", "9"}, PercentagesEmptiedThen("4.8")},
         {"partial counts are emptied",
          {.tp = "7", .fn = "3", .pre = "10", .dt = "90", .t = "9"},
-         Then(kEmptyCounts, "52.6")},
-        {"a zero cell is no table", {"15", "0", "15", "9671", "10", "90", "9"}, Then(kEmptyCounts, "52.6")},
-        {"whole number has no decimal", {.pre = "10", .dt = "80", .t = "5"}, Then(kEmptyCounts, "64")},
-        {"prevalence of 100", {.pre = "100", .dt = "1", .t = "100"}, Then(kEmptyCounts, "100")},
-        {"below one percent", {"1", "199", "1", "1"}, Then(kEmptyPercentages, "0.5")},
-        {"all positives diseased", {"5", "0.0000001", "1", "1"}, Then(kEmptyPercentages, "100")},
+         CountsEmptiedThen("52.6")},
+        {"a zero cell is no table", {"15", "0", "15", "9671", "10", "90", "9"}, CountsEmptiedThen("52.6")},
+        {"whole number has no decimal", {.pre = "10", .dt = "80", .t = "5"}, CountsEmptiedThen("64")},
+        {"prevalence of 100", {.pre = "100", .dt = "1", .t = "100"}, CountsEmptiedThen("100")},
+        {"below one percent", {"1", "199", "1", "1"}, PercentagesEmptiedThen("0.5")},
+        {"all positives diseased", {"5", "0.0000001", "1", "1"}, PercentagesEmptiedThen("100")},
         {"exponents are no numbers", {"1e3", "1e3", "1", "1"}, {}}, // the message
-        {"huge counts whose sum overflows", {kHugeCount, kHugeCount, "1", "1"}, Then(kEmptyPercentages, "50")},
+        {"huge counts whose sum overflows", {kHugeCount, kHugeCount, "1", "1"}, PercentagesEmptiedThen("50")},
         {"white space and a line break around counts",
          {" 15\n", "299\r\n", "15", "9671\n"},
-         Then(kEmptyPercentages, "4.8")},
+         PercentagesEmptiedThen("4.8")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,7 +113,7 @@ TEST(Calculate, MessagesWriteNothing)
 TEST(Calculate, CountsIgnorePercentagesAboveHundred)
 {
     const FieldUpdate update = Calculate({"15", "299", "15", "9671", "500", "900", "900"});
-    EXPECT_EQ(update.writes, Then(kEmptyPercentages, "4.8"));
+    EXPECT_EQ(update.writes, PercentagesEmptiedThen("4.8"));
 }
 
 TEST(Val, Grammar)

@@ -15,6 +15,10 @@
 
 using namespace Qt::StringLiterals;
 
+#ifndef __has_feature
+#define __has_feature(feature) 0
+#endif
+
 namespace {
 
 // Resident memory of this process in KiB.
@@ -99,7 +103,7 @@ void RobustnessTest::pastedTextIsReadNotTrusted()
     QTest::keyClicks(m_calculator->fpFld(), u"299"_s);
     QTest::keyClicks(m_calculator->fnFld(), u"15"_s);
     QTest::keyClicks(m_calculator->tnFld(), u"9671"_s);
-    QWidget *target = m_calculator->findChild<QWidget *>(field);
+    auto *target = m_calculator->findChild<QWidget *>(field);
     if (auto *line = qobject_cast<QLineEdit *>(target))
         line->clear();
 
@@ -139,6 +143,9 @@ void RobustnessTest::thousandsOfPressesKeepMemoryFlat()
     const long before = ResidentKiB();
     press(3000);
     const long after = ResidentKiB();
+#if defined(__SANITIZE_ADDRESS__) || __has_feature(address_sanitizer)
+    QSKIP("AddressSanitizer keeps freed memory in quarantine; memory is measured in the plain build");
+#endif
     QVERIFY(before > 0);
     QVERIFY2(after - before < 2048, qPrintable(u"grew by %1 KiB"_s.arg(after - before)));
 }
