@@ -42,9 +42,14 @@ template <typename Editor> void RunEditCommand(Editor *editor, const QString &it
 
 } // namespace
 
-MenuBar::MenuBar()
+MenuBar::MenuBar() { setObjectName(u"Menu"_s); }
+
+// The tree is built on first use, so that start-up shows the splash first.
+void MenuBar::Build()
 {
-    setObjectName(u"Menu"_s);
+    if (m_built)
+        return;
+    m_built = true;
     Untitled0();
     Untitled1();
     Untitled2();
@@ -127,15 +132,20 @@ void MenuBar::AddMenu(const char *name, const char *caption, std::initializer_li
 
 void MenuBar::setApplicationClient(MenuClient *application) { m_application = application; }
 
-void MenuBar::InstallInto(QMenuBar *windowMenuBar) const
+void MenuBar::InstallInto(QMenuBar *windowMenuBar)
 {
+    Build();
     for (QAction *menu : actions()) {
         if (menu->isVisible())
             windowMenuBar->addAction(menu);
     }
 }
 
-QAction *MenuBar::Item(const QString &name) const { return findChild<QAction *>(name); }
+QAction *MenuBar::Item(const QString &name)
+{
+    Build();
+    return findChild<QAction *>(name);
+}
 
 void MenuBar::ItemTriggered(QAction *item)
 {
@@ -161,6 +171,7 @@ void MenuBar::ItemTriggered(QAction *item)
 
 void MenuBar::EnableMenuItems()
 {
+    Build();
     for (QAction *item : findChildren<QAction *>()) {
         if (!item->menu() && !item->isSeparator())
             item->setEnabled(m_autoEnabled.contains(item));
@@ -173,7 +184,7 @@ void MenuBar::EnableMenuItems()
 }
 
 // Undo, Cut, Copy and Paste follow the focused field, where they apply.
-void MenuBar::EnableEditItems() const
+void MenuBar::EnableEditItems()
 {
     bool editable = false;
     bool selection = false;

@@ -21,18 +21,21 @@ class MenuBar : public QMenuBar {
 public:
     MenuBar();
 
+    // Builds the tree, once; every other member builds it when needed.
+    void Build();
+
     // The client whose handlers serve commands that the active window leaves.
     void setApplicationClient(MenuClient *application);
 
     // Presents this tree's menus with a caption in a window's own menu bar.
-    void InstallInto(QMenuBar *windowMenuBar) const;
+    void InstallInto(QMenuBar *windowMenuBar);
 
     // The enabling pass: auto-enabled items on, all others off, then the
     // application's and the active window's handlers, then the Edit items.
     void EnableMenuItems();
 
     // An entry of the tree, at any depth, by name.
-    [[nodiscard]] QAction *Item(const QString &name) const;
+    [[nodiscard]] QAction *Item(const QString &name);
 
 private:
     void Untitled0();
@@ -43,8 +46,9 @@ private:
     void AddMenu(const char *name, const char *caption, std::initializer_list<ItemSpec> items);
 
     void ItemTriggered(QAction *item);
-    void EnableEditItems() const;
+    void EnableEditItems();
 
+    bool m_built = false;
     QList<QAction *> m_autoEnabled;
     MenuClient *m_application = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "version.h"
 
 #include <QIcon>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -24,10 +25,6 @@ std::unique_ptr<Quorvane> NewAppInstance(char *programName)
     QCoreApplication::setApplicationName(QString::fromUtf8(Version::PackageInfo));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(Version::ShortVersion));
     QGuiApplication::setDesktopFileName(u"org.quorvane.Quorvane"_s);
-    QIcon icon;
-    for (int size : {16, 32, 48, 256})
-        icon.addFile(u":/icons/quorvane-%1.png"_s.arg(size), QSize(size, size));
-    QApplication::setWindowIcon(icon);
     app->setMenuBar(Menu());
     return app;
 }
@@ -40,6 +37,17 @@ void ApplicationAddMenuHandlers(Quorvane *app)
 
 void MakeDefaultView() { AboutWnd(); }
 
+// What the calculator window needs, prepared once the splash is up rather
+// than before it: decoding the icon and building the menus would delay it.
+void PrepareWhileSplashShows()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48, 256})
+        icon.addFile(u":/icons/quorvane-%1.png"_s.arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
+    Menu()->Build();
+}
+
 } // namespace
 
 std::unique_ptr<Quorvane> EarlyStartup(char *programName)
@@ -51,7 +59,11 @@ std::unique_ptr<Quorvane> EarlyStartup(char *programName)
     return app;
 }
 
-void LateStartup() { MakeDefaultView(); }
+void LateStartup()
+{
+    MakeDefaultView();
+    QTimer::singleShot(0, qApp, PrepareWhileSplashShows);
+}
 
 int Main(int, char *argv[])
 {

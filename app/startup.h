@@ -3,7 +3,8 @@
 // Start-up, in order:
 //   EarlyStartup: InitFileTypes, NewAppInstance (application object, version, menu tree),
 //                 ApplicationAddMenuHandlers
-//   LateStartup:  MakeDefaultView, which opens the About box as the splash
+//   LateStartup:  MakeDefaultView, which opens the About box as the splash;
+//                 then, while it shows, the window icon and the menu tree
 //   the event loop, until the calculator window is closed or Quit is chosen.
 
 #include <memory>

@@ -17,7 +17,7 @@ namespace calc {
 // Writes value through a digit mask of "#" placeholders and an optional ".":
 // rounded to as many decimals as the mask has "#" after its ".", ties away
 // from zero, trailing zero decimals dropped with their point, a leading zero
-// before the point, no thousands separators.
+// before the point, no thousands separators. At most 17 decimals are written.
 [[nodiscard]] std::string Format(double value, std::string_view mask);
 
 } // namespace calc

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and prints the benchmarks: Quorvane's
+# start-up against a minimal Qt Widgets program under Xvfb, then Calculate.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$root/scripts/setup.sh" >/dev/null
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+xvfb-run -a -s "-screen 0 1280x1024x24" "$root/bench/startup.py" "$root/build/bin/quorvane" "$root/build/bin/minimal_qt"
+echo
+"$root/build/bin/calculate_bench" --benchmark_min_time=0.2
