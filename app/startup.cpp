@@ -37,15 +37,14 @@ void ApplicationAddMenuHandlers(Quorvane *app)
 
 void MakeDefaultView() { AboutWnd(); }
 
-// What the calculator window needs, prepared once the splash is up rather
-// than before it: decoding the icon and building the menus would delay it.
-void PrepareWhileSplashShows()
+// The window icon, set once the splash is up: decoding it would delay the
+// splash. (The menu tree is built when the first document window needs it.)
+void SetWindowIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 48, 256})
+    for (int size : {16, 32, 48})
         icon.addFile(u":/icons/quorvane-%1.png"_s.arg(size), QSize(size, size));
     QApplication::setWindowIcon(icon);
-    Menu()->Build();
 }
 
 } // namespace
@@ -62,7 +61,7 @@ std::unique_ptr<Quorvane> EarlyStartup(char *programName)
 void LateStartup()
 {
     MakeDefaultView();
-    QTimer::singleShot(0, qApp, PrepareWhileSplashShows);
+    QTimer::singleShot(0, qApp, SetWindowIcon);
 }
 
 int Main(int, char *argv[])

@@ -4,7 +4,7 @@
 //   EarlyStartup: InitFileTypes, NewAppInstance (application object, version, menu tree),
 //                 ApplicationAddMenuHandlers
 //   LateStartup:  MakeDefaultView, which opens the About box as the splash;
-//                 then, while it shows, the window icon and the menu tree
+//                 then, while it shows, the window icon
 //   the event loop, until the calculator window is closed or Quit is chosen.
 
 #include <memory>
