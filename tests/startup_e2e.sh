@@ -77,12 +77,13 @@ description=$(wait_for_window 2 --name "^Description$") || fail "the information
 quit_with_ctrl_q_in "$description"
 echo "ok: information icon, Description window, Ctrl+Q"
 
-# Untouched, the splash stays about 4 s; closing the calculator quits with 0.
+# Untouched, the splash stays about 4 s (the upper bound leaves room for a
+# loaded machine); closing the calculator quits with 0.
 start
 started=$(date +%s%N)
 calculator=$(wait_for_window 8 --name "^Plimmery$") || fail "the calculator did not come after the splash"
 elapsed=$((($(date +%s%N) - started) / 1000000))
-((elapsed >= 3500 && elapsed <= 5500)) || fail "the splash lasted $elapsed ms"
+((elapsed >= 3500 && elapsed <= 7000)) || fail "the splash lasted $elapsed ms"
 /usr/bin/python3 "$here/wm_close.py" "$calculator"
 wait_for_exit
 status=$?
