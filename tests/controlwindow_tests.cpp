@@ -34,6 +34,7 @@ private slots:
     void windowHasFixedSizeAndTitle();
     void everyLabelFitsItsBox();
     void resultFieldIsDisabledAndBlack();
+    void cellSelectionShowsOnlyWithFocus();
     void informationIconShowsInfo32();
     void controlWndIsASingleInstance();
     void pictureCacheRules();
@@ -265,6 +266,30 @@ void ControlWindowTest::resultFieldIsDisabledAndBlack()
 
     result->setFocus();
     QVERIFY(!result->hasFocus());
+}
+
+void ControlWindowTest::cellSelectionShowsOnlyWithFocus()
+{
+    QTextEdit *cell = m_window->tpFld();
+    cell->setFocus();
+    QTest::keyClicks(cell, u"9671"_s);
+    cell->selectAll();
+    const QColor highlight = cell->palette().color(QPalette::Active, QPalette::Highlight);
+    const auto showsHighlight = [&] {
+        const QImage image = cell->grab().toImage();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) == highlight)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY(showsHighlight());
+
+    m_window->preFld()->setFocus();
+    QVERIFY(cell->textCursor().hasSelection());
+    QVERIFY(!showsHighlight());
 }
 
 void ControlWindowTest::informationIconShowsInfo32()
