@@ -41,31 +41,17 @@ void CollectUnnamed(QAccessibleInterface *item, QStringList &unnamed, int &inter
 
 } // namespace
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public CalculatorTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void everyInteractiveControlHasAName_data();
     void everyInteractiveControlHasAName();
     void namesSayWhatTheControlsAre();
     void resultFieldExposesItsValue();
     void spacePressesTheFocusedButton();
     void altOpensTheMenusAndArrowsReachEveryCommand();
-
-private:
-    ControlWindow *m_calculator = nullptr;
 };
-
-void AccessibilityTest::init()
-{
-    m_calculator = OpenCalculator();
-    QVERIFY(m_calculator);
-}
-
-void AccessibilityTest::cleanup() { DeleteAllWindows(); }
 
 void AccessibilityTest::everyInteractiveControlHasAName_data()
 {

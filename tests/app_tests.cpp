@@ -62,13 +62,10 @@ QString RunTool(const QString &program, const QStringList &arguments)
 
 } // namespace
 
-class AppTest : public QObject {
+class AppTest : public CalculatorTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void menuTreeIsBuiltOnce();
     void fileTypesAreBuiltAtStartUp();
     void enablingFollowsTheActiveWindow_data();
@@ -90,18 +87,7 @@ private slots:
     void printWritesTheWholeText();
     void closingTheSplashOpensTheCalculator();
     void splashTimerBringsCalculatorForwardAfter4s();
-
-private:
-    ControlWindow *m_calculator = nullptr;
 };
-
-void AppTest::init()
-{
-    m_calculator = OpenCalculator();
-    QVERIFY(m_calculator);
-}
-
-void AppTest::cleanup() { DeleteAllWindows(); }
 
 void AppTest::menuTreeIsBuiltOnce()
 {

@@ -15,13 +15,10 @@
 
 using namespace Qt::StringLiterals;
 
-class ControlWindowTest : public QObject {
+class ControlWindowTest : public CalculatorTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void typingPassesTheKeyFilters_data();
     void typingPassesTheKeyFilters();
     void calculateShowsTheResult_data();
@@ -41,10 +38,8 @@ private slots:
 
 private:
     void type(QWidget *field, const QString &keys) { QTest::keyClicks(field, keys); }
-    QWidget *fieldNamed(const QString &name) const { return m_window->findChild<QWidget *>(name); }
+    QWidget *fieldNamed(const QString &name) const { return m_calculator->findChild<QWidget *>(name); }
     static QString textOf(QWidget *field);
-
-    ControlWindow *m_window = nullptr;
 };
 
 QString ControlWindowTest::textOf(QWidget *field)
@@ -53,14 +48,6 @@ QString ControlWindowTest::textOf(QWidget *field)
         return cell->toPlainText();
     return qobject_cast<QLineEdit *>(field)->text();
 }
-
-void ControlWindowTest::init()
-{
-    m_window = OpenCalculator();
-    QVERIFY(m_window);
-}
-
-void ControlWindowTest::cleanup() { DeleteAllWindows(); }
 
 void ControlWindowTest::typingPassesTheKeyFilters_data()
 {
@@ -82,7 +69,7 @@ void ControlWindowTest::typingPassesTheKeyFilters()
     QFETCH(QString, keys);
     QFETCH(QString, text);
     QFETCH(int, alerts);
-    QSignalSpy alertSpy(m_window, &ControlWindow::alertSounded);
+    QSignalSpy alertSpy(m_calculator, &ControlWindow::alertSounded);
 
     QWidget *widget = fieldNamed(field);
     widget->setFocus();
@@ -115,14 +102,15 @@ void ControlWindowTest::calculateShowsTheResult()
     QFETCH(QStringList, inputs);
     QFETCH(QString, result);
     QFETCH(QStringList, after);
-    QWidget *const fields[] = {m_window->tpFld(),  m_window->fpFld(), m_window->fnFld(), m_window->tnFld(),
-                               m_window->preFld(), m_window->dtFld(), m_window->tFld()};
+    QWidget *const fields[] = {m_calculator->tpFld(), m_calculator->fpFld(),  m_calculator->fnFld(),
+                               m_calculator->tnFld(), m_calculator->preFld(), m_calculator->dtFld(),
+                               m_calculator->tFld()};
     for (int i = 0; i < 7; ++i)
         type(fields[i], inputs[i]);
 
-    QTest::mouseClick(m_window->CalculateBtn(), Qt::LeftButton);
+    QTest::mouseClick(m_calculator->CalculateBtn(), Qt::LeftButton);
 
-    QCOMPARE(m_window->pppFld()->text(), result);
+    QCOMPARE(m_calculator->pppFld()->text(), result);
     for (int i = 0; i < 7; ++i)
         QCOMPARE(textOf(fields[i]), after[i]);
 }
@@ -148,121 +136,121 @@ void ControlWindowTest::incompleteInputShowsMessageAndKeepsFields()
     QFETCH(QString, focus);
 
     // An earlier result stays next to the new, unusable input.
-    type(m_window->preFld(), u"0.3"_s);
-    type(m_window->dtFld(), u"50"_s);
-    type(m_window->tFld(), u"3"_s);
-    QTest::mouseClick(m_window->CalculateBtn(), Qt::LeftButton);
-    QCOMPARE(m_window->pppFld()->text(), u"4.8"_s);
+    type(m_calculator->preFld(), u"0.3"_s);
+    type(m_calculator->dtFld(), u"50"_s);
+    type(m_calculator->tFld(), u"3"_s);
+    QTest::mouseClick(m_calculator->CalculateBtn(), Qt::LeftButton);
+    QCOMPARE(m_calculator->pppFld()->text(), u"4.8"_s);
 
-    m_window->preFld()->clear();
-    type(m_window->tpFld(), u"15"_s);
-    type(m_window->fpFld(), u"299"_s);
-    type(m_window->fnFld(), u"15"_s);
+    m_calculator->preFld()->clear();
+    type(m_calculator->tpFld(), u"15"_s);
+    type(m_calculator->fpFld(), u"299"_s);
+    type(m_calculator->fnFld(), u"15"_s);
     type(fieldNamed(field), keys);
-    const QString before[] = {textOf(m_window->tpFld()), textOf(m_window->tnFld()), m_window->preFld()->text(),
-                              m_window->dtFld()->text()};
-    m_window->dtFld()->setFocus();
+    const QString before[] = {textOf(m_calculator->tpFld()), textOf(m_calculator->tnFld()),
+                              m_calculator->preFld()->text(), m_calculator->dtFld()->text()};
+    m_calculator->dtFld()->setFocus();
 
     MessageBoxAnswerer answerer;
-    QTest::mouseClick(m_window->CalculateBtn(), Qt::LeftButton);
+    QTest::mouseClick(m_calculator->CalculateBtn(), Qt::LeftButton);
 
     QCOMPARE(answerer.text(), message);
-    QCOMPARE(m_window->focusWidget(), fieldNamed(focus));
-    const QString after[] = {textOf(m_window->tpFld()), textOf(m_window->tnFld()), m_window->preFld()->text(),
-                             m_window->dtFld()->text()};
+    QCOMPARE(m_calculator->focusWidget(), fieldNamed(focus));
+    const QString after[] = {textOf(m_calculator->tpFld()), textOf(m_calculator->tnFld()),
+                             m_calculator->preFld()->text(), m_calculator->dtFld()->text()};
     QVERIFY(std::equal(std::begin(before), std::end(before), std::begin(after)));
-    QCOMPARE(m_window->pppFld()->text(), u"4.8"_s);
+    QCOMPARE(m_calculator->pppFld()->text(), u"4.8"_s);
 }
 
 void ControlWindowTest::clearEmptiesEveryFieldAndFocusesFirstCell()
 {
-    type(m_window->tpFld(), u"15"_s);
-    type(m_window->tnFld(), u"9"_s);
-    type(m_window->preFld(), u"10"_s);
-    type(m_window->dtFld(), u"90"_s);
-    type(m_window->tFld(), u"9"_s);
-    QTest::mouseClick(m_window->CalculateBtn(), Qt::LeftButton);
-    QCOMPARE(m_window->pppFld()->text(), u"52.6"_s);
-    m_window->tFld()->setFocus();
+    type(m_calculator->tpFld(), u"15"_s);
+    type(m_calculator->tnFld(), u"9"_s);
+    type(m_calculator->preFld(), u"10"_s);
+    type(m_calculator->dtFld(), u"90"_s);
+    type(m_calculator->tFld(), u"9"_s);
+    QTest::mouseClick(m_calculator->CalculateBtn(), Qt::LeftButton);
+    QCOMPARE(m_calculator->pppFld()->text(), u"52.6"_s);
+    m_calculator->tFld()->setFocus();
 
-    QTest::mouseClick(m_window->ClearBtn(), Qt::LeftButton);
+    QTest::mouseClick(m_calculator->ClearBtn(), Qt::LeftButton);
 
     for (const char *name : {"tpFld", "fpFld", "fnFld", "tnFld", "preFld", "dtFld", "tFld", "pppFld"})
         QVERIFY2(textOf(fieldNamed(QString::fromLatin1(name))).isEmpty(), name);
-    QCOMPARE(m_window->focusWidget(), m_window->tpFld());
+    QCOMPARE(m_calculator->focusWidget(), m_calculator->tpFld());
 }
 
 void ControlWindowTest::tabVisitsFieldsAndButtonsInOrder()
 {
-    m_window->tpFld()->setFocus();
-    QStringList visited = {m_window->focusWidget()->objectName()};
+    m_calculator->tpFld()->setFocus();
+    QStringList visited = {m_calculator->focusWidget()->objectName()};
     for (int i = 0; i < 9; ++i) {
-        QTest::keyClick(m_window->focusWidget(), Qt::Key_Tab);
-        visited << m_window->focusWidget()->objectName();
+        QTest::keyClick(m_calculator->focusWidget(), Qt::Key_Tab);
+        visited << m_calculator->focusWidget()->objectName();
     }
     QCOMPARE(visited, (QStringList{u"tpFld"_s, u"fnFld"_s, u"fpFld"_s, u"tnFld"_s, u"preFld"_s, u"dtFld"_s, u"tFld"_s,
                                    u"ClearBtn"_s, u"CalculateBtn"_s, u"tpFld"_s}));
-    QVERIFY(m_window->tpFld()->toPlainText().isEmpty()); // Tab inserts nothing
+    QVERIFY(m_calculator->tpFld()->toPlainText().isEmpty()); // Tab inserts nothing
 }
 
 void ControlWindowTest::returnAndEscapePressNoButton()
 {
-    QSignalSpy calculate(m_window->CalculateBtn(), &QPushButton::clicked);
-    QSignalSpy clear(m_window->ClearBtn(), &QPushButton::clicked);
-    QSignalSpy alerts(m_window, &ControlWindow::alertSounded);
+    QSignalSpy calculate(m_calculator->CalculateBtn(), &QPushButton::clicked);
+    QSignalSpy clear(m_calculator->ClearBtn(), &QPushButton::clicked);
+    QSignalSpy alerts(m_calculator, &ControlWindow::alertSounded);
 
-    type(m_window->preFld(), u"10"_s);
-    QTest::keyClick(m_window->preFld(), Qt::Key_Return);
-    QTest::keyClick(m_window->preFld(), Qt::Key_Escape);
-    type(m_window->tpFld(), u"1"_s);
-    QTest::keyClick(m_window->tpFld(), Qt::Key_Return);
-    type(m_window->tpFld(), u"2"_s);
+    type(m_calculator->preFld(), u"10"_s);
+    QTest::keyClick(m_calculator->preFld(), Qt::Key_Return);
+    QTest::keyClick(m_calculator->preFld(), Qt::Key_Escape);
+    type(m_calculator->tpFld(), u"1"_s);
+    QTest::keyClick(m_calculator->tpFld(), Qt::Key_Return);
+    type(m_calculator->tpFld(), u"2"_s);
     for (Qt::Key key : {Qt::Key_Left, Qt::Key_Home, Qt::Key_End, Qt::Key_Shift, Qt::Key_Control})
-        QTest::keyClick(m_window->tpFld(), key);
+        QTest::keyClick(m_calculator->tpFld(), key);
 
     QCOMPARE(calculate.count(), 0);
     QCOMPARE(clear.count(), 0);
     QCOMPARE(alerts.count(), 0);
-    QCOMPARE(m_window->tpFld()->toPlainText(), u"1\n2"_s); // Return adds a line in a count cell
+    QCOMPARE(m_calculator->tpFld()->toPlainText(), u"1\n2"_s); // Return adds a line in a count cell
 }
 
 void ControlWindowTest::windowHasFixedSizeAndTitle()
 {
-    QCOMPARE(m_window->windowTitle(), u"Plimmery"_s);
-    QCOMPARE(m_window->centralWidget()->size(), QSize(515, 440));
-    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
-    QVERIFY(!(m_window->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(m_window->windowFlags() & Qt::WindowMinimizeButtonHint);
-    QCOMPARE(m_window->findChild<QLabel *>(u"StaticText7"_s)->text(), u"Quorvane"_s);
+    QCOMPARE(m_calculator->windowTitle(), u"Plimmery"_s);
+    QCOMPARE(m_calculator->centralWidget()->size(), QSize(515, 440));
+    QCOMPARE(m_calculator->minimumSize(), m_calculator->maximumSize());
+    QVERIFY(!(m_calculator->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(m_calculator->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(m_calculator->findChild<QLabel *>(u"StaticText7"_s)->text(), u"Quorvane"_s);
 
-    m_window->resize(800, 700);
-    QCOMPARE(m_window->centralWidget()->size(), QSize(515, 440));
+    m_calculator->resize(800, 700);
+    QCOMPARE(m_calculator->centralWidget()->size(), QSize(515, 440));
 
     // Positions are window coordinates, the cells' included.
-    QCOMPARE(m_window->tnFld()->mapTo(m_window->centralWidget(), QPoint(0, 0)), QPoint(286, 172));
-    QCOMPARE(m_window->ClearBtn()->geometry(), QRect(407, 390, 70, 30));
+    QCOMPARE(m_calculator->tnFld()->mapTo(m_calculator->centralWidget(), QPoint(0, 0)), QPoint(286, 172));
+    QCOMPARE(m_calculator->ClearBtn()->geometry(), QRect(407, 390, 70, 30));
 }
 
 void ControlWindowTest::everyLabelFitsItsBox()
 {
-    const auto labels = m_window->findChildren<QLabel *>();
+    const auto labels = m_calculator->findChildren<QLabel *>();
     QCOMPARE(labels.size(), 12);
     for (const QLabel *label : labels) {
         const QFontMetrics metrics(label->font());
         QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->width(), qPrintable(label->objectName()));
         QVERIFY2(metrics.height() <= label->height(), qPrintable(label->objectName()));
     }
-    for (const QPushButton *button : m_window->findChildren<QPushButton *>())
+    for (const QPushButton *button : m_calculator->findChildren<QPushButton *>())
         QVERIFY(QFontMetrics(button->font()).horizontalAdvance(button->text()) < button->width() - 8);
 }
 
 void ControlWindowTest::resultFieldIsDisabledAndBlack()
 {
-    QLineEdit *result = m_window->pppFld();
+    QLineEdit *result = m_calculator->pppFld();
     QVERIFY(!result->isEnabled());
     QCOMPARE(result->palette().color(QPalette::Disabled, QPalette::Text), QColor(Qt::black));
-    QCOMPARE(m_window->preFld()->palette().color(QPalette::Active, QPalette::Text), QColor(0x00, 0x00, 0x80));
-    QCOMPARE(m_window->tpFld()->palette().color(QPalette::Active, QPalette::Text), QColor(0x18, 0x22, 0xCD));
+    QCOMPARE(m_calculator->preFld()->palette().color(QPalette::Active, QPalette::Text), QColor(0x00, 0x00, 0x80));
+    QCOMPARE(m_calculator->tpFld()->palette().color(QPalette::Active, QPalette::Text), QColor(0x18, 0x22, 0xCD));
 
     result->setFocus();
     QVERIFY(!result->hasFocus());
@@ -270,7 +258,7 @@ void ControlWindowTest::resultFieldIsDisabledAndBlack()
 
 void ControlWindowTest::cellSelectionShowsOnlyWithFocus()
 {
-    QTextEdit *cell = m_window->tpFld();
+    QTextEdit *cell = m_calculator->tpFld();
     cell->setFocus();
     QTest::keyClicks(cell, u"9671"_s);
     cell->selectAll();
@@ -287,14 +275,14 @@ void ControlWindowTest::cellSelectionShowsOnlyWithFocus()
     };
     QVERIFY(showsHighlight());
 
-    m_window->preFld()->setFocus();
+    m_calculator->preFld()->setFocus();
     QVERIFY(cell->textCursor().hasSelection());
     QVERIFY(!showsHighlight());
 }
 
 void ControlWindowTest::informationIconShowsInfo32()
 {
-    const Canvas *icon = m_window->Canvas2();
+    const Canvas *icon = m_calculator->Canvas2();
     QVERIFY(!Info32().isNull());
     QCOMPARE(icon->backdrop().cacheKey(), Info32().cacheKey());
     // The doubled picture on a high-DPI screen (CTest runs this once with QT_SCALE_FACTOR=2).
@@ -303,21 +291,21 @@ void ControlWindowTest::informationIconShowsInfo32()
     QCOMPARE(Info32().size(), QSize(32, 32) * ratio);
     QCOMPARE(icon->focusPolicy(), Qt::NoFocus);
 
-    m_window->preFld()->setFocus();
-    QTest::mouseClick(m_window->Canvas2(), Qt::LeftButton);
-    QCOMPARE(m_window->focusWidget(), m_window->preFld());
+    m_calculator->preFld()->setFocus();
+    QTest::mouseClick(m_calculator->Canvas2(), Qt::LeftButton);
+    QCOMPARE(m_calculator->focusWidget(), m_calculator->preFld());
 }
 
 void ControlWindowTest::controlWndIsASingleInstance()
 {
-    QCOMPARE(ControlWnd(), m_window);
+    QCOMPARE(ControlWnd(), m_calculator);
     QVERIFY(ControlWndExists());
 
-    delete m_window; // as a close does, after its deferred delete
+    delete m_calculator; // as a close does, after its deferred delete
     QVERIFY(!ControlWndExists());
-    m_window = ControlWnd();
-    QVERIFY(m_window->isVisible());
-    QVERIFY(m_window->testAttribute(Qt::WA_DeleteOnClose));
+    m_calculator = ControlWnd();
+    QVERIFY(m_calculator->isVisible());
+    QVERIFY(m_calculator->testAttribute(Qt::WA_DeleteOnClose));
 }
 
 void ControlWindowTest::pictureCacheRules()

@@ -12,6 +12,14 @@
 #include <QTest>
 #include <QTimer>
 
+void CalculatorTest::init()
+{
+    m_calculator = OpenCalculator();
+    QVERIFY(m_calculator);
+}
+
+void CalculatorTest::cleanup() { DeleteAllWindows(); }
+
 ControlWindow *OpenCalculator()
 {
     AboutWnd()->Timer1()->stop();

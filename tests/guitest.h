@@ -21,6 +21,19 @@ class QWidget;
         return QTest::qExec(&test, argc, argv);                                                                        \
     }
 
+// The fixture of the GUI suites: every test function starts with the
+// calculator open as the splash leaves it and ends with all windows gone.
+class CalculatorTest : public QObject {
+    Q_OBJECT
+
+protected slots:
+    void init();
+    void cleanup();
+
+protected:
+    ControlWindow *m_calculator = nullptr;
+};
+
 // The calculator as the splash leaves it: shown and active, with the About
 // box hidden and its timer stopped so that it cannot fire in mid-test.
 ControlWindow *OpenCalculator();

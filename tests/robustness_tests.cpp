@@ -36,13 +36,10 @@ long ResidentKiB()
 
 } // namespace
 
-class RobustnessTest : public QObject {
+class RobustnessTest : public CalculatorTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void pastedTextIsReadNotTrusted_data();
     void pastedTextIsReadNotTrusted();
     void thousandsOfPressesKeepMemoryFlat();
@@ -51,17 +48,7 @@ private slots:
 
 private:
     void paste(QWidget *field, const QString &text);
-
-    ControlWindow *m_calculator = nullptr;
 };
-
-void RobustnessTest::init()
-{
-    m_calculator = OpenCalculator();
-    QVERIFY(m_calculator);
-}
-
-void RobustnessTest::cleanup() { DeleteAllWindows(); }
 
 // Ctrl+V, as a person pastes; the field takes the shortcut itself.
 void RobustnessTest::paste(QWidget *field, const QString &text)
