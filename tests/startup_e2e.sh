@@ -6,10 +6,16 @@ set -u
 program=$1
 here=$(dirname "${BASH_SOURCE[0]}")
 pid=
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
 
 fail() {
     echo "FAIL: $*"
-    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null
+    if [[ -n "$pid" ]] && ! kill "$pid" 2>/dev/null; then
+        wait "$pid"
+        echo "The program had ended with status $?; it printed:"
+        cat "$errors"
+    fi
     exit 1
 }
 
@@ -41,7 +47,7 @@ wait_for_exit() {
 }
 
 start() {
-    "$program" --some-argument 2>/dev/null &
+    "$program" --some-argument 2>"$errors" &
     pid=$!
     splash=$(wait_for_window 10 --classname '^quorvane$') || fail "no splash"
 }
