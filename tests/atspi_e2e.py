@@ -30,11 +30,14 @@ def application():
 
 
 def type_text(field, text):
+    """Keys go to the focused window: wait for the focus, and for the text
+    to arrive before the next field takes the focus."""
     field.queryComponent().grabFocus()
-    time.sleep(0.1)
+    wait_for("the focus on a field", lambda: True if field.getState().contains(pyatspi.STATE_FOCUSED) else None, 5)
     for character in text:
         pyatspi.Registry.generateKeyboardEvent(ord(character), None, pyatspi.KEY_SYM)
-    time.sleep(0.2)
+    content = field.queryText()
+    wait_for(f"the typed '{text}'", lambda: True if content.getText(0, -1) == text else None, 5)
 
 
 app = wait_for("the application", application)

@@ -20,7 +20,7 @@ program=$stage/usr/bin/quorvane
 splash_gray_level() {
     "$program" 2>/dev/null &
     local pid=$! splash=
-    for ((i = 0; i < 50; i++)); do
+    for ((i = 0; i < 100; i++)); do
         splash=$(xdotool search --onlyvisible --classname '^quorvane$' 2>/dev/null | head -n 1)
         [[ -n $splash ]] && break
         sleep 0.1
