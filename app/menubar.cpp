@@ -56,6 +56,10 @@ void MenuBar::Build()
     Untitled3();
     Untitled4();
 
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (qobject_cast<QLineEdit *>(now) || qobject_cast<QTextEdit *>(now))
+            m_lastTextField = now;
+    });
     // Shortcuts see the same states as the menus.
     connect(qApp, &QApplication::focusChanged, this, &MenuBar::EnableMenuItems);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &MenuBar::EnableMenuItems);
@@ -154,8 +158,8 @@ void MenuBar::ItemTriggered(QAction *item)
         QCoreApplication::quit();
         return;
     }
-    QWidget *focus = QApplication::focusWidget();
     if (IsEditCommand(name)) {
+        QWidget *focus = EditTarget();
         if (auto *line = qobject_cast<QLineEdit *>(focus))
             RunEditCommand(line, name);
         else if (auto *text = qobject_cast<QTextEdit *>(focus))
@@ -183,13 +187,27 @@ void MenuBar::EnableMenuItems()
     EnableEditItems();
 }
 
-// Undo, Cut, Copy and Paste follow the focused field, where they apply.
+// The text field the Edit commands act on: the focused one; while the menu
+// bar holds the focus (as after a menu was closed with Escape), the one that
+// last had the focus in the active window.
+QWidget *MenuBar::EditTarget() const
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!qobject_cast<QMenuBar *>(focus))
+        return focus;
+    if (m_lastTextField && m_lastTextField->window() == QApplication::activeWindow() && m_lastTextField->isEnabled() &&
+        m_lastTextField->isVisible())
+        return m_lastTextField;
+    return nullptr;
+}
+
+// Undo, Cut, Copy and Paste follow the edit target, where they apply.
 void MenuBar::EnableEditItems()
 {
     bool editable = false;
     bool selection = false;
     bool undo = false;
-    QWidget *focus = QApplication::focusWidget();
+    QWidget *focus = EditTarget();
     if (auto *line = qobject_cast<QLineEdit *>(focus)) {
         editable = !line->isReadOnly();
         selection = line->hasSelectedText() && line->echoMode() == QLineEdit::Normal;

@@ -9,6 +9,7 @@
 //   menu about to show, focus or active window changed --> EnableMenuItems()
 
 #include <QMenuBar>
+#include <QPointer>
 
 #include <initializer_list>
 
@@ -46,11 +47,13 @@ private:
     void AddMenu(const char *name, const char *caption, std::initializer_list<ItemSpec> items);
 
     void ItemTriggered(QAction *item);
+    [[nodiscard]] QWidget *EditTarget() const;
     void EnableEditItems();
 
     bool m_built = false;
     QList<QAction *> m_autoEnabled;
     MenuClient *m_application = nullptr;
+    QPointer<QWidget> m_lastTextField;
 };
 
 // The one menu tree, built at the first call.

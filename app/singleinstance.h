@@ -17,10 +17,8 @@ template <typename Window> Window *SingleInstance(QPointer<Window> &instance)
     return instance;
 }
 
-// The plain show of a window: visible and in front, without waiting.
-inline void BringToFront(QWidget *window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
+// The plain show of a window: visible and in front, without waiting. A
+// minimised window comes back first. While a modal dialog is open it stays on
+// top and keeps the input: without a window manager nothing else keeps it
+// above the window brought forward.
+void BringToFront(QWidget *window);

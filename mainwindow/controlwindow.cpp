@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMessageBox>
@@ -95,12 +96,26 @@ QPushButton *ControlWindow::ClearBtn() const { return ui->ClearBtn; }
 QPushButton *ControlWindow::CalculateBtn() const { return ui->CalculateBtn; }
 Canvas *ControlWindow::Canvas2() const { return ui->Canvas2; }
 
+// Typed keys and text committed by an input method (a dead key or Compose
+// sequence such as ^ then a, which arrives as "â") pass the same filter.
 bool ControlWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        const auto handler = m_keyDownHandlers.constFind(watched);
-        if (handler != m_keyDownHandlers.cend())
-            return (*handler)(KeyText(*static_cast<QKeyEvent *>(event)));
+    const auto handler = m_keyDownHandlers.constFind(watched);
+    if (handler == m_keyDownHandlers.cend())
+        return QMainWindow::eventFilter(watched, event);
+
+    if (event->type() == QEvent::KeyPress)
+        return (*handler)(KeyText(*static_cast<QKeyEvent *>(event)));
+    if (event->type() == QEvent::InputMethod) {
+        const auto *input = static_cast<QInputMethodEvent *>(event);
+        if (input->commitString().isEmpty() || !(*handler)(input->commitString()))
+            return false;
+        // The rejected text is dropped; a composition still under way is kept.
+        if (!input->preeditString().isEmpty()) {
+            QInputMethodEvent preedit(input->preeditString(), input->attributes());
+            QCoreApplication::sendEvent(watched, &preedit);
+        }
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

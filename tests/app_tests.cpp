@@ -9,8 +9,10 @@
 #include "guitest.h"
 #include "menubar.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -80,10 +82,12 @@ private slots:
     void closedAboutBoxIsRecreatedOnActivation();
     void informationIconOpensOneDescriptionWindow();
     void descriptionWindowShowsTextWithBoldTitle();
+    void descriptionWindowFocusesItsVisibleText();
     void descriptionEditsLastUntilTheWindowCloses();
     void descriptionAreasFollowResize();
     void descriptionCommandsBringCalculatorForward();
     void editCommandsActOnFocusedField();
+    void editItemsFollowTheFieldAfterAMenuClosesWithEscape();
     void printWritesTheWholeText();
     void closingTheSplashOpensTheCalculator();
     void splashTimerBringsCalculatorForwardAfter4s();
@@ -286,10 +290,32 @@ void AppTest::descriptionWindowShowsTextWithBoldTitle()
     };
     QVERIFY(boldBefore(1) && boldBefore(8));
     QVERIFY(!boldBefore(20) && !boldBefore(text.size()));
-    QCOMPARE(window->DescribeFld2()->textCursor().selectedText(), u"Quorvane"_s);
     QCOMPARE(window->DescribeFld2()->verticalScrollBar()->value(), 0);
     QVERIFY(window->DescribeFld()->isReadOnly());
     QVERIFY(window->DescribeFld()->toPlainText().isEmpty());
+}
+
+// The reader types into the visible text, at its start, without replacing
+// the title; the covered text behind it never takes the focus.
+void AppTest::descriptionWindowFocusesItsVisibleText()
+{
+    DescriptionWindow *window = DescriptionWnd();
+    QVERIFY(Activate(window));
+    QTextEdit *text = window->DescribeFld2();
+    QCOMPARE(QApplication::focusWidget(), text);
+    QVERIFY(!text->textCursor().hasSelection());
+    QCOMPARE(text->textCursor().position(), 0);
+
+    QTest::keyClick(text, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), text);
+    QCOMPARE(window->DescribeFld()->focusPolicy(), Qt::NoFocus);
+
+    QTest::keyClicks(text, u"My "_s);
+    QVERIFY(text->toPlainText().startsWith(u"My Quorvane\n"_s));
+    QTextCursor title(text->document());
+    title.setPosition(4);
+    QCOMPARE(title.charFormat().fontWeight(), QFont::Bold);
 }
 
 void AppTest::descriptionEditsLastUntilTheWindowCloses()
@@ -300,8 +326,7 @@ void AppTest::descriptionEditsLastUntilTheWindowCloses()
     text->setFocus();
     text->moveCursor(QTextCursor::End);
     QTest::keyClicks(text, u" Edited."_s);
-    QTest::keyClick(text, Qt::Key_Tab); // moves the focus; inserts no tab
-    QCOMPARE(window->focusWidget(), window->DescribeFld());
+    QTest::keyClick(text, Qt::Key_Tab); // inserts no tab
     QVERIFY(text->toPlainText().endsWith(u"misuse. Edited."_s));
 
     QCOMPARE(DescriptionWnd(), window.data());
@@ -311,7 +336,7 @@ void AppTest::descriptionEditsLastUntilTheWindowCloses()
     QTRY_VERIFY(window.isNull());
     DescriptionWindow *reopened = DescriptionWnd();
     QVERIFY(reopened->DescribeFld2()->toPlainText().endsWith(u"misuse."_s));
-    QCOMPARE(reopened->DescribeFld2()->textCursor().selectedText(), u"Quorvane"_s);
+    QVERIFY(!reopened->DescribeFld2()->textCursor().hasSelection());
 }
 
 void AppTest::descriptionAreasFollowResize()
@@ -360,6 +385,27 @@ void AppTest::editCommandsActOnFocusedField()
     m_calculator->ClearBtn()->setFocus();
     for (const char *item : {"EditUndo", "EditCut", "EditCopy", "EditPaste"})
         QVERIFY2(!ChooseMenuItem(QString::fromLatin1(item)), item);
+}
+
+// Escape closes a menu but leaves the focus in the menu bar; the Edit items
+// still act on the field the user was in.
+void AppTest::editItemsFollowTheFieldAfterAMenuClosesWithEscape()
+{
+    QLineEdit *prevalence = m_calculator->preFld();
+    prevalence->setFocus();
+    QTest::keyClicks(prevalence, u"12"_s);
+    QApplication::clipboard()->setText(u"3"_s);
+
+    QTest::keyClick(prevalence, Qt::Key_E, Qt::AltModifier);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QVERIFY(qobject_cast<QMenuBar *>(QApplication::focusWidget()));
+
+    QVERIFY(ChooseMenuItem(u"EditPaste"_s));
+    QCOMPARE(prevalence->text(), u"123"_s);
+    QVERIFY(ChooseMenuItem(u"EditUndo"_s));
+    QCOMPARE(prevalence->text(), u"12"_s);
 }
 
 void AppTest::printWritesTheWholeText()

@@ -5,6 +5,7 @@
 #include "guitest.h"
 #include "pictures.h"
 
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -21,6 +22,8 @@ class ControlWindowTest : public CalculatorTest {
 private slots:
     void typingPassesTheKeyFilters_data();
     void typingPassesTheKeyFilters();
+    void inputMethodTextPassesTheKeyFilters_data();
+    void inputMethodTextPassesTheKeyFilters();
     void calculateShowsTheResult_data();
     void calculateShowsTheResult();
     void incompleteInputShowsMessageAndKeepsFields_data();
@@ -28,6 +31,7 @@ private slots:
     void clearEmptiesEveryFieldAndFocusesFirstCell();
     void tabVisitsFieldsAndButtonsInOrder();
     void returnAndEscapePressNoButton();
+    void returnAndEnterPressTheFocusedButton();
     void windowHasFixedSizeAndTitle();
     void everyLabelFitsItsBox();
     void resultFieldIsDisabledAndBlack();
@@ -74,6 +78,45 @@ void ControlWindowTest::typingPassesTheKeyFilters()
     QWidget *widget = fieldNamed(field);
     widget->setFocus();
     type(widget, keys);
+
+    QCOMPARE(textOf(widget), text);
+    QCOMPARE(alertSpy.count(), alerts);
+}
+
+// Dead keys and Compose sequences reach a field as text committed by the
+// input method, not as key presses.
+void ControlWindowTest::inputMethodTextPassesTheKeyFilters_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("alerts");
+
+    QTest::newRow("dead circumflex and a in a count cell") << u"tpFld"_s << u"â"_s << u"12"_s << 1;
+    QTest::newRow("dead acute and e in a percent field") << u"preFld"_s << u"é"_s << u"12"_s << 1;
+    QTest::newRow("Compose en dash in a percent field") << u"dtFld"_s << u"\u2013"_s << u"12"_s << 1;
+    QTest::newRow("a digit from an input method") << u"fnFld"_s << u"5"_s << u"152"_s << 0;
+    QTest::newRow("a point where a point is allowed") << u"tFld"_s << u"."_s << u"1.2"_s << 0;
+    QTest::newRow("a point in a count cell") << u"tnFld"_s << u"."_s << u"12"_s << 1;
+}
+
+void ControlWindowTest::inputMethodTextPassesTheKeyFilters()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, committed);
+    QFETCH(QString, text);
+    QFETCH(int, alerts);
+    QSignalSpy alertSpy(m_calculator, &ControlWindow::alertSounded);
+
+    QWidget *widget = fieldNamed(field);
+    widget->setFocus();
+    type(widget, u"1"_s);
+    QInputMethodEvent composing(u"^"_s, {}); // a composition under way shows, commits nothing
+    QApplication::sendEvent(widget, &composing);
+    QInputMethodEvent commit;
+    commit.setCommitString(committed);
+    QApplication::sendEvent(widget, &commit);
+    type(widget, u"2"_s);
 
     QCOMPARE(textOf(widget), text);
     QCOMPARE(alertSpy.count(), alerts);
@@ -212,6 +255,22 @@ void ControlWindowTest::returnAndEscapePressNoButton()
     QCOMPARE(clear.count(), 0);
     QCOMPARE(alerts.count(), 0);
     QCOMPARE(m_calculator->tpFld()->toPlainText(), u"1\n2"_s); // Return adds a line in a count cell
+}
+
+void ControlWindowTest::returnAndEnterPressTheFocusedButton()
+{
+    type(m_calculator->preFld(), u"10"_s);
+    type(m_calculator->dtFld(), u"90"_s);
+    type(m_calculator->tFld(), u"9"_s);
+    m_calculator->CalculateBtn()->setFocus();
+    QTest::keyClick(m_calculator->CalculateBtn(), Qt::Key_Return);
+    QCOMPARE(m_calculator->pppFld()->text(), u"52.6"_s);
+
+    m_calculator->ClearBtn()->setFocus();
+    QTest::keyClick(m_calculator->ClearBtn(), Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(m_calculator->pppFld()->text().isEmpty());
+    QVERIFY(m_calculator->preFld()->text().isEmpty());
+    QVERIFY(m_calculator->tpFld()->hasFocus());
 }
 
 void ControlWindowTest::windowHasFixedSizeAndTitle()

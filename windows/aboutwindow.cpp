@@ -22,6 +22,25 @@ void HideAndShowCalculator()
     BringToFront(ControlWnd());
 }
 
+bool IsModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_CapsLock:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::AboutWindow>())
@@ -44,8 +63,14 @@ AboutWindow::~AboutWindow() = default;
 
 Canvas *AboutWindow::Canvas1() const { return ui->Canvas1; }
 
-// Every key dismisses the box, Escape and Return included.
-void AboutWindow::keyPressEvent(QKeyEvent *event) { Event_KeyDown(event->text()); }
+// Every key dismisses the box, Escape and Return included; a modifier pressed
+// alone does not, as it is the start of a shortcut such as Alt+F4, which
+// must reach the box rather than the calculator.
+void AboutWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (!IsModifierKey(event->key()))
+        Event_KeyDown(event->text());
+}
 
 void AboutWindow::mousePressEvent(QMouseEvent *event)
 {

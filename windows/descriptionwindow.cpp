@@ -6,6 +6,7 @@
 #include "menubar.h"
 #include "singleinstance.h"
 
+#include <QKeyEvent>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -21,6 +22,7 @@ DescriptionWindow::DescriptionWindow(QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::DescriptionWindow>())
 {
     ui->setupUi(this);
+    ui->DescribeFld2->installEventFilter(this);
     Menu()->InstallInto(menuBar());
     AddMenuHandlers();
     Event_Open();
@@ -39,8 +41,9 @@ void DescriptionWindow::AddMenuHandlers()
     AddMenuHandler(u"Print"_s, [this] { return Print_Action(); });
 }
 
-// The title is made bold by selecting it; the selection stays, undrawn while
-// the text lacks the focus, and keeps the text shown from its top.
+// The title is made bold through a selection of it; the reader then starts at
+// the top of the text with the caret before the title and nothing selected,
+// so that the first key typed cannot replace the title.
 void DescriptionWindow::Event_Open()
 {
     QTextCursor cursor(ui->DescribeFld2->document());
@@ -49,8 +52,23 @@ void DescriptionWindow::Event_Open()
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
     cursor.mergeCharFormat(bold);
+    cursor.setPosition(0);
     ui->DescribeFld2->setTextCursor(cursor);
     ui->DescribeFld2->document()->clearUndoRedoStacks();
+    ui->DescribeFld2->setFocus();
+}
+
+// The text is the window's only field that takes the focus, so Tab has
+// nowhere to move it; it must still not insert a tab.
+bool DescriptionWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void DescriptionWindow::Event_EnableMenuItems()

@@ -29,6 +29,9 @@ public:
 
     void Event_EnableMenuItems() override;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void AddMenuHandlers();
     void Event_Open();
