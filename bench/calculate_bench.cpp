@@ -1,27 +1,42 @@
 // Time per Calculate call on the worked examples and on pasted text of
-// growing size, which must cost time in proportion to its length.
+// growing size, which must cost time in proportion to its length; and time
+// for the measures and report of the Details window.
 
 #include "calculate.h"
+#include "measures.h"
 
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <string>
 
 namespace {
 
+const calc::EntryTexts kExamples[] = {
+    {.pre = "0.3", .dt = "50", .t = "3"},
+    {.pre = "10", .dt = "90", .t = "9"},
+    {"15", "299", "15", "9671"},
+    {},
+};
+
 void WorkedExamples(benchmark::State &state)
 {
-    const calc::EntryTexts examples[] = {
-        {.pre = "0.3", .dt = "50", .t = "3"},
-        {.pre = "10", .dt = "90", .t = "9"},
-        {"15", "299", "15", "9671"},
-        {},
-    };
-    const calc::EntryTexts &texts = examples[state.range(0)];
+    const calc::EntryTexts &texts = kExamples[state.range(0)];
     for (auto _ : state)
         benchmark::DoNotOptimize(calc::Calculate(texts));
 }
 BENCHMARK(WorkedExamples)->DenseRange(0, 3)->ArgName("example");
+
+// What the Details window asks for after a calculation.
+void MeasuresAndReport(benchmark::State &state)
+{
+    const calc::EntryTexts &texts = kExamples[state.range(0)];
+    for (auto _ : state) {
+        const std::optional<calc::Measures> measures = calc::ComputeMeasures(texts);
+        benchmark::DoNotOptimize(calc::Report(*measures));
+    }
+}
+BENCHMARK(MeasuresAndReport)->DenseRange(0, 2)->ArgName("example");
 
 // A long pasted count (digits with a point in the middle) beside complete percentages.
 void PastedText(benchmark::State &state)

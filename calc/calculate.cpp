@@ -8,8 +8,6 @@ namespace calc {
 
 namespace {
 
-constexpr double kPopulation = 10000;
-
 FieldUpdate Message(std::string_view text, Field focus)
 {
     return {.writes = {}, .message = std::string(text), .focus = focus};
@@ -39,36 +37,59 @@ double PercentageMethod(double pre, double dt, double t)
 
 } // namespace
 
+Choice Choose(const EntryTexts &texts)
+{
+    Choice choice;
+    Entries &e = choice.entries;
+    e.tp = Val(texts.tp);
+    e.fp = Val(texts.fp);
+    e.fn = Val(texts.fn);
+    e.tn = Val(texts.tn);
+    e.pre = Val(texts.pre);
+    e.dt = Val(texts.dt);
+    e.t = Val(texts.t);
+
+    const bool countsComplete = e.tp > 0 && e.fp > 0 && e.fn > 0 && e.tn > 0;
+    const bool percentagesComplete = e.pre > 0 && e.dt > 0 && e.t > 0;
+
+    if (countsComplete) {
+        choice.method = Method::Counts;
+        return choice;
+    }
+    if (!percentagesComplete) {
+        choice.message = kIncompleteInputMessage;
+        return choice;
+    }
+    // Above 100 the population has a negative part and p leaves [0, 1].
+    for (const auto &[value, field] : {std::pair{e.pre, Field::preFld}, {e.dt, Field::dtFld}, {e.t, Field::tFld}}) {
+        if (value > 100) {
+            choice.message = kPercentOutOfRangeMessage;
+            choice.focus = field;
+            return choice;
+        }
+    }
+    choice.method = Method::Percentages;
+    return choice;
+}
+
+double PositivePredictiveValue(Method method, const Entries &entries)
+{
+    return method == Method::Counts ? FrequencyMethod(entries.tp, entries.fp)
+                                    : PercentageMethod(entries.pre, entries.dt, entries.t);
+}
+
 FieldUpdate Calculate(const EntryTexts &texts)
 {
-    const double tp = Val(texts.tp);
-    const double fp = Val(texts.fp);
-    const double fn = Val(texts.fn);
-    const double tn = Val(texts.tn);
-    const double pre = Val(texts.pre);
-    const double dt = Val(texts.dt);
-    const double t = Val(texts.t);
-
-    const bool countsComplete = tp > 0 && fp > 0 && fn > 0 && tn > 0;
-    const bool percentagesComplete = pre > 0 && dt > 0 && t > 0;
+    const Choice choice = Choose(texts);
+    if (!choice.method)
+        return Message(choice.message, choice.focus);
 
     FieldUpdate update;
-    double p = 0;
-    if (countsComplete) {
+    if (*choice.method == Method::Counts)
         update.writes = {{Field::preFld, ""}, {Field::dtFld, ""}, {Field::tFld, ""}};
-        p = FrequencyMethod(tp, fp);
-    } else if (percentagesComplete) {
-        // Above 100 the population has a negative part and p leaves [0, 1].
-        for (const auto &[value, field] : {std::pair{pre, Field::preFld}, {dt, Field::dtFld}, {t, Field::tFld}}) {
-            if (value > 100)
-                return Message(kPercentOutOfRangeMessage, field);
-        }
+    else
         update.writes = {{Field::tpFld, ""}, {Field::fpFld, ""}, {Field::fnFld, ""}, {Field::tnFld, ""}};
-        p = PercentageMethod(pre, dt, t);
-    } else {
-        return Message(kIncompleteInputMessage, Field::tpFld);
-    }
-
+    const double p = PositivePredictiveValue(*choice.method, choice.entries);
     update.writes.push_back({Field::pppFld, Format(100 * p, kPercentMask)});
     return update;
 }

@@ -1,14 +1,18 @@
-// libFuzzer over the calculation: Val, Format, Calculate and the key filters.
-// The input is split at NUL bytes into the seven entry texts; the same bytes
-// are also read as one text and, when there are eight of them, as a double.
+// libFuzzer over the calculation: Val, Format, Calculate, the measures of the
+// Details window and the key filters. The input is split at NUL bytes into the
+// seven entry texts; the same bytes are also read as one text and, when there
+// are eight of them, as a double.
 
 #include "calculate.h"
 #include "keyfilter.h"
+#include "measures.h"
 #include "number.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -19,6 +23,40 @@ void Require(bool condition)
         __builtin_trap();
 }
 
+bool Contains(const calc::Interval &interval, double value, double top)
+{
+    return interval.low >= 0 && interval.low <= value && value <= interval.high && interval.high <= top;
+}
+
+bool HasNoJunk(const std::string &text)
+{
+    return text.find("nan") == std::string::npos && text.find("inf") == std::string::npos;
+}
+
+// Defined whenever Calculate has a result, with its PPV text; intervals hold
+// their values, here and at other prevalences.
+void CheckMeasures(const calc::EntryTexts &texts, const calc::FieldUpdate &update)
+{
+    const std::optional<calc::Measures> measures = calc::ComputeMeasures(texts);
+    Require(measures.has_value() == update.message.empty());
+    if (!measures)
+        return;
+    Require(HasNoJunk(calc::Report(*measures)));
+    for (const calc::Measure &row : measures->table) {
+        if (row.name == "Positive predictive value")
+            Require(row.valueText() == update.writes.back().text);
+        if (row.interval)
+            Require(row.value && Contains(*row.interval, *row.value, row.isRatio ? HUGE_VAL : 100));
+    }
+    for (const double prevalence : {1e-9, 0.03, 0.5, 0.999, measures->prevalence}) {
+        const calc::PredictiveValues values = calc::PredictiveValuesAt(*measures, prevalence);
+        if (values.ppvInterval)
+            Require(values.ppv && Contains(*values.ppvInterval, *values.ppv, 1));
+        if (values.npvInterval)
+            Require(values.npv && Contains(*values.npvInterval, *values.npv, 1));
+    }
+}
+
 void CheckCalculate(std::string_view data)
 {
     std::string_view texts[7];
@@ -27,8 +65,9 @@ void CheckCalculate(std::string_view data)
         text = data.substr(0, end);
         data.remove_prefix(end == std::string_view::npos ? data.size() : end + 1);
     }
-    const calc::FieldUpdate update =
-        calc::Calculate({texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6]});
+    const calc::EntryTexts entries = {texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6]};
+    const calc::FieldUpdate update = calc::Calculate(entries);
+    CheckMeasures(entries, update);
     if (!update.message.empty()) {
         Require(update.focus.has_value() && update.writes.empty());
         return;
