@@ -1,15 +1,27 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, then configures and builds
 # Quorvane in build/. Does little when nothing has changed.
+#   setup.sh run   what building and running needs; a new build/ is
+#                  configured without the tests, and only the program is built
+#   setup.sh test  (the default) adds the test tools, turns the tests on in
+#                  build/ and builds everything
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+mode=${1:-test}
+lists=("$root/scripts/debian-packages.txt")
+case $mode in
+    run) testing=OFF targets=(--target quorvane) ;;
+    test) testing=ON targets=() lists+=("$root/scripts/debian-packages-test.txt") ;;
+    *) echo "usage: $0 [run|test]" >&2 && exit 2 ;;
+esac
 
+mapfile -t wanted < <(grep -hv -e '^#' -e '^$' "${lists[@]}")
+installed=$(dpkg-query -W -f='${db:Status-Status} ${Package}\n' "${wanted[@]}" 2>/dev/null | sed -n 's/^installed //p' || true)
 missing=()
-while read -r package; do
-    [[ -z "$package" || "$package" == \#* ]] && continue
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done < "$root/scripts/debian-packages.txt"
+for package in "${wanted[@]}"; do
+    grep -qx "$package" <<<"$installed" || missing+=("$package")
+done
 
 if ((${#missing[@]})); then
     sudo=()
@@ -19,7 +31,13 @@ if ((${#missing[@]})); then
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
 
-if [[ ! -f "$root/build/CMakeCache.txt" ]]; then
-    cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_WERROR=ON
+# The tests, once turned on in build/, stay on: the run command then still
+# builds only the program.
+cache=$root/build/CMakeCache.txt
+if [[ ! -f "$cache" ]]; then
+    cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_WERROR=ON \
+        -DBUILD_TESTING=$testing
+elif [[ $testing == ON ]] && ! grep -qx 'BUILD_TESTING:BOOL=ON' "$cache"; then
+    cmake "$root/build" -DBUILD_TESTING=ON
 fi
-cmake --build "$root/build"
+cmake --build "$root/build" "${targets[@]}"
