@@ -22,9 +22,34 @@ struct ItemSpec {
 
 namespace {
 
-bool IsEditCommand(const QString &item)
+// What the Edit commands can do on a text field.
+struct EditState {
+    bool undo = false;
+    bool cut = false;
+    bool copy = false;
+    bool paste = false;
+
+    [[nodiscard]] bool allows(const QString &item) const
+    {
+        return (item == u"EditUndo" && undo) || (item == u"EditCut" && cut) || (item == u"EditCopy" && copy) ||
+               (item == u"EditPaste" && paste);
+    }
+};
+
+template <typename Editor> EditState EditStateOf(const Editor *editor, bool selection, bool undo)
 {
-    return item == u"EditUndo" || item == u"EditCut" || item == u"EditCopy" || item == u"EditPaste";
+    const bool editable = !editor->isReadOnly();
+    return {.undo = editable && undo, .cut = editable && selection, .copy = selection, .paste = editable};
+}
+
+EditState EditStateOf(const QWidget *field)
+{
+    if (const auto *line = qobject_cast<const QLineEdit *>(field))
+        return EditStateOf(line, line->hasSelectedText() && line->echoMode() == QLineEdit::Normal,
+                           line->isUndoAvailable());
+    if (const auto *text = qobject_cast<const QTextEdit *>(field))
+        return EditStateOf(text, text->textCursor().hasSelection(), text->document()->isUndoAvailable());
+    return {};
 }
 
 // The standard behaviour of the Edit commands on a text field.
@@ -38,6 +63,14 @@ template <typename Editor> void RunEditCommand(Editor *editor, const QString &it
         editor->copy();
     else if (item == u"EditPaste")
         editor->paste();
+}
+
+void RunEditCommand(QWidget *field, const QString &item)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(field))
+        RunEditCommand(line, item);
+    else if (auto *text = qobject_cast<QTextEdit *>(field))
+        RunEditCommand(text, item);
 }
 
 } // namespace
@@ -71,6 +104,7 @@ void MenuBar::Untitled1()
 {
     AddMenu("UntitledMenu2", "&File",
             {{"Print", "Print...", "Ctrl+P"},
+             {"Export", "Export..."},
              {"", "", "", ItemKind::Separator},
              {"FileQuit", "Quit", "Ctrl+Q", ItemKind::Quit, true},
              {"UntitledMenu8", ""}});
@@ -93,6 +127,7 @@ void MenuBar::Untitled3()
     AddMenu("WindowMenu", "&Window",
             {{"ControlMenuItem", "Control"},
              {"DescriptionMenuItem", "Description"},
+             {"DetailsMenuItem", "Details", "Ctrl+D"},
              {"AboutMenuItem", "About Quorvane"},
              {"UntitledMenu6", ""},
              {"AboutOrlix", "About Quorvane", "", ItemKind::ApplicationMenu},
@@ -158,12 +193,11 @@ void MenuBar::ItemTriggered(QAction *item)
         QCoreApplication::quit();
         return;
     }
-    if (IsEditCommand(name)) {
-        QWidget *focus = EditTarget();
-        if (auto *line = qobject_cast<QLineEdit *>(focus))
-            RunEditCommand(line, name);
-        else if (auto *text = qobject_cast<QTextEdit *>(focus))
-            RunEditCommand(text, name);
+    // A text field takes an Edit command it can carry out; otherwise the
+    // command goes to the window, which may offer its own (a Copy of all it
+    // shows).
+    if (QWidget *field = EditTarget(); EditStateOf(field).allows(name)) {
+        RunEditCommand(field, name);
         return;
     }
     const auto *window = dynamic_cast<const MenuClient *>(QApplication::activeWindow());
@@ -180,11 +214,11 @@ void MenuBar::EnableMenuItems()
         if (!item->menu() && !item->isSeparator())
             item->setEnabled(m_autoEnabled.contains(item));
     }
+    EnableEditItems();
     if (m_application)
         m_application->Event_EnableMenuItems();
     if (auto *window = dynamic_cast<MenuClient *>(QApplication::activeWindow()))
         window->Event_EnableMenuItems();
-    EnableEditItems();
 }
 
 // The text field the Edit commands act on: the focused one; while the menu
@@ -204,23 +238,11 @@ QWidget *MenuBar::EditTarget() const
 // Undo, Cut, Copy and Paste follow the edit target, where they apply.
 void MenuBar::EnableEditItems()
 {
-    bool editable = false;
-    bool selection = false;
-    bool undo = false;
-    QWidget *focus = EditTarget();
-    if (auto *line = qobject_cast<QLineEdit *>(focus)) {
-        editable = !line->isReadOnly();
-        selection = line->hasSelectedText() && line->echoMode() == QLineEdit::Normal;
-        undo = line->isUndoAvailable();
-    } else if (auto *text = qobject_cast<QTextEdit *>(focus)) {
-        editable = !text->isReadOnly();
-        selection = text->textCursor().hasSelection();
-        undo = text->document()->isUndoAvailable();
-    }
-    Item(u"EditUndo"_s)->setEnabled(editable && undo);
-    Item(u"EditCut"_s)->setEnabled(editable && selection);
-    Item(u"EditCopy"_s)->setEnabled(selection);
-    Item(u"EditPaste"_s)->setEnabled(editable);
+    const EditState state = EditStateOf(EditTarget());
+    Item(u"EditUndo"_s)->setEnabled(state.undo);
+    Item(u"EditCut"_s)->setEnabled(state.cut);
+    Item(u"EditCopy"_s)->setEnabled(state.copy);
+    Item(u"EditPaste"_s)->setEnabled(state.paste);
 }
 
 MenuBar *Menu()
@@ -236,3 +258,6 @@ QAction *DescriptionMenuItem() { return Menu()->Item(u"DescriptionMenuItem"_s); 
 QAction *AboutMenuItem() { return Menu()->Item(u"AboutMenuItem"_s); }
 QAction *AboutOrlix() { return Menu()->Item(u"AboutOrlix"_s); }
 QAction *PrintMenuItem() { return Menu()->Item(u"Print"_s); }
+QAction *ExportMenuItem() { return Menu()->Item(u"Export"_s); }
+QAction *DetailsMenuItem() { return Menu()->Item(u"DetailsMenuItem"_s); }
+QAction *EditCopyMenuItem() { return Menu()->Item(u"EditCopy"_s); }

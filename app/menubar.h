@@ -4,7 +4,7 @@
 // each document window's own menu bar presents the same menus and actions.
 //
 //   action triggered --> FileQuit: quit
-//                    --> Edit item: act on the focused text field
+//                    --> Edit item that the focused text field can carry out: act on the field
 //                    --> otherwise: the active window's handler, then the application's (MenuClient)
 //   menu about to show, focus or active window changed --> EnableMenuItems()
 
@@ -31,8 +31,8 @@ public:
     // Presents this tree's menus with a caption in a window's own menu bar.
     void InstallInto(QMenuBar *windowMenuBar);
 
-    // The enabling pass: auto-enabled items on, all others off, then the
-    // application's and the active window's handlers, then the Edit items.
+    // The enabling pass: auto-enabled items on, all others off, then the Edit
+    // items, then the application's and the active window's handlers.
     void EnableMenuItems();
 
     // An entry of the tree, at any depth, by name.
@@ -64,3 +64,6 @@ QAction *DescriptionMenuItem();
 QAction *AboutMenuItem();
 QAction *AboutOrlix();
 QAction *PrintMenuItem();
+QAction *ExportMenuItem();
+QAction *DetailsMenuItem();
+QAction *EditCopyMenuItem();

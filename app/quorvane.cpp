@@ -1,7 +1,9 @@
 #include "quorvane.h"
 
 #include "aboutwindow.h"
+#include "detailswindow.h"
 #include "menubar.h"
+#include "singleinstance.h"
 
 #include <QPointer>
 
@@ -32,5 +34,11 @@ void Quorvane::Event_EnableMenuItems() { AboutOrlix()->setEnabled(true); }
 bool Quorvane::AboutOrlix_Action() { return ShowAboutBox(); }
 
 bool Quorvane::AboutMenuItem_Action() { return ShowAboutBox(); }
+
+bool Quorvane::DetailsMenuItem_Action()
+{
+    BringToFront(DetailsWnd());
+    return false;
+}
 
 Quorvane *App() { return qobject_cast<Quorvane *>(QCoreApplication::instance()); }

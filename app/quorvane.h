@@ -23,6 +23,7 @@ public:
     void Event_EnableMenuItems() override;
     bool AboutOrlix_Action();
     bool AboutMenuItem_Action();
+    bool DetailsMenuItem_Action();
 
 private:
     std::unique_ptr<MenuBar> m_menuBar;

@@ -33,6 +33,7 @@ void ApplicationAddMenuHandlers(Quorvane *app)
 {
     app->AddMenuHandler(u"AboutOrlix"_s, [app] { return app->AboutOrlix_Action(); });
     app->AddMenuHandler(u"AboutMenuItem"_s, [app] { return app->AboutMenuItem_Action(); });
+    app->AddMenuHandler(u"DetailsMenuItem"_s, [app] { return app->DetailsMenuItem_Action(); });
 }
 
 void MakeDefaultView() { AboutWnd(); }

@@ -18,9 +18,11 @@ constexpr std::string_view kNoTrueNegatives = "Nobody without the disorder tests
 constexpr std::string_view kTooLarge = "Too large to write as a number.";
 
 constexpr std::string_view kCountsMethods =
-    "Methods: 95 % confidence intervals by the Wilson score method for the proportions and by the log method for "
-    "the likelihood ratios; predictive values at another prevalence take the standard logit interval. Values are "
-    "percentages, except the likelihood ratios.\n";
+    "Methods: 95 % confidence intervals by the Wilson score method for the proportions (Newcombe, Statistics in "
+    "Medicine 1998;17:857-872), by the log method for the likelihood ratios (Simel, Samsa & Matchar, Journal of "
+    "Clinical Epidemiology 1991;44:763-770), and by the standard logit method for the predictive values at another "
+    "prevalence, which takes that prevalence as known (Mercaldo, Lau & Zhou, Statistics in Medicine "
+    "2007;26:2170-2183). Values are percentages, except the likelihood ratios.\n";
 constexpr std::string_view kPercentagesMethods =
     "Methods: Bayes' theorem over a notional population of 10,000 people. Percentages come without a sample size, "
     "so there are no confidence intervals. Values are percentages, except the likelihood ratios.\n";
@@ -432,13 +434,48 @@ std::string PlainWordsNegative(double npv)
                       "None of the people who test negative has the disorder.");
 }
 
+std::string FormatPrevalence(double prevalence)
+{
+    const double percent = 100 * prevalence;
+    return Format(percent, percent < 1 ? "###.##" : kPercentMask);
+}
+
+std::string WhatIfSentence(const Measures &measures, double prevalence)
+{
+    if (!(prevalence > 0 && prevalence < 1))
+        return "Choose a prevalence above 0 % and below 100 %.";
+    const PredictiveValues values = PredictiveValuesAt(measures, prevalence);
+    const auto percent = [](double fraction, const std::optional<Interval> &range) {
+        std::string text = Format(100 * fraction, kPercentMask) + " %";
+        if (range)
+            text += " (95 % logit interval " + Format(100 * range->low, kPercentMask) + "–" +
+                    Format(100 * range->high, kPercentMask) + ")";
+        return text;
+    };
+    std::string text = "In a group where " + FormatPrevalence(prevalence) + " % have the disorder, ";
+    text += values.ppv ? percent(*values.ppv, values.ppvInterval) + " of those who test positive have it"
+                       : "the positive predictive value is not defined";
+    text += values.npv ? ", and " + percent(*values.npv, values.npvInterval) + " of those who test negative do not."
+                       : ", and the negative predictive value is not defined.";
+    if (values.ppv)
+        text += " " + PlainWordsPositive(*values.ppv);
+    if (values.npv)
+        text += " " + PlainWordsNegative(*values.npv);
+    text += measures.method == Method::Counts
+                ? " These intervals take the group's prevalence as known; the table's intervals do not."
+                : " There are no intervals: percentages come without a sample size.";
+    return text;
+}
+
+std::string_view MethodsText(Method method) { return method == Method::Counts ? kCountsMethods : kPercentagesMethods; }
+
 std::string Report(const Measures &measures)
 {
     std::string text = FrequencySentence(measures.frequencies) + "\n\nMeasure\tValue\t95 % interval\n";
     for (const Measure &row : measures.table)
         text += std::string(row.name) + '\t' + row.valueText() + '\t' + row.intervalText() + '\n';
     text += '\n';
-    text += measures.method == Method::Counts ? kCountsMethods : kPercentagesMethods;
+    text += MethodsText(measures.method);
     return text;
 }
 

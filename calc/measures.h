@@ -85,6 +85,17 @@ struct PredictiveValues {
 // "About 1 in 650 people who test negative has it all the same."
 [[nodiscard]] std::string PlainWordsNegative(double npv);
 
+// A prevalence as a person types it: "10", "0.13" (two decimals below 1 %).
+[[nodiscard]] std::string FormatPrevalence(double prevalence);
+
+// PPV and NPV in a group with another prevalence (a fraction), with their
+// logit intervals when the measures come from counts, in plain words too.
+[[nodiscard]] std::string WhatIfSentence(const Measures &measures, double prevalence);
+
+// How the figures were obtained, naming each interval method with its
+// reference, as one paragraph ending in a line break.
+[[nodiscard]] std::string_view MethodsText(Method method);
+
 // The sentence, a blank line, a tab-separated table to paste into a
 // spreadsheet, a blank line and the methods.
 [[nodiscard]] std::string Report(const Measures &measures);

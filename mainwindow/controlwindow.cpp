@@ -3,8 +3,10 @@
 
 #include "aboutwindow.h"
 #include "calculate.h"
+#include "calculationrecord.h"
 #include "canvas.h"
 #include "descriptionwindow.h"
+#include "entryfilter.h"
 #include "keyfilter.h"
 #include "menubar.h"
 #include "pictures.h"
@@ -12,10 +14,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLayout>
 #include <QMessageBox>
+
+#include <array>
 
 using namespace Qt::StringLiterals;
 using calc::Field;
@@ -24,16 +26,6 @@ namespace {
 
 std::string ToStd(const QString &text) { return text.toStdString(); }
 
-// The text of a key press. Control and a letter is a command (paste, undo,
-// select all), which X11 reports as its control code and some platforms as
-// the letter: it is always given as the control code.
-QString KeyText(const QKeyEvent &key)
-{
-    if ((key.modifiers() & Qt::ControlModifier) && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z)
-        return {QChar(key.key() - Qt::Key_A + 1)};
-    return key.text();
-}
-
 } // namespace
 
 ControlWindow::ControlWindow(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::ControlWindow>())
@@ -41,6 +33,8 @@ ControlWindow::ControlWindow(QWidget *parent) : QMainWindow(parent), ui(std::mak
     Layout();
     CreateControls();
     AddMenuHandlers();
+    connect(this, &ControlWindow::calculated, LastCalculation(), &CalculationRecord::record);
+    connect(this, &ControlWindow::cleared, LastCalculation(), &CalculationRecord::clear);
 }
 
 ControlWindow::~ControlWindow() = default;
@@ -96,27 +90,11 @@ QPushButton *ControlWindow::ClearBtn() const { return ui->ClearBtn; }
 QPushButton *ControlWindow::CalculateBtn() const { return ui->CalculateBtn; }
 Canvas *ControlWindow::Canvas2() const { return ui->Canvas2; }
 
-// Typed keys and text committed by an input method (a dead key or Compose
-// sequence such as ^ then a, which arrives as "â") pass the same filter.
 bool ControlWindow::eventFilter(QObject *watched, QEvent *event)
 {
     const auto handler = m_keyDownHandlers.constFind(watched);
-    if (handler == m_keyDownHandlers.cend())
-        return QMainWindow::eventFilter(watched, event);
-
-    if (event->type() == QEvent::KeyPress)
-        return (*handler)(KeyText(*static_cast<QKeyEvent *>(event)));
-    if (event->type() == QEvent::InputMethod) {
-        const auto *input = static_cast<QInputMethodEvent *>(event);
-        if (input->commitString().isEmpty() || !(*handler)(input->commitString()))
-            return false;
-        // The rejected text is dropped; a composition still under way is kept.
-        if (!input->preeditString().isEmpty()) {
-            QInputMethodEvent preedit(input->preeditString(), input->attributes());
-            QCoreApplication::sendEvent(watched, &preedit);
-        }
+    if (handler != m_keyDownHandlers.cend() && FilterEntryEvent(watched, event, *handler))
         return true;
-    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -168,15 +146,26 @@ void ControlWindow::Beep()
     emit alertSounded();
 }
 
-void ControlWindow::ClearBtn_Action(QPushButton *) { ApplyFieldUpdate(calc::ClearFields()); }
+void ControlWindow::ClearBtn_Action(QPushButton *)
+{
+    ApplyFieldUpdate(calc::ClearFields());
+    emit cleared();
+}
 
 void ControlWindow::CalculateBtn_Action(QPushButton *)
 {
-    const std::string texts[] = {ToStd(fieldText(Field::tpFld)),  ToStd(fieldText(Field::fpFld)),
-                                 ToStd(fieldText(Field::fnFld)),  ToStd(fieldText(Field::tnFld)),
-                                 ToStd(fieldText(Field::preFld)), ToStd(fieldText(Field::dtFld)),
-                                 ToStd(fieldText(Field::tFld))};
-    ApplyFieldUpdate(calc::Calculate({texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6]}));
+    QStringList texts;
+    std::array<std::string, 7> owned;
+    for (const Field input :
+         {Field::tpFld, Field::fpFld, Field::fnFld, Field::tnFld, Field::preFld, Field::dtFld, Field::tFld}) {
+        texts << fieldText(input);
+        owned[std::size_t(texts.size() - 1)] = ToStd(texts.back());
+    }
+    const calc::FieldUpdate update =
+        calc::Calculate({owned[0], owned[1], owned[2], owned[3], owned[4], owned[5], owned[6]});
+    ApplyFieldUpdate(update);
+    if (update.message.empty())
+        emit calculated(texts);
 }
 
 QWidget *ControlWindow::field(Field field) const
@@ -255,6 +244,7 @@ void ControlWindow::Event_EnableMenuItems()
     ControlMenuItem()->setEnabled(false);
     DescriptionMenuItem()->setEnabled(true);
     AboutMenuItem()->setEnabled(true);
+    DetailsMenuItem()->setEnabled(true);
 }
 
 bool ControlWindow::Canvas2_MouseDown(Canvas *, qint64, qint64)

@@ -4,6 +4,7 @@
 // class wires them:
 //   key press in an entry field --eventFilter--> <field>_KeyDown --calc key filter--> accept, or alert and swallow
 //   Calculate / Clear clicked --> calc::Calculate / calc::ClearFields --> FieldUpdate --> ApplyFieldUpdate
+//                             --> calculated / cleared --> the record the Details window shows
 //   information icon, Description and About commands --> the Description window, the About box
 // The field texts are the window's only state. Closing the window quits.
 
@@ -12,6 +13,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -49,6 +51,10 @@ public:
 signals:
     // The system alert sounded for a rejected key.
     void alertSounded();
+    // A calculation succeeded with these seven entry texts, in the order
+    // Calculate reads them; or Clear emptied the fields.
+    void calculated(const QStringList &entryTexts);
+    void cleared();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and prints the benchmarks: Quorvane's
-# start-up against a minimal Qt Widgets program under Xvfb, then Calculate.
+# start-up against a minimal Qt Widgets program under Xvfb, then Calculate,
+# then an update of the Details window.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -9,3 +10,4 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 xvfb-run -a -s "-screen 0 1280x1024x24" "$root/bench/startup.py" "$root/build/bin/quorvane" "$root/build/bin/minimal_qt"
 echo
 "$root/build/bin/calculate_bench" --benchmark_min_time=0.2
+"$root/build/bin/details_bench" --benchmark_min_time=0.2 2>/dev/null

@@ -17,7 +17,12 @@ using namespace calc;
 
 namespace {
 
-const std::string kHugeCount(308, '9'); // 1e308: two of them overflow a double
+// 1e308: two of them overflow a double.
+const std::string &HugeCount()
+{
+    static const std::string count(308, '9');
+    return count;
+}
 
 // A row's texts, or nullptr for a row that must be absent.
 struct ExpectedRow {
@@ -119,7 +124,7 @@ TEST(Measures, Tables)
         {"pasted non-whole counts", {"12.5", "2.5", "7.5", "77.5"}, Method::Counts, {{"Prevalence", "20"}}},
         // Every sum overflows; samples that large leave no room around the value.
         {"counts beyond a double",
-         {kHugeCount, kHugeCount, kHugeCount, kHugeCount},
+         {HugeCount(), HugeCount(), HugeCount(), HugeCount()},
          Method::Counts,
          {{"Prevalence", "50", "50–50"},
           {"Sensitivity", "50", "50–50"},
@@ -243,7 +248,7 @@ TEST(Measures, NaturalFrequencies)
          1e4 - 1e-8,
          (1e4 - 1e-8) * 1e-12,
          false},
-        {"counts beyond a double", {kHugeCount, kHugeCount, "1", "1"}, 1000, 500, 500, 500, 500, true},
+        {"counts beyond a double", {HugeCount(), HugeCount(), "1", "1"}, 1000, 500, 500, 500, 500, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -359,6 +364,31 @@ TEST(Measures, PredictiveValuesAtAnotherPrevalence)
         const PredictiveValues none = PredictiveValuesAt(*caseControl, outside);
         EXPECT_FALSE(none.ppv || none.npv || none.ppvInterval || none.npvInterval) << outside;
     }
+}
+
+TEST(Measures, WhatIfSentence)
+{
+    const std::optional<Measures> caseControl = ComputeMeasures({"240", "87", "178", "288"});
+    ASSERT_TRUE(caseControl.has_value());
+    EXPECT_EQ(WhatIfSentence(*caseControl, 0.03),
+              "In a group where 3 % have the disorder, 7.1 % (95 % logit interval 5.9–8.6) of those who test positive "
+              "have it, and 98.3 % (95 % logit interval 98.1–98.5) of those who test negative do not. About 1 in 14 "
+              "people who test positive has the disorder. About 1 in 59 people who test negative has it all the "
+              "same. These intervals take the group's prevalence as known; the table's intervals do not.");
+
+    const std::optional<Measures> percentages = ComputeMeasures({.pre = "0.3", .dt = "50", .t = "3"});
+    ASSERT_TRUE(percentages.has_value());
+    const std::string atLowPrevalence = WhatIfSentence(*percentages, 0.0013);
+    EXPECT_TRUE(atLowPrevalence.starts_with("In a group where 0.13 % have the disorder, 2.1 % of those who test"))
+        << atLowPrevalence;
+    EXPECT_TRUE(atLowPrevalence.ends_with("There are no intervals: percentages come without a sample size."));
+
+    const std::optional<Measures> allPositive = ComputeMeasures({.pre = "50", .dt = "100", .t = "100"});
+    ASSERT_TRUE(allPositive.has_value());
+    EXPECT_NE(WhatIfSentence(*allPositive, 0.5).find("the negative predictive value is not defined."),
+              std::string::npos);
+    for (const double outside : {0.0, 1.0, std::nan("")})
+        EXPECT_EQ(WhatIfSentence(*caseControl, outside), "Choose a prevalence above 0 % and below 100 %.");
 }
 
 TEST(Measures, PlainWords)

@@ -76,6 +76,7 @@ void DescriptionWindow::Event_EnableMenuItems()
     ControlMenuItem()->setEnabled(true);
     AboutMenuItem()->setEnabled(true);
     PrintMenuItem()->setEnabled(true);
+    DetailsMenuItem()->setEnabled(true);
 }
 
 bool DescriptionWindow::ControlMenuItem_Action()

@@ -1,0 +1,30 @@
+#include "entryfilter.h"
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+QString KeyText(const QKeyEvent &key)
+{
+    if ((key.modifiers() & Qt::ControlModifier) && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z)
+        return {QChar(key.key() - Qt::Key_A + 1)};
+    return key.text();
+}
+
+bool FilterEntryEvent(QObject *field, QEvent *event, const std::function<bool(const QString &key)> &keyDown)
+{
+    if (event->type() == QEvent::KeyPress)
+        return keyDown(KeyText(*static_cast<QKeyEvent *>(event)));
+    if (event->type() != QEvent::InputMethod)
+        return false;
+
+    const auto *input = static_cast<QInputMethodEvent *>(event);
+    if (input->commitString().isEmpty() || !keyDown(input->commitString()))
+        return false;
+    // The rejected text is dropped; a composition still under way is kept.
+    if (!input->preeditString().isEmpty()) {
+        QInputMethodEvent preedit(input->preeditString(), input->attributes());
+        QCoreApplication::sendEvent(field, &preedit);
+    }
+    return true;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+// Feeds an entry field's key handler with what the user types into the field:
+// key presses, and text that an input method commits (a dead key or Compose
+// sequence such as ^ then a arrives as "â", not as a key press).
+
+#include <QString>
+
+#include <functional>
+
+class QEvent;
+class QKeyEvent;
+class QObject;
+
+// The text of a key press. Control and a letter is a command (paste, undo,
+// select all), which X11 reports as its control code and some platforms as
+// the letter: it is always given as the control code.
+[[nodiscard]] QString KeyText(const QKeyEvent &key);
+
+// For an event that reached field: runs keyDown on a key press or on
+// committed text, and returns true when the event is to be swallowed, as
+// keyDown does for a rejected key. Any other event passes.
+[[nodiscard]] bool FilterEntryEvent(QObject *field, QEvent *event,
+                                    const std::function<bool(const QString &key)> &keyDown);

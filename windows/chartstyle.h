@@ -1,0 +1,112 @@
+#pragma once
+
+// What the Details window's pictures share: the palette, pens and fonts, the
+// base class whose render() serves screen, print and export alike, and the
+// accessible interface that reads a picture's description to screen readers.
+//
+//   calc::Measures / calc::Frequencies --set...()--> a Chart
+//   Chart::render --> a logical space of at least kLogicalSize, scaled to the target
+//   Chart::description --> the accessible description (role Graphic)
+
+#include "measures.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPen>
+#include <QWidget>
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+class QPainter;
+
+namespace chart {
+
+// Okabe-Ito colours, safe for colour-blind readers, each paired with a second
+// cue. Vermillion is the disorder and the positive predictive value (round
+// icons, solid lines), blue its absence and the negative predictive value
+// (square icons, dashed lines).
+inline constexpr QColor kDisorder{0xD5, 0x5E, 0x00};   // vermillion
+inline constexpr QColor kNoDisorder{0x00, 0x72, 0xB2}; // blue
+inline constexpr QColor kHighlight{0xE6, 0x9F, 0x00};  // orange: the people who test positive
+inline constexpr QColor kHighlightFill{0xF8, 0xE2, 0xB3};
+inline constexpr QColor kWhatIf{0x00, 0x9E, 0x73}; // bluish green
+inline constexpr QColor kMuted{0x80, 0x80, 0x80};  // grey: axes, this test's group
+inline constexpr QColor kGrid{0xE0, 0xE0, 0xE0};
+inline constexpr QColor kBandSwatch{0x80, 0x80, 0x80, 60}; // a 95 % band, in a legend
+inline constexpr QColor kVeil{0xFF, 0xFF, 0xFF, 210};      // under text that lies over lines
+inline constexpr QColor kText{0, 0, 0};
+inline constexpr QColor kBackground{0xFF, 0xFF, 0xFF};
+
+// Pictures are laid out for this size and scaled to wherever they are drawn.
+inline constexpr QSizeF kLogicalSize{420, 300};
+
+// Fonts in logical pixels, so that text scales with the picture.
+[[nodiscard]] QFont Font(qreal pixelSize = 12, bool bold = false);
+
+// A pen whose width is in logical pixels, with flat ends.
+[[nodiscard]] QPen Pen(const QColor &color, qreal width = 1, Qt::PenStyle style = Qt::SolidLine);
+
+// Draws text in box on one line, at the font's size or down to half of it so
+// that it fits the width, elided in the middle if it still does not.
+void DrawFittedText(QPainter &painter, const QRectF &box, const QString &text, QFont font,
+                    Qt::Alignment alignment = Qt::AlignCenter);
+
+// Draws text wrapped at spaces in box, or anywhere when a word is too wide.
+void DrawWrappedText(QPainter &painter, const QRectF &box, const QString &text, Qt::Alignment alignment);
+
+// A label wanted centred at a place along one direction, with its extent
+// along that direction.
+struct Label {
+    qreal at;
+    QString text;
+    qreal extent;
+};
+
+// Where the labels start along their direction: each centred at its place
+// where it can be, else pushed apart so that none overlaps the next, and all
+// kept from low to high.
+[[nodiscard]] std::vector<qreal> SpreadApart(const std::vector<Label> &labels, qreal low, qreal high);
+
+// "4.8" for a fraction of 0.0478: one decimal, as the calculator writes it.
+[[nodiscard]] QString Percent(double fraction);
+// "2.9–7.7" for an interval of fractions.
+[[nodiscard]] QString PercentInterval(const calc::Interval &interval);
+// A row of the measures' table by name, or nullptr.
+[[nodiscard]] const calc::Measure *FindRow(const calc::Measures &measures, std::string_view name);
+
+} // namespace chart
+
+// A picture drawn from the calculation's numbers. paintEvent only calls
+// render(), which draws in a logical space scaled to the target, so the
+// screen, a printer and an exported image all get the same picture.
+class Chart : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Chart(const QString &name, QWidget *parent = nullptr);
+
+    // QWidget's own render() overloads stay callable.
+    using QWidget::render;
+    void render(QPainter &painter, const QRectF &target) const;
+
+    // What the picture shows, in words; says so when there is nothing to show.
+    [[nodiscard]] virtual QString description() const = 0;
+
+    [[nodiscard]] QSize sizeHint() const override { return chart::kLogicalSize.toSize(); }
+
+protected:
+    // Draws into area, the logical space, at least kLogicalSize; the
+    // background is already painted.
+    virtual void paintChart(QPainter &painter, const QRectF &area) const = 0;
+
+    // Repaints and tells screen readers that the description changed.
+    void changed();
+
+    void paintEvent(QPaintEvent *event) override;
+};
+
+// Exposes every Chart to screen readers as a graphic with its name and its
+// description. Call it before the first Chart is shown; calling again is harmless.
+void InstallChartAccessibility();

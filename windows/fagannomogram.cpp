@@ -1,0 +1,223 @@
+#include "fagannomogram.h"
+
+#include "logscale.h"
+#include "number.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kLowest = 0.001; // 0.1 %
+constexpr double kPreTestHighest = 0.99;
+constexpr double kRatioLowest = 0.001;
+constexpr double kRatioHighest = 1000;
+
+double Logit(double p) { return std::log(p) - std::log1p(-p); }
+
+QString RatioLabel(double ratio) { return QString::fromStdString(calc::Format(ratio, "####.###")); }
+
+QString ProbabilityText(double fraction) { return chart::Percent(fraction) + u" %"_s; }
+
+} // namespace
+
+FaganScale::FaganScale(double top, double bottom)
+    : m_middle((top + bottom) / 2), m_unit((bottom - top) / (2 * -Logit(kLowest)))
+{}
+
+double FaganScale::preTestY(double probability) const { return m_middle + m_unit * Logit(probability); }
+
+double FaganScale::ratioY(double ratio) const { return m_middle - m_unit * std::log(ratio) / 2; }
+
+double FaganScale::postTestY(double probability) const { return m_middle - m_unit * Logit(probability); }
+
+FaganLayout FaganNomogram::layout(const QRectF &area)
+{
+    return {area.left() + 0.2 * area.width(), area.left() + 0.5 * area.width(), area.left() + 0.8 * area.width(),
+            FaganScale(area.top() + 30, area.bottom() - 44)};
+}
+
+FaganNomogram::FaganNomogram(QWidget *parent) : Chart(u"Fagan nomogram"_s, parent) {}
+
+void FaganNomogram::setMeasures(const calc::Measures &measures)
+{
+    m_measures = measures;
+    m_prevalence = measures.prevalence;
+    changed();
+}
+
+void FaganNomogram::setPrevalence(double fraction)
+{
+    m_prevalence = fraction;
+    changed();
+}
+
+// The pre-test probability lies on its scale, from 0.1 % to 99.9 %.
+bool FaganNomogram::preTestOnScale() const { return m_prevalence >= kLowest && m_prevalence <= 1 - kLowest; }
+
+// A line is drawn only where it crosses all three scales: from the pre-test
+// probability through a ratio between 0.001 and 1000.
+FaganNomogram::Result FaganNomogram::result(std::string_view ratioRow, const std::optional<double> &postTest) const
+{
+    Result line{chart::FindRow(*m_measures, ratioRow), std::nullopt, false};
+    if (!line.ratio || !line.ratio->value)
+        return line;
+    line.postTest = postTest;
+    const double ratio = *line.ratio->value;
+    line.drawn = postTest && *postTest > 0 && *postTest < 1 && preTestOnScale() && ratio >= kRatioLowest &&
+                 ratio <= kRatioHighest;
+    return line;
+}
+
+FaganNomogram::Result FaganNomogram::positive() const
+{
+    return result("Positive likelihood ratio", calc::PredictiveValuesAt(*m_measures, m_prevalence).ppv);
+}
+
+// After a negative result, the probability of the disorder is 1 - NPV.
+FaganNomogram::Result FaganNomogram::negative() const
+{
+    const std::optional<double> npv = calc::PredictiveValuesAt(*m_measures, m_prevalence).npv;
+    return result("Negative likelihood ratio", npv ? std::optional(1 - *npv) : std::nullopt);
+}
+
+// "a positive result, likelihood ratio 16.67, gives 4.8 %"
+QString FaganNomogram::resultText(const QString &name, const Result &result)
+{
+    if (!result.ratio || !result.ratio->value) {
+        const QString why = result.ratio ? QString::fromStdString(result.ratio->whyUndefined) : QString();
+        return u"for %1 the likelihood ratio is not defined%2, so no line is drawn"_s.arg(
+            name, why.isEmpty() ? QString() : u" ("_s + why.chopped(why.endsWith(u'.') ? 1 : 0) + u')');
+    }
+    const QString ratio = QString::fromStdString(result.ratio->valueText());
+    if (!result.postTest)
+        return u"for %1 (likelihood ratio %2) there is no post-test probability"_s.arg(name, ratio);
+    QString text = u"%1, likelihood ratio %2, gives %3"_s.arg(name, ratio, ProbabilityText(*result.postTest));
+    if (!result.drawn)
+        text += u", off the scales, so no line is drawn"_s;
+    return text;
+}
+
+QString FaganNomogram::description() const
+{
+    if (!m_measures)
+        return u"Fagan nomogram: nothing to show until there is a result."_s;
+    return u"Fagan nomogram: from a pre-test probability of %1, %2; %3."_s.arg(
+        ProbabilityText(m_prevalence), resultText(u"a positive result"_s, positive()),
+        resultText(u"a negative result"_s, negative()));
+}
+
+void FaganNomogram::paintChart(QPainter &painter, const QRectF &area) const
+{
+    if (!m_measures)
+        return;
+    const FaganLayout at = layout(area);
+    const FaganScale &scale = at.scale;
+    const QFont tickFont = chart::Font(10);
+
+    // The three scales, their ticks and titles.
+    const auto drawScale = [&](qreal x, qreal top, qreal bottom, const QString &title) {
+        painter.setPen(chart::Pen(chart::kText, 1.5));
+        painter.drawLine(QPointF(x, top), QPointF(x, bottom));
+        painter.setFont(chart::Font(11, true));
+        painter.drawText(QRectF(x - 70, area.top() + 4, 140, 18), Qt::AlignCenter, title);
+    };
+    // A tick at height y with its label on one side (-1 left, +1 right).
+    const auto drawTick = [&](qreal x, qreal y, int side, const QString &label) {
+        painter.setPen(chart::Pen(chart::kText));
+        painter.drawLine(QPointF(x, y), QPointF(x + side * 4, y));
+        if (label.isEmpty())
+            return;
+        painter.setFont(tickFont);
+        const QRectF box = side > 0 ? QRectF(x + 6, y - 7, 44, 14) : QRectF(x - 50, y - 7, 44, 14);
+        painter.drawText(box, label, QTextOption(Qt::AlignVCenter | (side > 0 ? Qt::AlignLeft : Qt::AlignRight)));
+    };
+
+    drawScale(at.preTestX, scale.preTestY(kLowest), scale.preTestY(kPreTestHighest), u"Pre-test, %"_s);
+    for (const double percent : ProbabilityTicks(kLowest * 100, kPreTestHighest * 100))
+        drawTick(at.preTestX, scale.preTestY(percent / 100), 1, QString::fromStdString(calc::Format(percent, "##.#")));
+    drawScale(at.ratioX, scale.ratioY(kRatioHighest), scale.ratioY(kRatioLowest), u"Likelihood ratio"_s);
+    for (const double ratio : LogTicks(kRatioLowest, kRatioHighest, {1}))
+        drawTick(at.ratioX, scale.ratioY(ratio), 1, RatioLabel(ratio));
+    for (const double ratio : LogTicks(kRatioLowest, kRatioHighest, {2, 5}))
+        drawTick(at.ratioX, scale.ratioY(ratio), 1, QString());
+    drawScale(at.postTestX, scale.postTestY(kPreTestHighest), scale.postTestY(kLowest), u"Post-test, %"_s);
+    for (const double percent : ProbabilityTicks(kLowest * 100, kPreTestHighest * 100))
+        drawTick(at.postTestX, scale.postTestY(percent / 100), -1,
+                 QString::fromStdString(calc::Format(percent, "##.#")));
+
+    // The pre-test probability, and a line for each result from it to its post-test probability.
+    const qreal top = scale.preTestY(kLowest);
+    const qreal bottom = scale.postTestY(kLowest);
+    const auto clampY = [&](qreal y) { return std::clamp(y, top, bottom); };
+    const QFont valueFont = chart::Font(11, true);
+    painter.setFont(valueFont);
+    if (preTestOnScale()) {
+        const QPointF pre(at.preTestX, scale.preTestY(m_prevalence));
+        painter.setPen(chart::Pen(chart::kText));
+        painter.setBrush(chart::kText);
+        painter.drawEllipse(pre, 3.5, 3.5);
+        painter.drawText(QRectF(area.left() + 2, pre.y() - 8, at.preTestX - area.left() - 8, 16),
+                         Qt::AlignRight | Qt::AlignVCenter, ProbabilityText(m_prevalence));
+    }
+    struct Line {
+        Result result;
+        QColor color;
+        Qt::PenStyle style;
+        QString name;
+    };
+    const Line lines[] = {{positive(), chart::kDisorder, Qt::SolidLine, u"Positive result"_s},
+                          {negative(), chart::kNoDisorder, Qt::DashLine, u"Negative result"_s}};
+    std::vector<chart::Label> ends;
+    std::vector<QColor> endColors;
+    for (const Line &line : lines) {
+        if (!line.result.drawn)
+            continue;
+        const QPointF from(at.preTestX, scale.preTestY(m_prevalence));
+        const QPointF to(at.postTestX, scale.postTestY(*line.result.postTest));
+        painter.save();
+        painter.setClipRect(QRectF(at.preTestX, top, at.postTestX - at.preTestX, bottom - top), Qt::IntersectClip);
+        painter.setPen(chart::Pen(line.color, 2, line.style));
+        painter.drawLine(from, to);
+        painter.restore();
+        ends.push_back({clampY(to.y()), ProbabilityText(*line.result.postTest), 16});
+        endColors.push_back(line.color.darker(130));
+    }
+    // The post-test probabilities right of their scale, apart when the lines end close together.
+    const std::vector<qreal> tops = chart::SpreadApart(ends, top - 8, bottom + 8);
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        painter.setPen(endColors[i]);
+        painter.drawText(QRectF(at.postTestX + 6, tops[i], area.right() - at.postTestX - 8, 16),
+                         Qt::AlignLeft | Qt::AlignVCenter, ends[i].text);
+    }
+
+    // The legend, one line per result.
+    const QFont legendFont = chart::Font(11);
+    const QFontMetricsF legendMetrics(legendFont, painter.device());
+    painter.setFont(legendFont);
+    qreal y = area.bottom() - 36;
+    for (const Line &line : lines) {
+        painter.setPen(chart::Pen(line.color, 2, line.style));
+        painter.drawLine(QPointF(area.left() + 10, y + 8), QPointF(area.left() + 36, y + 8));
+        painter.setPen(chart::kText);
+        const Result &result = line.result;
+        QString text = line.name + u": likelihood ratio "_s;
+        if (!result.ratio || !result.ratio->value) {
+            text += u"not defined"_s;
+        } else {
+            text += QString::fromStdString(result.ratio->valueText());
+            if (result.postTest)
+                text += u", post-test "_s + ProbabilityText(*result.postTest);
+        }
+        if (!result.drawn)
+            text += u", no line"_s;
+        const QRectF box(area.left() + 42, y, area.width() - 50, 16);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
+                         legendMetrics.elidedText(text, Qt::ElideMiddle, box.width()));
+        y += 17;
+    }
+}

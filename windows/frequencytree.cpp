@@ -1,0 +1,115 @@
+#include "frequencytree.h"
+
+#include <QPainter>
+
+#include <array>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString Count(double count) { return QString::fromStdString(calc::FormatCount(count)); }
+
+enum class Kind { Population, Disorder, NoDisorder, Positive };
+
+struct Box {
+    QString label;
+    double count;
+    Kind kind;
+};
+
+void DrawBox(QPainter &painter, const QRectF &rect, const Box &box)
+{
+    const bool positive = box.kind == Kind::Positive;
+    const QColor border = box.kind == Kind::Population   ? chart::kMuted
+                          : box.kind == Kind::NoDisorder ? chart::kNoDisorder
+                          : box.kind == Kind::Disorder   ? chart::kDisorder
+                                                         : chart::kHighlight;
+    const qreal width = positive ? 3 : 1.5;
+    painter.setPen(chart::Pen(border, width));
+    painter.setBrush(positive ? chart::kHighlightFill : chart::kBackground);
+    painter.drawRoundedRect(rect.adjusted(width / 2, width / 2, -width / 2, -width / 2), 4, 4);
+
+    painter.setPen(chart::kText);
+    const QRectF inner = rect.adjusted(5, 3, -5, -3);
+    const qreal half = inner.height() / 2;
+    chart::DrawFittedText(painter, QRectF(inner.left(), inner.top(), inner.width(), half), box.label, chart::Font(11));
+    chart::DrawFittedText(painter, QRectF(inner.left(), inner.top() + half, inner.width(), half), Count(box.count),
+                          chart::Font(13, true));
+}
+
+} // namespace
+
+FrequencyTree::FrequencyTree(QWidget *parent) : Chart(u"Frequency tree"_s, parent) {}
+
+void FrequencyTree::setFrequencies(const calc::Frequencies &frequencies)
+{
+    m_frequencies = frequencies;
+    changed();
+}
+
+// "15 of 314 test-positives have the disorder: 4.8 %."
+QString FrequencyTree::ppvSentence() const
+{
+    const calc::Frequencies &f = *m_frequencies;
+    if (!(f.testPositive > 0) || !std::isfinite(f.ppv))
+        return u"Nobody tests positive."_s;
+    const QString truePositive = Count(f.truePositive);
+    const QString testPositive = Count(f.testPositive);
+    return u"%1 of %2 %3 (thick orange boxes) %4 the disorder: %5 %."_s.arg(
+        truePositive, testPositive, testPositive == u"1" ? u"test-positive"_s : u"test-positives"_s,
+        truePositive == u"1" ? u"has"_s : u"have"_s, chart::Percent(f.ppv));
+}
+
+QString FrequencyTree::description() const
+{
+    if (!m_frequencies)
+        return u"Frequency tree: nothing to show until there is a result."_s;
+    return u"Frequency tree. "_s + QString::fromStdString(calc::FrequencySentence(*m_frequencies)) +
+           u" The two boxes of the people who test positive have thick orange borders."_s;
+}
+
+void FrequencyTree::paintChart(QPainter &painter, const QRectF &area) const
+{
+    if (!m_frequencies)
+        return;
+    const calc::Frequencies &f = *m_frequencies;
+    const qreal margin = 8;
+    const qreal sentenceHeight = 46; // two lines and a gap above them
+    const qreal boxHeight = 40;
+    const QRectF tree = area.adjusted(margin, margin, -margin, -margin - sentenceHeight);
+    const qreal rowStep = (tree.height() - boxHeight) / 2;
+    const auto boxAt = [&](int row, qreal centreFraction, qreal width) {
+        return QRectF(tree.left() + centreFraction * tree.width() - width / 2, tree.top() + row * rowStep, width,
+                      boxHeight);
+    };
+
+    const qreal leafWidth = tree.width() / 4 - 8;
+    const QRectF root = boxAt(0, 0.5, tree.width() * 0.34);
+    const std::array<QRectF, 2> parts = {boxAt(1, 0.25, tree.width() * 0.4), boxAt(1, 0.75, tree.width() * 0.4)};
+    const std::array<QRectF, 4> leaves = {boxAt(2, 0.125, leafWidth), boxAt(2, 0.375, leafWidth),
+                                          boxAt(2, 0.625, leafWidth), boxAt(2, 0.875, leafWidth)};
+
+    painter.setPen(chart::Pen(chart::kMuted, 1.5));
+    for (int i = 0; i < 2; ++i) {
+        painter.drawLine(QPointF(root.center().x(), root.bottom()), QPointF(parts[i].center().x(), parts[i].top()));
+        for (int j = 0; j < 2; ++j) {
+            const QRectF &leaf = leaves[2 * i + j];
+            painter.drawLine(QPointF(parts[i].center().x(), parts[i].bottom()), QPointF(leaf.center().x(), leaf.top()));
+        }
+    }
+
+    DrawBox(painter, root, {u"People"_s, f.population, Kind::Population});
+    DrawBox(painter, parts[0], {u"Disorder"_s, f.withDisorder, Kind::Disorder});
+    DrawBox(painter, parts[1], {u"No disorder"_s, f.withoutDisorder, Kind::NoDisorder});
+    DrawBox(painter, leaves[0], {u"Test positive"_s, f.truePositive, Kind::Positive});
+    DrawBox(painter, leaves[1], {u"Test negative"_s, f.falseNegative, Kind::Disorder});
+    DrawBox(painter, leaves[2], {u"Test positive"_s, f.falsePositive, Kind::Positive});
+    DrawBox(painter, leaves[3], {u"Test negative"_s, f.trueNegative, Kind::NoDisorder});
+
+    painter.setPen(chart::kText);
+    painter.setFont(chart::Font(12));
+    chart::DrawWrappedText(painter, QRectF(area.left() + margin, area.bottom() - 40, area.width() - 2 * margin, 36),
+                           ppvSentence(), Qt::AlignCenter);
+}

@@ -1,0 +1,262 @@
+#include "prevalencecurves.h"
+
+#include "logscale.h"
+#include "number.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kLowest = 0.001;
+constexpr double kHighest = 0.999;
+constexpr int kSamples = 200;
+
+// Where the plot goes in the logical space, inside room for ticks, axis titles and the legend.
+QRectF PlotArea(const QRectF &area) { return area.adjusted(56, 42, -16, -44); }
+
+struct Curve {
+    std::optional<double> calc::PredictiveValues::*value;
+    std::optional<calc::Interval> calc::PredictiveValues::*interval;
+    QColor color;
+    Qt::PenStyle style;
+};
+
+const Curve kCurves[] = {
+    {&calc::PredictiveValues::ppv, &calc::PredictiveValues::ppvInterval, chart::kDisorder, Qt::SolidLine},
+    {&calc::PredictiveValues::npv, &calc::PredictiveValues::npvInterval, chart::kNoDisorder, Qt::DashLine},
+};
+
+// "PPV 64.9 % (95 % interval 50.1–77.3 %)", or "PPV not defined".
+QString ValueText(const QString &name, const std::optional<double> &value,
+                  const std::optional<calc::Interval> &interval)
+{
+    if (!value)
+        return name + u" not defined"_s;
+    QString text = name + u' ' + chart::Percent(*value) + u" %"_s;
+    if (interval)
+        text += u" (95 % interval "_s + chart::PercentInterval(*interval) + u" %)"_s;
+    return text;
+}
+
+// "4.8 %" from the table, as the table shows it, or "not defined".
+QString RowPercent(const calc::Measures &measures, std::string_view name)
+{
+    const calc::Measure *row = chart::FindRow(measures, name);
+    if (!row || !row->value)
+        return u"not defined"_s;
+    return QString::fromStdString(row->valueText()) + u" %"_s;
+}
+
+} // namespace
+
+PrevalenceCurves::PrevalenceCurves(QWidget *parent) : Chart(u"Predictive values across prevalence"_s, parent) {}
+
+void PrevalenceCurves::setMeasures(const calc::Measures &measures)
+{
+    m_measures = measures;
+    m_samples.clear();
+    const LogScale samples(kLowest, kHighest, 0, kSamples - 1);
+    for (int i = 0; i < kSamples; ++i) {
+        const double prevalence = samples.invert(i);
+        m_samples.push_back({prevalence, calc::PredictiveValuesAt(measures, prevalence)});
+    }
+    changed();
+}
+
+void PrevalenceCurves::setWhatIf(double prevalenceFraction)
+{
+    m_whatIf = prevalenceFraction;
+    changed();
+}
+
+QString PrevalenceCurves::description() const
+{
+    if (!m_measures)
+        return u"Predictive values across prevalence: nothing to show until there is a result."_s;
+    const calc::Measures &m = *m_measures;
+    QString text = u"The positive predictive value (PPV, solid line) and the negative predictive value (NPV, dashed "
+                   u"line) across prevalence from 0.1 % to 99.9 %"_s;
+    text += m.method == calc::Method::Counts ? u", with shaded 95 % confidence bands."_s : u"."_s;
+    text += u" This test's group: prevalence %1, PPV %2, NPV %3."_s.arg(RowPercent(m, "Prevalence"),
+                                                                        RowPercent(m, "Positive predictive value"),
+                                                                        RowPercent(m, "Negative predictive value"));
+    if (m_whatIf) {
+        const calc::PredictiveValues values = calc::PredictiveValuesAt(m, *m_whatIf);
+        text += u" What if the prevalence were %1 %: %2, %3."_s.arg(
+            chart::Percent(*m_whatIf), ValueText(u"PPV"_s, values.ppv, values.ppvInterval),
+            ValueText(u"NPV"_s, values.npv, values.npvInterval));
+    }
+    return text;
+}
+
+void PrevalenceCurves::paintChart(QPainter &painter, const QRectF &area) const
+{
+    if (!m_measures)
+        return;
+    const QRectF plot = PlotArea(area);
+    const LogScale x(kLowest, kHighest, plot.left(), plot.right());
+    const auto y = [&plot](double fraction) { return plot.bottom() - fraction * plot.height(); };
+    const QFont tickFont = chart::Font(11);
+    const QFontMetricsF tickMetrics(tickFont, painter.device());
+
+    // Grid, ticks and axis titles.
+    painter.setFont(tickFont);
+    for (int percent = 0; percent <= 100; percent += 20) {
+        const qreal at = y(percent / 100.0);
+        painter.setPen(chart::Pen(chart::kGrid));
+        painter.drawLine(QPointF(plot.left(), at), QPointF(plot.right(), at));
+        painter.setPen(chart::kText);
+        painter.drawText(QRectF(plot.left() - 40, at - 8, 34, 16), Qt::AlignRight | Qt::AlignVCenter,
+                         QString::number(percent));
+    }
+    for (const double tick : LogTicks(kLowest * 100, kHighest * 100)) {
+        const qreal at = x.map(tick / 100);
+        painter.setPen(chart::Pen(chart::kGrid));
+        painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
+        painter.setPen(chart::kText);
+        painter.drawLine(QPointF(at, plot.bottom()), QPointF(at, plot.bottom() + 4));
+        const QString label = QString::fromStdString(calc::Format(tick, "###.#"));
+        const qreal width = tickMetrics.horizontalAdvance(label) + 4;
+        painter.drawText(QRectF(at - width / 2, plot.bottom() + 5, width, 14), Qt::AlignCenter, label);
+    }
+    painter.setPen(chart::Pen(chart::kText));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(plot);
+    painter.setFont(chart::Font(12));
+    painter.drawText(QRectF(plot.left(), plot.bottom() + 21, plot.width(), 18), Qt::AlignCenter,
+                     u"Prevalence, % (log scale)"_s);
+    painter.save();
+    painter.translate(area.left() + 14, plot.center().y());
+    painter.rotate(-90);
+    painter.drawText(QRectF(-plot.height() / 2, -9, plot.height(), 18), Qt::AlignCenter, u"Per cent"_s);
+    painter.restore();
+
+    // The bands, then the curves over them; an undefined value breaks a curve.
+    painter.save();
+    painter.setClipRect(plot, Qt::IntersectClip);
+    for (const Curve &curve : kCurves) {
+        QColor band = curve.color;
+        band.setAlpha(50);
+        QPolygonF upper, lower;
+        const auto flushBand = [&] {
+            if (!upper.isEmpty()) {
+                std::reverse(lower.begin(), lower.end());
+                upper += lower;
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(band);
+                painter.drawPolygon(upper);
+            }
+            upper.clear();
+            lower.clear();
+        };
+        QPainterPath line;
+        bool drawing = false;
+        for (const Sample &sample : m_samples) {
+            const std::optional<double> &value = sample.values.*curve.value;
+            const std::optional<calc::Interval> &interval = sample.values.*curve.interval;
+            const qreal at = x.map(sample.prevalence);
+            if (interval) {
+                upper << QPointF(at, y(interval->high));
+                lower << QPointF(at, y(interval->low));
+            } else {
+                flushBand();
+            }
+            if (value) {
+                const QPointF point(at, y(*value));
+                if (drawing)
+                    line.lineTo(point);
+                else
+                    line.moveTo(point);
+            }
+            drawing = value.has_value();
+        }
+        flushBand();
+        painter.setPen(chart::Pen(curve.color, 2, curve.style));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(line);
+    }
+    painter.restore();
+
+    // The markers, labelled above the plot: this test's group, and the "what
+    // if" prevalence with a round point on the PPV and a square one on the NPV.
+    const QFont labelFont = chart::Font(11);
+    const QFontMetricsF labelMetrics(labelFont, painter.device());
+    painter.setFont(labelFont);
+    std::vector<chart::Label> markers;
+    const double prevalence = m_measures->prevalence;
+    if (prevalence >= kLowest && prevalence <= kHighest) {
+        const qreal at = x.map(prevalence);
+        painter.setPen(chart::Pen(chart::kMuted, 1.5));
+        painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
+        const QString text = u"this test's group"_s;
+        markers.push_back({at, text, labelMetrics.horizontalAdvance(text) + 8});
+    }
+    if (m_whatIf && *m_whatIf >= kLowest && *m_whatIf <= kHighest) {
+        const qreal at = x.map(*m_whatIf);
+        painter.setPen(chart::Pen(chart::kWhatIf, 2, Qt::DotLine));
+        painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
+        const QString text = u"what if: "_s + chart::Percent(*m_whatIf) + u" %"_s;
+        markers.push_back({at, text, labelMetrics.horizontalAdvance(text) + 8});
+
+        std::vector<chart::Label> values;
+        const calc::PredictiveValues atWhatIf = calc::PredictiveValuesAt(*m_measures, *m_whatIf);
+        if (atWhatIf.ppv) {
+            const QPointF point(at, y(*atWhatIf.ppv));
+            painter.setPen(chart::Pen(chart::kText));
+            painter.setBrush(chart::kDisorder);
+            painter.drawEllipse(point, 4.5, 4.5);
+            values.push_back({point.y(), u"PPV "_s + chart::Percent(*atWhatIf.ppv) + u" %"_s, 16});
+        }
+        if (atWhatIf.npv) {
+            const QPointF point(at, y(*atWhatIf.npv));
+            painter.setPen(chart::Pen(chart::kText));
+            painter.setBrush(chart::kNoDisorder);
+            painter.drawRect(QRectF(point - QPointF(4, 4), QSizeF(8, 8)));
+            values.push_back({point.y(), u"NPV "_s + chart::Percent(*atWhatIf.npv) + u" %"_s, 16});
+        }
+        // Beside the points, right of the line where there is room, one above the other.
+        qreal widest = 0;
+        for (const chart::Label &value : values)
+            widest = std::max(widest, labelMetrics.horizontalAdvance(value.text));
+        const bool right = at + 8 + widest <= plot.right();
+        const std::vector<qreal> tops = chart::SpreadApart(values, plot.top(), plot.bottom());
+        painter.setPen(chart::kText);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            // On a veil of the background, so that the curves beneath do not hide the text.
+            const QRectF box(right ? at + 7 : at - 9 - widest, tops[i], widest + 2, 16);
+            painter.fillRect(box, chart::kVeil);
+            painter.drawText(box.adjusted(1, 0, -1, 0), values[i].text,
+                             QTextOption(Qt::AlignVCenter | (right ? Qt::AlignLeft : Qt::AlignRight)));
+        }
+    }
+    const std::vector<qreal> lefts = chart::SpreadApart(markers, area.left() + 2, area.right() - 2);
+    painter.setPen(chart::kText);
+    for (std::size_t i = 0; i < markers.size(); ++i)
+        painter.drawText(QRectF(lefts[i], plot.top() - 18, markers[i].extent, 16), Qt::AlignCenter, markers[i].text);
+
+    // The legend, above the plot.
+    painter.setFont(chart::Font(11));
+    qreal left = plot.left();
+    const qreal middle = area.top() + 11;
+    for (const auto &[text, curve] : {std::pair{u"PPV"_s, kCurves[0]}, std::pair{u"NPV"_s, kCurves[1]}}) {
+        painter.setPen(chart::Pen(curve.color, 2, curve.style));
+        painter.drawLine(QPointF(left, middle), QPointF(left + 26, middle));
+        painter.setPen(chart::kText);
+        painter.drawText(QRectF(left + 30, middle - 8, 40, 16), Qt::AlignLeft | Qt::AlignVCenter, text);
+        left += 72;
+    }
+    if (m_measures->method == calc::Method::Counts) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(chart::kBandSwatch);
+        painter.drawRect(QRectF(left, middle - 6, 26, 12));
+        painter.setPen(chart::kText);
+        painter.drawText(QRectF(left + 30, middle - 8, 160, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                         u"95 % confidence bands"_s);
+    }
+}

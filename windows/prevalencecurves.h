@@ -1,0 +1,35 @@
+#pragma once
+
+#include "chartstyle.h"
+
+#include <optional>
+#include <vector>
+
+// The positive and negative predictive values across prevalence on a log
+// axis, with 95 % bands when the measures come from counts; marks this
+// test's group and a "what if" prevalence with its values.
+class PrevalenceCurves : public Chart {
+    Q_OBJECT
+
+public:
+    explicit PrevalenceCurves(QWidget *parent = nullptr);
+
+    void setMeasures(const calc::Measures &measures);
+    // A prevalence as a fraction; outside 0.1 % to 99.9 % it is not marked.
+    void setWhatIf(double prevalenceFraction);
+
+    [[nodiscard]] QString description() const override;
+
+protected:
+    void paintChart(QPainter &painter, const QRectF &area) const override;
+
+private:
+    struct Sample {
+        double prevalence;
+        calc::PredictiveValues values;
+    };
+
+    std::optional<calc::Measures> m_measures;
+    std::vector<Sample> m_samples; // the curves, left to right
+    std::optional<double> m_whatIf;
+};
