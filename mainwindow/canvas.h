@@ -5,6 +5,8 @@
 
 // Shows a backdrop picture at its top-left corner and nothing else. A mouse
 // press is announced and then left to the parent, as the canvas claims none.
+// A canvas whose presses someone listens to is a button to screen readers,
+// which press it through its accessible action.
 class Canvas : public QWidget {
     Q_OBJECT
 
@@ -13,6 +15,7 @@ public:
 
     void setBackdrop(const QPixmap &picture);
     [[nodiscard]] QPixmap backdrop() const { return m_backdrop; }
+    [[nodiscard]] bool reactsToPress() const;
 
 signals:
     void mousePressed(QPoint position);

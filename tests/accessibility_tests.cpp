@@ -2,6 +2,7 @@
 // everything works from the keyboard alone.
 
 #include "aboutwindow.h"
+#include "canvas.h"
 #include "controlwindow.h"
 #include "descriptionwindow.h"
 #include "guitest.h"
@@ -49,6 +50,7 @@ private slots:
     void everyInteractiveControlHasAName();
     void namesSayWhatTheControlsAre();
     void resultFieldExposesItsValue();
+    void informationIconIsAButtonForScreenReaders();
     void spacePressesTheFocusedButton();
     void altOpensTheMenusAndArrowsReachEveryCommand();
 };
@@ -89,7 +91,29 @@ void AccessibilityTest::namesSayWhatTheControlsAre()
     QCOMPARE(nameOf(m_calculator->pppFld()), u"Percent with positive test who have the disorder"_s);
     QCOMPARE(nameOf(m_calculator->CalculateBtn()), u"Calculate"_s);
     QCOMPARE(nameOf(m_calculator->ClearBtn()), u"Clear"_s);
-    QVERIFY(nameOf(reinterpret_cast<QObject *>(m_calculator->Canvas2())).startsWith(u"Information"_s));
+    QVERIFY(nameOf(m_calculator->Canvas2()).startsWith(u"Information"_s));
+}
+
+void AccessibilityTest::informationIconIsAButtonForScreenReaders()
+{
+    const auto descriptionOpen = [] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<DescriptionWindow *>(window) && window->isVisible())
+                return true;
+        }
+        return false;
+    };
+    QAccessibleInterface *icon = QAccessible::queryAccessibleInterface(m_calculator->Canvas2());
+    QCOMPARE(icon->role(), QAccessible::Button);
+    QCOMPARE(icon->actionInterface()->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    QVERIFY(!descriptionOpen());
+    icon->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(descriptionOpen());
+
+    // The About box's picture reacts to nothing of its own: a plain picture.
+    QAccessibleInterface *picture = QAccessible::queryAccessibleInterface(AboutWnd()->Canvas1());
+    QCOMPARE(picture->role(), QAccessible::Graphic);
+    QVERIFY(picture->actionInterface()->actionNames().isEmpty());
 }
 
 void AccessibilityTest::resultFieldExposesItsValue()

@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 """Drives the running Quorvane on a compositor without a seat, through the
 accessibility bus: the splash comes first and alone, the calculator follows
-it, the colorectal example gives 4.8, and File > Quit is chosen last
+it, the colorectal example gives 4.8, the information icon's press action
+opens the Description window, and File > Quit is chosen last
 (wayland_e2e.sh reads the exit status). Without a seat nothing can click the
-information icon or the title bar's close button, and no window becomes
-active, so Window > Description (a command for the active window) reaches
-no window: the description and the close are tested under Xvfb only."""
+title bar's close button, and no window becomes active, so Window >
+Description (a command for the active window) reaches no window: the menu
+command and the close are tested under Xvfb only."""
 import sys
 import time
 
@@ -86,5 +87,13 @@ calculate.queryAction().doAction(0)
 result = field["Percent with positive test who have the disorder"].queryText()
 wait_for("the result 4.8", lambda: True if result.getText(0, -1) == "4.8" else None, 5)
 print("ok: the colorectal example gives 4.8")
+
+icon = wait_for("the information icon", lambda: descendant(
+    calculator, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name.startswith("Information")))
+icon.queryAction().doAction(0)
+wait_for("the Description window", lambda: descendant(app, lambda n: n.getRole() == pyatspi.ROLE_FRAME and
+                                                       n.name == "Description" and
+                                                       n.getState().contains(pyatspi.STATE_SHOWING)), 5)
+print("ok: the information icon opens the Description window")
 
 menu_item(calculator, "Quit").queryAction().doAction(0)
