@@ -34,6 +34,7 @@ private slots:
     void returnAndEnterPressTheFocusedButton();
     void windowHasFixedSizeAndTitle();
     void everyLabelFitsItsBox();
+    void noCaptionIsCutAtTheScreensScale();
     void resultFieldIsDisabledAndBlack();
     void cellSelectionShowsOnlyWithFocus();
     void informationIconShowsInfo32();
@@ -301,6 +302,30 @@ void ControlWindowTest::everyLabelFitsItsBox()
     }
     for (const QPushButton *button : m_calculator->findChildren<QPushButton *>())
         QVERIFY(QFontMetrics(button->font()).horizontalAdvance(button->text()) < button->width() - 8);
+}
+
+// What the screen shows, in device pixels: at a scale of 1.25 or 1.5 rounded
+// glyph widths can push a caption that fits at 1 and 2 past its box, where it
+// is cut. A cut caption leaves ink in the pixel column of the box's edge
+// that the text runs towards.
+void ControlWindowTest::noCaptionIsCutAtTheScreensScale()
+{
+    const auto inked = [](const QImage &image, int x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (qGray(image.pixel(x, y)) < 200)
+                return true;
+        }
+        return false;
+    };
+    for (QLabel *label : m_calculator->findChildren<QLabel *>()) {
+        const QImage image = label->grab().toImage();
+        QCOMPARE(image.width(), qRound(label->width() * label->devicePixelRatioF()));
+        const Qt::Alignment alignment = label->alignment();
+        if (!(alignment & Qt::AlignLeft))
+            QVERIFY2(!inked(image, 0), qPrintable(label->objectName()));
+        if (!(alignment & Qt::AlignRight))
+            QVERIFY2(!inked(image, image.width() - 1), qPrintable(label->objectName()));
+    }
 }
 
 void ControlWindowTest::resultFieldIsDisabledAndBlack()
