@@ -2,31 +2,10 @@
 """Drives the running Quorvane through the accessibility bus as a screen
 reader would: finds the fields by their names, types the colorectal example
 into them, presses Calculate and reads the result."""
-import sys
-import time
 
 import pyatspi
 
-
-def wait_for(what, find, seconds=10):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    sys.exit(f"FAIL: {what} not found")
-
-
-def descendant(node, test):
-    return pyatspi.findDescendant(node, test, True)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name.lower() == "quorvane":
-            return app
-    return None
+from a11y import application, descendant, wait_for
 
 
 def type_text(field, text):

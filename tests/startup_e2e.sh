@@ -5,6 +5,7 @@
 set -u
 program=$1
 here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/e2e_lib.sh"
 pid=
 errors=$(mktemp)
 trap 'rm -f "$errors"' EXIT
@@ -19,8 +20,6 @@ fail() {
     exit 1
 }
 
-visible_windows() { xdotool search --onlyvisible --classname '^quorvane$' 2>/dev/null; }
-
 # Prints the first visible window that xdotool search finds with these
 # arguments, once there is one (within $1 s).
 wait_for_window() {
@@ -32,18 +31,6 @@ wait_for_window() {
         sleep 0.1
     done
     return 1
-}
-
-# The program's exit status once it has ended (within 5 s); 124 if it has not.
-wait_for_exit() {
-    for ((i = 0; i < 50; i++)); do
-        if ! kill -0 "$pid" 2>/dev/null; then
-            wait "$pid"
-            return
-        fi
-        sleep 0.1
-    done
-    return 124
 }
 
 start() {

@@ -12,26 +12,7 @@ import time
 
 import pyatspi
 
-
-def wait_for(what, find, seconds=10):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        found = find()
-        if found is not None:
-            return found
-        time.sleep(0.1)
-    sys.exit(f"FAIL: {what} not found")
-
-
-def descendant(node, test):
-    return pyatspi.findDescendant(node, test, True)
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name.lower() == "quorvane":
-            return app
-    return None
+from a11y import application, descendant, wait_for
 
 
 def showing_windows(app):
