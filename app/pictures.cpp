@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageReader>
 
 using namespace Qt::StringLiterals;
 
@@ -17,9 +18,9 @@ QPixmap PictureCache::picture()
         return m_picture;
 
     const QDir folder(m_folder);
-    QPixmap picture(folder.filePath(m_fileName));
+    QPixmap picture = ReadPng(folder.filePath(m_fileName));
     if (!picture.isNull() && qGuiApp->devicePixelRatio() > 1) {
-        QPixmap doubleSize(folder.filePath(QFileInfo(m_fileName).completeBaseName() + u"@2x.png"_s));
+        QPixmap doubleSize = ReadPng(folder.filePath(QFileInfo(m_fileName).completeBaseName() + u"@2x.png"_s));
         if (!doubleSize.isNull()) {
             doubleSize.setDevicePixelRatio(2);
             picture = doubleSize;
@@ -27,6 +28,15 @@ QPixmap PictureCache::picture()
     }
     m_picture = picture;
     return m_picture;
+}
+
+QPixmap ReadPng(const QString &path)
+{
+    // With format detection on, even a reader told "png" first loads every
+    // image-format plugin (GIF, ICO, JPEG and libjpeg) to probe the content.
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
 }
 
 QString ResourceFolder()

@@ -24,5 +24,10 @@ private:
 
 [[nodiscard]] QString ResourceFolder();
 
+// A PNG file read by Qt's own reader, without loading the image-format
+// plugins that Qt otherwise loads to probe a file's content; null when
+// missing or unreadable.
+[[nodiscard]] QPixmap ReadPng(const QString &path);
+
 [[nodiscard]] QPixmap Info32(); // 32 x 32 information symbol
 [[nodiscard]] QPixmap Calc96(); // the About box's picture

@@ -3,6 +3,7 @@
 #include "aboutwindow.h"
 #include "filetypes.h"
 #include "menubar.h"
+#include "pictures.h"
 #include "quorvane.h"
 #include "version.h"
 
@@ -44,7 +45,7 @@ void SetWindowIcon()
 {
     QIcon icon;
     for (int size : {16, 32, 48})
-        icon.addFile(u":/icons/quorvane-%1.png"_s.arg(size), QSize(size, size));
+        icon.addPixmap(ReadPng(u":/icons/quorvane-%1.png"_s.arg(size)));
     QApplication::setWindowIcon(icon);
 }
 
