@@ -141,7 +141,7 @@ void DetailsWindow::FillTable()
         table->setItem(row, 1, range);
         ++row;
     }
-    table->resizeColumnsToContents();
+    table->resizeColumnToContents(0);
 }
 
 void DetailsWindow::PrevalenceTyped(const QString &text)
