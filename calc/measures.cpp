@@ -434,6 +434,14 @@ std::string PlainWordsNegative(double npv)
                       "None of the people who test negative has the disorder.");
 }
 
+std::string PlainWords(const Measures &measures)
+{
+    std::string words = PlainWordsPositive(measures.frequencies.ppv);
+    if (const std::optional<double> npv = measures.table[row::Npv].value)
+        words += " " + PlainWordsNegative(*npv / 100);
+    return words;
+}
+
 std::string FormatPrevalence(double prevalence)
 {
     const double percent = 100 * prevalence;

@@ -85,6 +85,10 @@ struct PredictiveValues {
 // "About 1 in 650 people who test negative has it all the same."
 [[nodiscard]] std::string PlainWordsNegative(double npv);
 
+// Both predictive values of the table in plain words; the negative one only
+// where it is defined.
+[[nodiscard]] std::string PlainWords(const Measures &measures);
+
 // A prevalence as a person types it: "10", "0.13" (two decimals below 1 %).
 [[nodiscard]] std::string FormatPrevalence(double prevalence);
 

@@ -42,6 +42,7 @@ void CheckMeasures(const calc::EntryTexts &texts, const calc::FieldUpdate &updat
     if (!measures)
         return;
     Require(HasNoJunk(calc::Report(*measures)));
+    Require(HasNoJunk(calc::PlainWords(*measures)));
     for (const calc::Measure &row : measures->table) {
         if (row.name == "Positive predictive value")
             Require(row.valueText() == update.writes.back().text);
@@ -50,6 +51,7 @@ void CheckMeasures(const calc::EntryTexts &texts, const calc::FieldUpdate &updat
     }
     for (const double prevalence : {1e-9, 0.03, 0.5, 0.999, measures->prevalence}) {
         const calc::PredictiveValues values = calc::PredictiveValuesAt(*measures, prevalence);
+        Require(HasNoJunk(calc::WhatIfSentence(*measures, prevalence)));
         if (values.ppvInterval)
             Require(values.ppv && Contains(*values.ppvInterval, *values.ppv, 1));
         if (values.npvInterval)

@@ -129,6 +129,9 @@ void DetailsTest::showsTheLastCalculation()
     QCOMPARE(details->windowTitle(), u"Details"_s);
     QVERIFY(showsFigures(details));
     QCOMPARE(sentence(details), kColorectalSentence);
+    QCOMPARE(details->findChild<QLabel *>(u"plainWordsText"_s)->text(),
+             u"About 1 in 21 people who test positive has the disorder. About 1 in 650 people who test negative "
+             "has it all the same."_s);
     QCOMPARE(cell(details, u"Positive predictive value"_s, 0), m_calculator->pppFld()->text());
     QCOMPARE(cell(details, u"Positive predictive value"_s, 1), u"2.9–7.7"_s);
     QCOMPARE(cell(details, u"Positive likelihood ratio"_s, 0), u"16.67"_s);

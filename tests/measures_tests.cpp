@@ -366,6 +366,17 @@ TEST(Measures, PredictiveValuesAtAnotherPrevalence)
     }
 }
 
+TEST(Measures, PlainWordsOfTheTable)
+{
+    const std::optional<Measures> colorectal = ComputeMeasures({"15", "299", "15", "9671"});
+    ASSERT_TRUE(colorectal.has_value());
+    EXPECT_EQ(PlainWords(*colorectal), "About 1 in 21 people who test positive has the disorder. About 1 in 650 "
+                                       "people who test negative has it all the same.");
+    const std::optional<Measures> allPositive = ComputeMeasures({.pre = "100", .dt = "100", .t = "3"});
+    ASSERT_TRUE(allPositive.has_value());
+    EXPECT_EQ(PlainWords(*allPositive), "All the people who test positive have the disorder.");
+}
+
 TEST(Measures, WhatIfSentence)
 {
     const std::optional<Measures> caseControl = ComputeMeasures({"240", "87", "178", "288"});

@@ -98,6 +98,7 @@ void DetailsWindow::Refresh()
         return;
 
     ui->sentenceText->setText(FromStd(calc::FrequencySentence(measures->frequencies)));
+    ui->plainWordsText->setText(FromStd(calc::PlainWords(*measures)));
     ui->frequencyTree->setFrequencies(measures->frequencies);
     ui->iconArray->setFrequencies(measures->frequencies);
     ui->prevalenceCurves->setMeasures(*measures);
@@ -178,7 +179,8 @@ QString DetailsWindow::report() const
 DetailsPages DetailsWindow::Pages() const
 {
     DetailsPages pages;
-    pages.addText(u"<h2>Quorvane: details</h2>"_s + Paragraph(ui->sentenceText->text()));
+    pages.addText(u"<h2>Quorvane: details</h2>"_s + Paragraph(ui->sentenceText->text()) +
+                  Paragraph(ui->plainWordsText->text()));
     pages.addCharts(ui->frequencyTree, ui->iconArray);
 
     QString table = u"<table cellpadding=\"3\"><tr><th align=\"left\">Measure</th><th align=\"left\">Value</th>"
