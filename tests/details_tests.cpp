@@ -224,6 +224,9 @@ void DetailsTest::tableCellsReachScreenReaders()
     const QList<QAccessibleInterface *> headers = ppv->tableCellInterface()->rowHeaderCells();
     QCOMPARE(headers.size(), 1);
     QCOMPARE(headers.first()->text(QAccessible::Name), u"Positive predictive value"_s);
+    // Qt 6.4 makes header cells for the caller and keeps none of them.
+    for (QAccessibleInterface *header : headers)
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
 
     for (const char *name : {"frequencyTree", "iconArray", "prevalenceCurves", "faganNomogram"}) {
         QAccessibleInterface *picture =
