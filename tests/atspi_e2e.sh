@@ -3,13 +3,8 @@
 # real program with accessibility on, then the screen-reader script.
 set -u
 here=$(dirname "${BASH_SOURCE[0]}")
-/usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
-bus=$!
-for ((i = 0; i < 100; i++)); do
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
-        string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && break
-    sleep 0.1
-done
+source "$here/e2e_lib.sh"
+start_accessibility_bus
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" 2>/dev/null &
 program=$!
 /usr/bin/python3 "$here/atspi_e2e.py"

@@ -14,3 +14,16 @@ wait_for_exit() {
     done
     return 124
 }
+
+# Starts the accessibility bus in this session's D-Bus ($bus: its process)
+# and waits up to 10 s for it.
+start_accessibility_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
+    bus=$!
+    for ((i = 0; i < 100; i++)); do
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
+            string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && return 0
+        sleep 0.1
+    done
+    return 1
+}

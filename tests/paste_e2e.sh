@@ -4,13 +4,8 @@
 # paste script, which starts the program.
 set -u
 here=$(dirname "${BASH_SOURCE[0]}")
-/usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
-bus=$!
-for ((i = 0; i < 100; i++)); do
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
-        string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && break
-    sleep 0.1
-done
+source "$here/e2e_lib.sh"
+start_accessibility_bus
 /usr/bin/python3 "$here/paste_e2e.py" "$1"
 status=$?
 kill "$bus" 2>/dev/null

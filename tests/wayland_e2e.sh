@@ -5,6 +5,7 @@
 set -u
 program=$1
 here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/e2e_lib.sh"
 XDG_RUNTIME_DIR=$(mktemp -d) # mode 0700, as Wayland wants
 export XDG_RUNTIME_DIR
 socket=quorvane-e2e
@@ -39,13 +40,8 @@ weston --backend=headless-backend.so --use-pixman --socket=$socket --idle-time=0
 pids+=($!)
 wait_until 10 test -S "$XDG_RUNTIME_DIR/$socket" || fail "Weston did not start"
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
-pids+=($!)
-accessibility_bus() {
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
-        string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'
-}
-wait_until 10 accessibility_bus || fail "no accessibility bus"
+start_accessibility_bus || fail "no accessibility bus"
+pids+=("$bus")
 
 started=$(date +%s.%N)
 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \

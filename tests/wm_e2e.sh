@@ -131,10 +131,7 @@ quit() {
     pid=
 }
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately 2>/dev/null &
-bus=$!
-within 10 dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner \
-    string:org.a11y.Bus || fail "no accessibility bus"
+start_accessibility_bus || fail "no accessibility bus"
 
 # --- Without a window manager ---
 
