@@ -63,6 +63,8 @@ private slots:
 private:
     void enterCounts(const QString &tp, const QString &fp, const QString &fn, const QString &tn);
     void enterPercentages(const QString &pre, const QString &dt, const QString &t);
+    // The colorectal example as a table of 10,000 people, then Calculate.
+    void calculateColorectalTable();
     DetailsWindow *openDetails();
     QString sentence(DetailsWindow *details) { return details->findChild<QLabel *>(u"sentenceText"_s)->text(); }
     bool showsFigures(DetailsWindow *details)
@@ -99,6 +101,12 @@ void DetailsTest::enterPercentages(const QString &pre, const QString &dt, const 
     }
 }
 
+void DetailsTest::calculateColorectalTable()
+{
+    enterCounts(u"15"_s, u"299"_s, u"15"_s, u"9671"_s);
+    QTest::mouseClick(m_calculator->CalculateBtn(), Qt::LeftButton);
+}
+
 DetailsWindow *DetailsTest::openDetails()
 {
     if (!Activate(m_calculator) || !ChooseMenuItem(u"DetailsMenuItem"_s))
@@ -119,8 +127,7 @@ QString DetailsTest::cell(DetailsWindow *details, const QString &measure, int co
 
 void DetailsTest::showsTheLastCalculation()
 {
-    enterCounts(u"15"_s, u"299"_s, u"15"_s, u"9671"_s);
-    QTest::mouseClick(m_calculator->CalculateBtn(), Qt::LeftButton);
+    calculateColorectalTable();
     // Typing after Calculate does not change what Details shows.
     QTest::keyClicks(m_calculator->tpFld(), u"0"_s);
 
@@ -160,8 +167,7 @@ void DetailsTest::followsEveryCalculateAndClear()
     // Closed, it is still kept up to date: a new window shows the last result.
     details->close();
     QTRY_VERIFY(!QApplication::topLevelWidgets().contains(details));
-    enterCounts(u"15"_s, u"299"_s, u"15"_s, u"9671"_s);
-    QTest::mouseClick(m_calculator->CalculateBtn(), Qt::LeftButton);
+    calculateColorectalTable();
     details = openDetails();
     QVERIFY(details);
     QCOMPARE(sentence(details), kColorectalSentence);
@@ -169,8 +175,7 @@ void DetailsTest::followsEveryCalculateAndClear()
 
 void DetailsTest::messagePathLeavesTheFigures()
 {
-    enterCounts(u"15"_s, u"299"_s, u"15"_s, u"9671"_s);
-    QTest::mouseClick(m_calculator->CalculateBtn(), Qt::LeftButton);
+    calculateColorectalTable();
     m_calculator->tnFld()->clear();
     const MessageBoxAnswerer answerer;
     QTest::mouseClick(m_calculator->CalculateBtn(), Qt::LeftButton);
@@ -191,8 +196,7 @@ void DetailsTest::ctrlDOpensDetailsFromAField()
 
 void DetailsTest::enablingWithDetailsInFront()
 {
-    enterCounts(u"15"_s, u"299"_s, u"15"_s, u"9671"_s);
-    QTest::mouseClick(m_calculator->CalculateBtn(), Qt::LeftButton);
+    calculateColorectalTable();
     m_calculator->CalculateBtn()->setFocus();
     Menu()->EnableMenuItems();
     QVERIFY(DetailsMenuItem()->isEnabled());
@@ -210,8 +214,7 @@ void DetailsTest::enablingWithDetailsInFront()
 
 void DetailsTest::tableCellsReachScreenReaders()
 {
-    enterCounts(u"15"_s, u"299"_s, u"15"_s, u"9671"_s);
-    QTest::mouseClick(m_calculator->CalculateBtn(), Qt::LeftButton);
+    calculateColorectalTable();
     DetailsWindow *details = openDetails();
     QVERIFY(details);
 
@@ -241,8 +244,7 @@ void DetailsTest::tableCellsReachScreenReaders()
 
 void DetailsTest::whatIfFieldAndSliderKeepInStep()
 {
-    enterCounts(u"15"_s, u"299"_s, u"15"_s, u"9671"_s);
-    QTest::mouseClick(m_calculator->CalculateBtn(), Qt::LeftButton);
+    calculateColorectalTable();
     DetailsWindow *details = openDetails();
     QVERIFY(details);
     auto *field = details->findChild<QLineEdit *>(u"prevalenceFld"_s);
@@ -274,8 +276,7 @@ void DetailsTest::whatIfFieldAndSliderKeepInStep()
 
 void DetailsTest::copyPutsTheReportOnTheClipboard()
 {
-    enterCounts(u"15"_s, u"299"_s, u"15"_s, u"9671"_s);
-    QTest::mouseClick(m_calculator->CalculateBtn(), Qt::LeftButton);
+    calculateColorectalTable();
     QVERIFY(openDetails());
     QApplication::clipboard()->clear();
 
@@ -289,8 +290,7 @@ void DetailsTest::copyPutsTheReportOnTheClipboard()
 
 void DetailsTest::exportWritesPdfAndPng()
 {
-    enterCounts(u"15"_s, u"299"_s, u"15"_s, u"9671"_s);
-    QTest::mouseClick(m_calculator->CalculateBtn(), Qt::LeftButton);
+    calculateColorectalTable();
     DetailsWindow *details = openDetails();
     QVERIFY(details);
     QTemporaryDir folder;
@@ -316,8 +316,7 @@ void DetailsTest::exportWritesPdfAndPng()
 
 void DetailsTest::exportReportsAnUnwritablePath()
 {
-    enterCounts(u"15"_s, u"299"_s, u"15"_s, u"9671"_s);
-    QTest::mouseClick(m_calculator->CalculateBtn(), Qt::LeftButton);
+    calculateColorectalTable();
     DetailsWindow *details = openDetails();
     QVERIFY(details);
     QTemporaryDir folder;
