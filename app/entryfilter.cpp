@@ -1,8 +1,11 @@
 #include "entryfilter.h"
 
+#include "keyfilter.h"
+
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 QString KeyText(const QKeyEvent &key)
 {
@@ -26,5 +29,18 @@ bool FilterEntryEvent(QObject *field, QEvent *event, const std::function<bool(co
         QInputMethodEvent preedit(input->preeditString(), input->attributes());
         QCoreApplication::sendEvent(field, &preedit);
     }
+    return true;
+}
+
+bool PercentKeyDown(QLineEdit *field, const QString &key, const std::function<void()> &alert)
+{
+    const std::string text = key.toStdString();
+    if (calc::IsDecimalCommaKey(text)) {
+        field->insert(QStringLiteral("."));
+        return true;
+    }
+    if (calc::IsPercentKey(text))
+        return false;
+    alert();
     return true;
 }

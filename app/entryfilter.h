@@ -10,6 +10,7 @@
 
 class QEvent;
 class QKeyEvent;
+class QLineEdit;
 class QObject;
 
 // The text of a key press. Control and a letter is a command (paste, undo,
@@ -22,3 +23,9 @@ class QObject;
 // keyDown does for a rejected key. Any other event passes.
 [[nodiscard]] bool FilterEntryEvent(QObject *field, QEvent *event,
                                     const std::function<bool(const QString &key)> &keyDown);
+
+// The key handler of a percentage field: a comma (German, French and Spanish
+// keyboards type it for the decimal point) goes in as "."; a key that the
+// percentage filter rejects sounds alert and is swallowed. True when the key
+// is swallowed.
+[[nodiscard]] bool PercentKeyDown(QLineEdit *field, const QString &key, const std::function<void()> &alert);

@@ -45,9 +45,9 @@ Choice Choose(const EntryTexts &texts)
     e.fp = Val(texts.fp);
     e.fn = Val(texts.fn);
     e.tn = Val(texts.tn);
-    e.pre = Val(texts.pre);
-    e.dt = Val(texts.dt);
-    e.t = Val(texts.t);
+    e.pre = PercentVal(texts.pre);
+    e.dt = PercentVal(texts.dt);
+    e.t = PercentVal(texts.t);
 
     const bool countsComplete = e.tp > 0 && e.fp > 0 && e.fn > 0 && e.tn > 0;
     const bool percentagesComplete = e.pre > 0 && e.dt > 0 && e.t > 0;

@@ -2,7 +2,7 @@
 
 // The calculation: seven entry texts in, a FieldUpdate out.
 //
-//   texts --Val--> seven numbers --flags--> frequency method  (complete counts)
+//   texts --Val, PercentVal--> seven numbers --flags--> frequency method  (complete counts)
 //                                        or percentage method (complete percentages)
 //                                        or a message         (neither)
 //   method --> p --Format("###.#")--> text of pppFld, after emptying the other set.
@@ -31,7 +31,8 @@ struct EntryTexts {
 
 enum class Method { Counts, Percentages };
 
-// The seven numbers Val reads from the texts.
+// The seven numbers read from the texts: the counts by Val, the percentages
+// by PercentVal.
 struct Entries {
     double tp = 0, fp = 0, fn = 0, tn = 0;
     double pre = 0, dt = 0, t = 0;

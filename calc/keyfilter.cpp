@@ -31,6 +31,8 @@ bool IsCountKey(std::string_view key)
 
 bool IsPercentKey(std::string_view key) { return IsCountKey(key) || Asc(key) == '.'; }
 
+bool IsDecimalCommaKey(std::string_view key) { return key == ","; }
+
 FieldUpdate ClearFields()
 {
     FieldUpdate update;

@@ -15,6 +15,10 @@ namespace calc {
 // What IsCountKey accepts, and ".".
 [[nodiscard]] bool IsPercentKey(std::string_view key);
 
+// A comma, which German, French and Spanish keyboards type for the decimal
+// point: the percentage fields take it as ".".
+[[nodiscard]] bool IsDecimalCommaKey(std::string_view key);
+
 // Empties all eight fields, then focuses tpFld.
 [[nodiscard]] FieldUpdate ClearFields();
 

@@ -60,6 +60,17 @@ double Val(std::string_view text)
     return negative ? -value : value;
 }
 
+double PercentVal(std::string_view text)
+{
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos || text.find('.') != std::string_view::npos ||
+        text.find(',', comma + 1) != std::string_view::npos)
+        return Val(text);
+    std::string point(text);
+    point[comma] = '.';
+    return Val(point);
+}
+
 std::string Format(double value, std::string_view mask)
 {
     const auto point = mask.find('.');

@@ -115,21 +115,21 @@ bool ControlWindow::tnFld_KeyDown(QTextEdit *, const QString &key)
 {
     return RejectUnless(calc::IsCountKey(ToStd(key)));
 }
-bool ControlWindow::preFld_KeyDown(QLineEdit *, const QString &key)
+bool ControlWindow::preFld_KeyDown(QLineEdit *field, const QString &key)
 {
-    return RejectUnless(calc::IsPercentKey(ToStd(key)));
+    return PercentKeyDown(field, key, [this] { Beep(); });
 }
-bool ControlWindow::dtFld_KeyDown(QLineEdit *, const QString &key)
+bool ControlWindow::dtFld_KeyDown(QLineEdit *field, const QString &key)
 {
-    return RejectUnless(calc::IsPercentKey(ToStd(key)));
+    return PercentKeyDown(field, key, [this] { Beep(); });
 }
-bool ControlWindow::tFld_KeyDown(QLineEdit *, const QString &key)
+bool ControlWindow::tFld_KeyDown(QLineEdit *field, const QString &key)
 {
-    return RejectUnless(calc::IsPercentKey(ToStd(key)));
+    return PercentKeyDown(field, key, [this] { Beep(); });
 }
-bool ControlWindow::pppFld_KeyDown(QLineEdit *, const QString &key)
+bool ControlWindow::pppFld_KeyDown(QLineEdit *field, const QString &key)
 {
-    return RejectUnless(calc::IsPercentKey(ToStd(key)));
+    return PercentKeyDown(field, key, [this] { Beep(); });
 }
 
 bool ControlWindow::RejectUnless(bool accepted)

@@ -63,6 +63,9 @@ TEST(Calculate, ResultsAndWrites)
         {"white space and a line break around counts",
          {" 15\n", "299\r\n", "15", "9671\n"},
          PercentagesEmptiedThen("4.8")},
+        // A pasted decimal comma is read as the point, never as a tenfold prevalence.
+        {"decimal commas in percentages", {.pre = "0,3", .dt = "50", .t = "3"}, CountsEmptiedThen("4.8")},
+        {"a comma in a count is no number", {"15", "1,820", "15", "9671"}, {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,6 +117,28 @@ TEST(Calculate, CountsIgnorePercentagesAboveHundred)
 {
     const FieldUpdate update = Calculate({"15", "299", "15", "9671", "500", "900", "900"});
     EXPECT_EQ(update.writes, PercentagesEmptiedThen("4.8"));
+}
+
+TEST(Val, PercentagesAlsoReadADecimalComma)
+{
+    struct Case {
+        const char *text;
+        double value; // NaN: not a number
+    };
+    const double nan = std::nan("");
+    const Case cases[] = {
+        {"0,3", 0.3}, {"0.3", 0.3},   {",5", 0.5},    {"5,", 5},      {" 12,5\n", 12.5}, {"-0,3", -0.3},
+        {"", 0},      {"1,2,3", nan}, {"1,2.3", nan}, {"1.2,3", nan}, {",", nan},        {"1,5e3", nan},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const double value = PercentVal(c.text);
+        if (std::isnan(c.value))
+            EXPECT_TRUE(std::isnan(value)) << value;
+        else
+            EXPECT_EQ(value, c.value);
+    }
+    EXPECT_TRUE(std::isnan(Val("0,3"))) << "counts read no comma";
 }
 
 TEST(Val, Grammar)
@@ -189,7 +214,7 @@ TEST(KeyFilter, CountAndPercentKeys)
         {"empty (arrows, modifiers)", "", true, true},
         {"minus", "-", false, false},
         {"plus", "+", false, false},
-        {"comma", ",", false, false},
+        {"comma", ",", false, false}, // IsDecimalCommaKey: the percentage fields turn it into "."
         {"space", " ", false, false},
         {"letter", "a", false, false},
         {"colon after 9", ":", false, false},
@@ -206,6 +231,13 @@ TEST(KeyFilter, CountAndPercentKeys)
         EXPECT_EQ(IsCountKey(c.key), c.count);
         EXPECT_EQ(IsPercentKey(c.key), c.percent);
     }
+}
+
+TEST(KeyFilter, DecimalComma)
+{
+    EXPECT_TRUE(IsDecimalCommaKey(","));
+    for (const char *key : {".", "1", ",5", "", ";"})
+        EXPECT_FALSE(IsDecimalCommaKey(key)) << key;
 }
 
 TEST(KeyFilter, ClearFieldsEmptiesAllEightThenFocusesFirstCell)

@@ -64,7 +64,10 @@ void ControlWindowTest::typingPassesTheKeyFilters_data()
     QTest::newRow("digits and point in a percent field") << u"preFld"_s << u"12.5"_s << u"12.5"_s << 0;
     QTest::newRow("point rejected in a count cell") << u"tpFld"_s << u"12.5"_s << u"125"_s << 1;
     QTest::newRow("second point accepted") << u"dtFld"_s << u"1.2.3"_s << u"1.2.3"_s << 0;
-    QTest::newRow("minus, letters and space rejected") << u"tFld"_s << u"-a 7,x"_s << u"7"_s << 5;
+    QTest::newRow("minus, letters and space rejected") << u"tFld"_s << u"-a 7x"_s << u"7"_s << 4;
+    // German, French and Spanish keyboards type a comma for the decimal point.
+    QTest::newRow("comma is the point in a percent field") << u"preFld"_s << u"0,3"_s << u"0.3"_s << 0;
+    QTest::newRow("comma rejected in a count cell") << u"fpFld"_s << u"1,820"_s << u"1820"_s << 1;
     QTest::newRow("count cell rejects letters") << u"tnFld"_s << u"9x9"_s << u"99"_s << 1;
 }
 
@@ -99,6 +102,7 @@ void ControlWindowTest::inputMethodTextPassesTheKeyFilters_data()
     QTest::newRow("a digit from an input method") << u"fnFld"_s << u"5"_s << u"152"_s << 0;
     QTest::newRow("a point where a point is allowed") << u"tFld"_s << u"."_s << u"1.2"_s << 0;
     QTest::newRow("a point in a count cell") << u"tnFld"_s << u"."_s << u"12"_s << 1;
+    QTest::newRow("a composed comma in a percent field") << u"preFld"_s << u","_s << u"1.2"_s << 0;
 }
 
 void ControlWindowTest::inputMethodTextPassesTheKeyFilters()
