@@ -5,6 +5,7 @@
 #include "menubar.h"
 #include "pictures.h"
 #include "quorvane.h"
+#include "translations.h"
 #include "version.h"
 
 #include <QIcon>
@@ -26,6 +27,7 @@ std::unique_ptr<Quorvane> NewAppInstance(char *programName)
     QCoreApplication::setApplicationName(QString::fromUtf8(Version::PackageInfo));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(Version::ShortVersion));
     QGuiApplication::setDesktopFileName(u"org.quorvane.Quorvane"_s);
+    InstallTranslations(app.get());
     app->setMenuBar(Menu());
     return app;
 }

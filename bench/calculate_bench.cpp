@@ -27,16 +27,14 @@ void WorkedExamples(benchmark::State &state)
 }
 BENCHMARK(WorkedExamples)->DenseRange(0, 3)->ArgName("example");
 
-// What the Details window asks for after a calculation.
-void MeasuresAndReport(benchmark::State &state)
+// The figures the Details window asks for after a calculation.
+void Measures(benchmark::State &state)
 {
     const calc::EntryTexts &texts = kExamples[state.range(0)];
-    for (auto _ : state) {
-        const std::optional<calc::Measures> measures = calc::ComputeMeasures(texts);
-        benchmark::DoNotOptimize(calc::Report(*measures));
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calc::ComputeMeasures(texts));
 }
-BENCHMARK(MeasuresAndReport)->DenseRange(0, 2)->ArgName("example");
+BENCHMARK(Measures)->DenseRange(0, 2)->ArgName("example");
 
 // A long pasted count (digits with a point in the middle) beside complete percentages.
 void PastedText(benchmark::State &state)

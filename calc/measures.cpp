@@ -1,5 +1,6 @@
 #include "measures.h"
 
+#include "figures.h"
 #include "number.h"
 
 #include <algorithm>
@@ -10,68 +11,31 @@ namespace calc {
 
 namespace {
 
-constexpr double kZ = 1.959964; // two-sided 95 %
-constexpr std::string_view kRatioMask = "###.##";
-constexpr std::string_view kNotDefined = "not defined";
-constexpr std::string_view kNobodyTestsNegative = "Nobody tests negative.";
-constexpr std::string_view kNoTrueNegatives = "Nobody without the disorder tests negative: the specificity is 0 %.";
-constexpr std::string_view kTooLarge = "Too large to write as a number.";
+constexpr double kZ = 1.959963984540054; // two-sided 95 %
 
-constexpr std::string_view kCountsMethods =
-    "Methods: 95 % confidence intervals by the Wilson score method for the proportions (Newcombe, Statistics in "
-    "Medicine 1998;17:857-872), by the log method for the likelihood ratios (Simel, Samsa & Matchar, Journal of "
-    "Clinical Epidemiology 1991;44:763-770), and by the standard logit method for the predictive values at another "
-    "prevalence, which takes that prevalence as known (Mercaldo, Lau & Zhou, Statistics in Medicine "
-    "2007;26:2170-2183). Values are percentages, except the likelihood ratios.\n";
-constexpr std::string_view kPercentagesMethods =
-    "Methods: Bayes' theorem over a notional population of 10,000 people. Percentages come without a sample size, "
-    "so there are no confidence intervals. Values are percentages, except the likelihood ratios.\n";
-
-// The rows of the table, in order; Accuracy last, since percentages have none.
-namespace row {
-enum Index : std::size_t {
-    Prevalence,
-    Sensitivity,
-    Specificity,
-    FalsePositiveRate,
-    Ppv,
-    Npv,
-    PositiveLr,
-    NegativeLr,
-    Accuracy
-};
-} // namespace row
-
-struct RowText {
-    std::string_view name, definition;
-    bool isRatio;
-};
-
-constexpr RowText kRows[] = {
-    {"Prevalence", "The share of people who have the disorder.", false},
-    {"Sensitivity", "The share of people with the disorder who test positive.", false},
-    {"Specificity", "The share of people without the disorder who test negative.", false},
-    {"False-positive rate", "The share of people without the disorder who test positive.", false},
-    {"Positive predictive value", "The share of people who test positive who have the disorder.", false},
-    {"Negative predictive value", "The share of people who test negative who do not have the disorder.", false},
-    {"Positive likelihood ratio",
-     "How many times more often people with the disorder test positive than people without it.", true},
-    {"Negative likelihood ratio",
-     "How many times more often people with the disorder test negative than people without it.", true},
-    {"Accuracy", "The share of people whose test result is right.", false},
+constexpr Row kRows[] = {
+    Row::Prevalence,
+    Row::Sensitivity,
+    Row::Specificity,
+    Row::FalsePositiveRate,
+    Row::PositivePredictiveValue,
+    Row::NegativePredictiveValue,
+    Row::PositiveLikelihoodRatio,
+    Row::NegativeLikelihoodRatio,
+    Row::Accuracy,
 };
 
 std::vector<Measure> EmptyTable()
 {
     std::vector<Measure> table;
-    for (const RowText &text : kRows) {
-        Measure &row = table.emplace_back();
-        row.name = text.name;
-        row.definition = text.definition;
-        row.isRatio = text.isRatio;
+    for (const Row row : kRows) {
+        Measure &measure = table.emplace_back();
+        measure.row = row;
     }
     return table;
 }
+
+Measure &At(std::vector<Measure> &table, Row row) { return table[static_cast<std::size_t>(row)]; }
 
 // part / (part + rest) for part, rest >= 0 with a positive sum. A sum that
 // overflows is halved first, as Calculate does: exactly, so the quotient stays.
@@ -90,6 +54,18 @@ double TableShare(double a, double b, double c, double d)
 {
     const double scale = std::isinf(a + b + c + d) ? 0.25 : 1;
     return Share(a * scale + b * scale, c * scale + d * scale);
+}
+
+// (a / (a + b)) / (c / (c + d)) for positive a and c, as one quotient of
+// products, so that whole counts give the exact ratio (a tie stays a tie);
+// as a quotient of shares where the products leave a double.
+double RatioOfShares(double a, double b, double c, double d)
+{
+    const double numerator = a * (c + d);
+    const double denominator = (a + b) * c;
+    if (std::isfinite(numerator) && std::isfinite(denominator) && numerator > 0 && denominator > 0)
+        return numerator / denominator;
+    return Share(a, b) / Share(c, d);
 }
 
 // ln(a + b) for a, b >= 0 with a positive sum, never overflowing.
@@ -126,7 +102,7 @@ void SetRatio(Measure &row, double value)
     if (std::isfinite(value))
         row.value = value;
     else
-        row.whyUndefined = kTooLarge;
+        row.why = Undefined::TooLarge;
 }
 
 // ln of a likelihood ratio, and the variance of that estimate (zero without a
@@ -156,10 +132,11 @@ LogRatios LikelihoodRatios(Method method, const Entries &e)
              .variance = Share(e.tp, e.fn) / e.fn + Share(e.fp, e.tn) / e.tn}};
 }
 
-// exp of a ratio from counts with its log-method interval, when they fit in a double.
-void SetLogRatio(Measure &row, const LogRatio &ratio)
+// A ratio from counts, computed directly, with its log-method interval when
+// that fits in a double.
+void SetLogRatio(Measure &row, double value, const LogRatio &ratio)
 {
-    SetRatio(row, std::exp(ratio.log));
+    SetRatio(row, value);
     const double margin = kZ * std::sqrt(ratio.variance);
     const double low = std::exp(ratio.log - margin);
     const double high = std::exp(ratio.log + margin);
@@ -230,16 +207,16 @@ void FromCounts(Measures &m, double ppv)
     const double falsePositiveRate = Share(e.fp, e.tn);
 
     std::vector<Measure> &rows = m.table;
-    SetProportion(rows[row::Prevalence], m.prevalence, n);
-    SetProportion(rows[row::Sensitivity], m.sensitivity, e.tp + e.fn);
-    SetProportion(rows[row::Specificity], m.specificity, e.tn + e.fp);
-    SetProportion(rows[row::FalsePositiveRate], falsePositiveRate, e.fp + e.tn);
-    SetProportion(rows[row::Ppv], ppv, e.tp + e.fp);
-    SetProportion(rows[row::Npv], Share(e.tn, e.fn), e.tn + e.fn);
+    SetProportion(At(rows, Row::Prevalence), m.prevalence, n);
+    SetProportion(At(rows, Row::Sensitivity), m.sensitivity, e.tp + e.fn);
+    SetProportion(At(rows, Row::Specificity), m.specificity, e.tn + e.fp);
+    SetProportion(At(rows, Row::FalsePositiveRate), falsePositiveRate, e.fp + e.tn);
+    SetProportion(At(rows, Row::PositivePredictiveValue), ppv, e.tp + e.fp);
+    SetProportion(At(rows, Row::NegativePredictiveValue), Share(e.tn, e.fn), e.tn + e.fn);
     const LogRatios ratios = LikelihoodRatios(Method::Counts, e);
-    SetLogRatio(rows[row::PositiveLr], ratios.positive);
-    SetLogRatio(rows[row::NegativeLr], ratios.negative);
-    SetProportion(rows[row::Accuracy], TableShare(e.tp, e.tn, e.fp, e.fn), n);
+    SetLogRatio(At(rows, Row::PositiveLikelihoodRatio), RatioOfShares(e.tp, e.fn, e.fp, e.tn), ratios.positive);
+    SetLogRatio(At(rows, Row::NegativeLikelihoodRatio), RatioOfShares(e.fn, e.tp, e.tn, e.fp), ratios.negative);
+    SetProportion(At(rows, Row::Accuracy), TableShare(e.tp, e.tn, e.fp, e.fn), n);
 
     if (std::isfinite(n)) {
         m.frequencies = {.population = n,
@@ -268,92 +245,56 @@ void FromPercentages(Measures &m, double ppv)
 
     std::vector<Measure> &rows = m.table;
     rows.pop_back();
-    rows[row::Prevalence].value = e.pre;
-    rows[row::Sensitivity].value = e.dt;
-    rows[row::Specificity].value = 100 - e.t;
-    rows[row::FalsePositiveRate].value = e.t;
-    rows[row::Ppv].value = 100 * ppv;
+    At(rows, Row::Prevalence).value = e.pre;
+    At(rows, Row::Sensitivity).value = e.dt;
+    At(rows, Row::Specificity).value = 100 - e.t;
+    At(rows, Row::FalsePositiveRate).value = e.t;
+    At(rows, Row::PositivePredictiveValue).value = 100 * ppv;
     // Negatives of the population Calculate's percentage method uses.
     const double withDisorder = e.pre / 100 * kPopulation;
     const double trueNegative = (kPopulation - withDisorder) * (100 - e.t);
     const double falseNegative = withDisorder * (100 - e.dt);
+    Measure &npv = At(rows, Row::NegativePredictiveValue);
     if (trueNegative + falseNegative > 0)
-        rows[row::Npv].value = 100 * Share(trueNegative, falseNegative);
+        npv.value = 100 * Share(trueNegative, falseNegative);
     else
-        rows[row::Npv].whyUndefined = kNobodyTestsNegative;
-    SetRatio(rows[row::PositiveLr], e.dt / e.t); // t > 0
+        npv.why = Undefined::NobodyTestsNegative;
+    SetRatio(At(rows, Row::PositiveLikelihoodRatio), e.dt / e.t); // t > 0
     if (e.t == 100)
-        rows[row::NegativeLr].whyUndefined = kNoTrueNegatives;
+        At(rows, Row::NegativeLikelihoodRatio).why = Undefined::NoTrueNegatives;
     else
-        SetRatio(rows[row::NegativeLr], (100 - e.dt) / (100 - e.t));
+        SetRatio(At(rows, Row::NegativeLikelihoodRatio), (100 - e.dt) / (100 - e.t));
 
     m.frequencies = NaturalFrequencies(m.prevalence, m.sensitivity, e.t / 100, ppv);
 }
 
-// "1 tests" and "2 test": the singular when the count reads "1".
-const char *Number(const std::string &count, const char *singular, const char *plural)
-{
-    return count == "1" ? singular : plural;
-}
-
-// 1 / fraction (at least 10) to two significant figures, with thousands
-// separators; "" beyond 10^9.
-std::string OneIn(double fraction)
+// 1 / fraction (at least 10) to two significant figures; 0 beyond 10^9.
+double OneIn(double fraction)
 {
     const double n = 1 / fraction;
     if (n > 1e9)
-        return {};
+        return 0;
     const double unit = std::pow(10.0, std::floor(std::log10(n)) - 1);
-    return FormatCount(std::round(n / unit) * unit);
+    return std::round(n / unit) * unit;
 }
 
-// fraction of the people who ... in words: "About 1 in 21", "About 2 in 3",
-// "All but about 1 in 40", with a verb agreeing with the number in front;
-// none when the fraction is 0.
-std::string PlainWords(double fraction, const std::string &who, const std::string &singular, const std::string &plural,
-                       const std::string &none)
+PlainFraction OneInKind(PlainFraction::Kind kind, double fraction)
 {
-    if (!(fraction > 0))
-        return none;
-    if (fraction >= 1)
-        return "All the " + who + " " + plural + ".";
-    if (fraction <= 0.1) {
-        const std::string n = OneIn(fraction);
-        return (n.empty() ? "Fewer than 1 in 1,000,000,000 " : "About 1 in " + n + " ") + who + " " + singular + ".";
-    }
-    if (fraction >= 0.9) {
-        const std::string n = OneIn(1 - fraction);
-        return (n.empty() ? "All but fewer than 1 in 1,000,000,000 " : "All but about 1 in " + n + " ") + who + " " +
-               plural + ".";
-    }
-    // The nearest k in m with m up to 10, the smaller m on a tie.
-    int k = 1;
-    int m = 2;
-    for (int denominator = 2; denominator <= 10; ++denominator) {
-        const int numerator = static_cast<int>(std::lround(fraction * denominator));
-        if (numerator > 0 && numerator < denominator &&
-            std::abs(fraction - double(numerator) / denominator) < std::abs(fraction - double(k) / m)) {
-            k = numerator;
-            m = denominator;
-        }
-    }
-    return "About " + std::to_string(k) + " in " + std::to_string(m) + " " + who + " " + (k == 1 ? singular : plural) +
-           ".";
+    const double n = OneIn(fraction);
+    return {.kind = kind, .n = n > 0 ? n : 1e9, .fewer = !(n > 0)};
 }
 
 } // namespace
 
-std::string Measure::valueText() const
-{
-    return value ? Format(*value, isRatio ? kRatioMask : kPercentMask) : std::string(kNotDefined);
-}
+bool Measure::isRatio() const { return row == Row::PositiveLikelihoodRatio || row == Row::NegativeLikelihoodRatio; }
 
-std::string Measure::intervalText() const
+std::string Measure::figure(double number) const { return isRatio() ? RatioFigure(number) : PercentFigure(number); }
+
+const Measure *Measures::find(Row row) const
 {
-    if (!interval)
-        return {};
-    const std::string_view mask = isRatio ? kRatioMask : kPercentMask;
-    return Format(interval->low, mask) + "\u2013" + Format(interval->high, mask);
+    const auto found =
+        std::find_if(table.begin(), table.end(), [row](const Measure &measure) { return measure.row == row; });
+    return found == table.end() ? nullptr : &*found;
 }
 
 std::optional<Measures> ComputeMeasures(const EntryTexts &texts)
@@ -373,38 +314,6 @@ std::optional<Measures> ComputeMeasures(const EntryTexts &texts)
     return m;
 }
 
-std::string FormatCount(double count)
-{
-    const std::string digits = Format(count, kPercentMask);
-    const std::size_t first = digits.starts_with('-') ? 1 : 0;
-    const std::size_t end = std::min(digits.find('.'), digits.size());
-    std::string text = digits.substr(0, first);
-    for (std::size_t i = first; i < end; ++i) {
-        if (i > first && (end - i) % 3 == 0)
-            text += ',';
-        text += digits[i];
-    }
-    return text + digits.substr(end);
-}
-
-std::string FrequencySentence(const Frequencies &f)
-{
-    const std::string population = FormatCount(f.population);
-    const std::string withDisorder = FormatCount(f.withDisorder);
-    const std::string truePositive = FormatCount(f.truePositive);
-    const std::string withoutDisorder = FormatCount(f.withoutDisorder);
-    const std::string falsePositive = FormatCount(f.falsePositive);
-    const std::string testPositive = FormatCount(f.testPositive);
-    return "Of " + population + " " + Number(population, "person", "people") + ", " + withDisorder + " " +
-           Number(withDisorder, "has", "have") + " the disorder, and " + truePositive + " of them " +
-           Number(truePositive, "tests", "test") + " positive. Of the " + withoutDisorder + " " +
-           Number(withoutDisorder, "person", "people") + " without the disorder, " + falsePositive + " also " +
-           Number(falsePositive, "tests", "test") + " positive. So of the " + testPositive + " " +
-           Number(testPositive, "person", "people") + " who " + Number(testPositive, "tests", "test") + " positive, " +
-           truePositive + " " + Number(truePositive, "has", "have") +
-           " the disorder: " + Format(100 * f.ppv, kPercentMask) + " %.";
-}
-
 // logit PPV = ln prior odds + ln LR+, logit NPV = -(ln prior odds + ln LR-);
 // with counts each has the variance of its likelihood ratio.
 PredictiveValues PredictiveValuesAt(const Measures &measures, double prevalence)
@@ -422,69 +331,35 @@ PredictiveValues PredictiveValuesAt(const Measures &measures, double prevalence)
     return values;
 }
 
-std::string PlainWordsPositive(double ppv)
+PlainFraction Plain(double fraction)
 {
-    return PlainWords(ppv, "people who test positive", "has the disorder", "have the disorder",
-                      "None of the people who test positive has the disorder.");
+    using Kind = PlainFraction::Kind;
+    if (!(fraction > 0))
+        return {.kind = Kind::None};
+    if (fraction >= 1)
+        return {.kind = Kind::All};
+    if (fraction <= 0.1)
+        return OneInKind(Kind::OneIn, fraction);
+    if (fraction >= 0.9)
+        return OneInKind(Kind::AllButOneIn, 1 - fraction);
+    // The nearest k in m with m up to 10, the smaller m on a tie.
+    int k = 1;
+    int m = 2;
+    for (int denominator = 2; denominator <= 10; ++denominator) {
+        const int numerator = static_cast<int>(std::lround(fraction * denominator));
+        if (numerator > 0 && numerator < denominator &&
+            std::abs(fraction - double(numerator) / denominator) < std::abs(fraction - double(k) / m)) {
+            k = numerator;
+            m = denominator;
+        }
+    }
+    return {.kind = Kind::KInM, .k = k, .m = m};
 }
 
-std::string PlainWordsNegative(double npv)
-{
-    return PlainWords(1 - npv, "people who test negative", "has it all the same", "have it all the same",
-                      "None of the people who test negative has the disorder.");
-}
-
-std::string PlainWords(const Measures &measures)
-{
-    std::string words = PlainWordsPositive(measures.frequencies.ppv);
-    if (const std::optional<double> npv = measures.table[row::Npv].value)
-        words += " " + PlainWordsNegative(*npv / 100);
-    return words;
-}
-
-std::string FormatPrevalence(double prevalence)
+std::string TypedPrevalence(double prevalence)
 {
     const double percent = 100 * prevalence;
     return Format(percent, percent < 1 ? "###.##" : kPercentMask);
-}
-
-std::string WhatIfSentence(const Measures &measures, double prevalence)
-{
-    if (!(prevalence > 0 && prevalence < 1))
-        return "Choose a prevalence above 0 % and below 100 %.";
-    const PredictiveValues values = PredictiveValuesAt(measures, prevalence);
-    const auto percent = [](double fraction, const std::optional<Interval> &range) {
-        std::string text = Format(100 * fraction, kPercentMask) + " %";
-        if (range)
-            text += " (95 % logit interval " + Format(100 * range->low, kPercentMask) + "–" +
-                    Format(100 * range->high, kPercentMask) + ")";
-        return text;
-    };
-    std::string text = "In a group where " + FormatPrevalence(prevalence) + " % have the disorder, ";
-    text += values.ppv ? percent(*values.ppv, values.ppvInterval) + " of those who test positive have it"
-                       : "the positive predictive value is not defined";
-    text += values.npv ? ", and " + percent(*values.npv, values.npvInterval) + " of those who test negative do not."
-                       : ", and the negative predictive value is not defined.";
-    if (values.ppv)
-        text += " " + PlainWordsPositive(*values.ppv);
-    if (values.npv)
-        text += " " + PlainWordsNegative(*values.npv);
-    text += measures.method == Method::Counts
-                ? " These intervals take the group's prevalence as known; the table's intervals do not."
-                : " There are no intervals: percentages come without a sample size.";
-    return text;
-}
-
-std::string_view MethodsText(Method method) { return method == Method::Counts ? kCountsMethods : kPercentagesMethods; }
-
-std::string Report(const Measures &measures)
-{
-    std::string text = FrequencySentence(measures.frequencies) + "\n\nMeasure\tValue\t95 % interval\n";
-    for (const Measure &row : measures.table)
-        text += std::string(row.name) + '\t' + row.valueText() + '\t' + row.intervalText() + '\n';
-    text += '\n';
-    text += MethodsText(measures.method);
-    return text;
 }
 
 } // namespace calc

@@ -1,23 +1,22 @@
 #pragma once
 
-// Every figure and text of the Details window, computed once from the entry
-// texts so that its widgets only paint them:
+// Every figure of the Details window, computed once from the entry texts so
+// that its widgets only word and paint them:
 //
-//   texts --Choose--> method and numbers --> Measures: the table of measures
-//                                            with 95 % intervals (counts only),
-//                                            the natural frequencies and the
+//   texts --Choose--> method and numbers --> Measures: the rows with 95 %
+//                                            intervals (counts only), the
+//                                            natural frequencies and the
 //                                            fractions the curves start from
-//   Measures --> FrequencySentence, Report, PredictiveValuesAt (the curves and
-//                the "what if" prevalence), PlainWords*
+//   Measures --> PredictiveValuesAt (the curves and the "what if" prevalence)
+//   a fraction --> PlainFraction ("about 1 in 21" as numbers)
 //
-// The decision and the positive predictive value are Calculate's own, so the
-// table's PPV text is always the text Calculate writes.
+// Numbers and facts only: the sentences are the window's (details/wording).
+// The decision and the positive predictive value are Calculate's own.
 
 #include "calculate.h"
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace calc {
@@ -26,18 +25,38 @@ struct Interval {
     double low = 0, high = 0;
 };
 
-// One row of the table. Proportions are percentages (0 to 100) shown with
-// one decimal; the likelihood ratios are plain ratios shown with two.
+// The rows of the table, in order; percentages have no Accuracy.
+enum class Row {
+    Prevalence,
+    Sensitivity,
+    Specificity,
+    FalsePositiveRate,
+    PositivePredictiveValue,
+    NegativePredictiveValue,
+    PositiveLikelihoodRatio,
+    NegativeLikelihoodRatio,
+    Accuracy,
+};
+
+// Why a row has no value.
+enum class Undefined {
+    No,
+    NobodyTestsNegative, // the negative predictive value of percentages
+    NoTrueNegatives,     // the negative likelihood ratio at a specificity of 0 %
+    TooLarge,            // a ratio beyond a double
+};
+
+// One row of the table. Proportions are percentages (0 to 100), the
+// likelihood ratios plain ratios.
 struct Measure {
-    std::string_view name;
-    std::string_view definition; // one sentence, for a tooltip
-    bool isRatio = false;
+    Row row = Row::Prevalence;
     std::optional<double> value;      // nullopt: not defined
     std::optional<Interval> interval; // 95 %, counts only
-    std::string whyUndefined;         // when value is nullopt
+    Undefined why = Undefined::No;    // when value is nullopt
 
-    [[nodiscard]] std::string valueText() const;    // "4.8", "16.67", "not defined"
-    [[nodiscard]] std::string intervalText() const; // "2.9–7.7" (en dash), "" without an interval
+    [[nodiscard]] bool isRatio() const;
+    // A number of this row as figures.h writes it: "4.78", "16.7".
+    [[nodiscard]] std::string figure(double number) const;
 };
 
 // A population split by disorder, then by test result. The counts of a table
@@ -55,22 +74,16 @@ struct Frequencies {
 struct Measures {
     Method method = Method::Counts;
     Entries entries; // only those of the method are used
-    // Prevalence, Sensitivity, Specificity, False-positive rate, Positive and
-    // Negative predictive value, Positive and Negative likelihood ratio, and
-    // with counts Accuracy.
     std::vector<Measure> table;
     Frequencies frequencies;
     double prevalence = 0, sensitivity = 0, specificity = 0; // fractions
+
+    // A row of the table, or nullptr when the method has none.
+    [[nodiscard]] const Measure *find(Row row) const;
 };
 
 // nullopt when Calculate shows a message instead of a result.
 [[nodiscard]] std::optional<Measures> ComputeMeasures(const EntryTexts &texts);
-
-// "Of 10,000 people, 30 have the disorder, and 15 of them test positive. ..."
-[[nodiscard]] std::string FrequencySentence(const Frequencies &frequencies);
-
-// "10,000"; one decimal when not whole: "12.5".
-[[nodiscard]] std::string FormatCount(double count);
 
 // Fractions at another prevalence, 0 < prevalence < 1 (all nullopt outside),
 // with 95 % logit intervals when the measures come from counts.
@@ -80,28 +93,21 @@ struct PredictiveValues {
 };
 [[nodiscard]] PredictiveValues PredictiveValuesAt(const Measures &measures, double prevalence);
 
-// "About 1 in 21 people who test positive has the disorder."
-[[nodiscard]] std::string PlainWordsPositive(double ppv);
-// "About 1 in 650 people who test negative has it all the same."
-[[nodiscard]] std::string PlainWordsNegative(double npv);
+// A fraction of people as a person says it: none, all, about 1 in n (up to
+// 10 %), all but about 1 in n (from 90 %), or the nearest k in m with m up to
+// 10 in between; n to two significant figures, and past 10^9 "fewer than 1 in
+// 10^9" (fewer is then true).
+struct PlainFraction {
+    enum class Kind { None, All, OneIn, AllButOneIn, KInM };
+    Kind kind = Kind::None;
+    double n = 0;     // OneIn, AllButOneIn
+    int k = 0, m = 0; // KInM
+    bool fewer = false;
+};
+[[nodiscard]] PlainFraction Plain(double fraction);
 
-// Both predictive values of the table in plain words; the negative one only
-// where it is defined.
-[[nodiscard]] std::string PlainWords(const Measures &measures);
-
-// A prevalence as a person types it: "10", "0.13" (two decimals below 1 %).
-[[nodiscard]] std::string FormatPrevalence(double prevalence);
-
-// PPV and NPV in a group with another prevalence (a fraction), with their
-// logit intervals when the measures come from counts, in plain words too.
-[[nodiscard]] std::string WhatIfSentence(const Measures &measures, double prevalence);
-
-// How the figures were obtained, naming each interval method with its
-// reference, as one paragraph ending in a line break.
-[[nodiscard]] std::string_view MethodsText(Method method);
-
-// The sentence, a blank line, a tab-separated table to paste into a
-// spreadsheet, a blank line and the methods.
-[[nodiscard]] std::string Report(const Measures &measures);
+// A prevalence (a fraction) as a person types it in per cent: "10", "0.13"
+// (two decimals below 1 %).
+[[nodiscard]] std::string TypedPrevalence(double prevalence);
 
 } // namespace calc

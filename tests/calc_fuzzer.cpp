@@ -1,9 +1,11 @@
-// libFuzzer over the calculation: Val, Format, Calculate, the measures of the
-// Details window and the key filters. The input is split at NUL bytes into the
+// libFuzzer over the calculation: Val, PercentVal, Format, Calculate, the
+// measures of the Details window, how their figures are written, and the key
+// filters. The input is split at NUL bytes into the
 // seven entry texts; the same bytes are also read as one text and, when there
 // are eight of them, as a double.
 
 #include "calculate.h"
+#include "figures.h"
 #include "keyfilter.h"
 #include "measures.h"
 #include "number.h"
@@ -28,10 +30,19 @@ bool Contains(const calc::Interval &interval, double value, double top)
     return interval.low >= 0 && interval.low <= value && value <= interval.high && interval.high <= top;
 }
 
-bool HasNoJunk(const std::string &text)
+// A figure is written, and reads 0 only for exactly 0; a percentage reads
+// 100 only for exactly 100.
+bool Truthful(const std::string &figure, double value, bool percentage)
 {
-    return text.find("nan") == std::string::npos && text.find("inf") == std::string::npos;
+    if (figure.empty())
+        return false;
+    if (figure.front() == '<' || figure.front() == '>')
+        return true;
+    const double read = calc::Val(figure);
+    return std::isfinite(read) && (read != 0 || value == 0) && (!percentage || read != 100 || value == 100);
 }
+
+bool Truthful(const calc::Measure &row, double value) { return Truthful(row.figure(value), value, !row.isRatio()); }
 
 // Defined whenever Calculate has a result, with its PPV text; intervals hold
 // their values, here and at other prevalences.
@@ -41,17 +52,20 @@ void CheckMeasures(const calc::EntryTexts &texts, const calc::FieldUpdate &updat
     Require(measures.has_value() == update.message.empty());
     if (!measures)
         return;
-    Require(HasNoJunk(calc::Report(*measures)));
-    Require(HasNoJunk(calc::PlainWords(*measures)));
     for (const calc::Measure &row : measures->table) {
-        if (row.name == "Positive predictive value")
-            Require(row.valueText() == update.writes.back().text);
-        if (row.interval)
-            Require(row.value && Contains(*row.interval, *row.value, row.isRatio ? HUGE_VAL : 100));
+        if (row.row == calc::Row::PositivePredictiveValue)
+            Require(calc::Format(*row.value, calc::kPercentMask) == update.writes.back().text);
+        if (row.value)
+            Require(Truthful(row, *row.value));
+        if (row.interval) {
+            Require(row.value && Contains(*row.interval, *row.value, row.isRatio() ? HUGE_VAL : 100));
+            Require(Truthful(row, row.interval->low) && Truthful(row, row.interval->high));
+        }
     }
     for (const double prevalence : {1e-9, 0.03, 0.5, 0.999, measures->prevalence}) {
         const calc::PredictiveValues values = calc::PredictiveValuesAt(*measures, prevalence);
-        Require(HasNoJunk(calc::WhatIfSentence(*measures, prevalence)));
+        if (values.ppv)
+            Require(Truthful(calc::PercentFigure(100 * *values.ppv), 100 * *values.ppv, true));
         if (values.ppvInterval)
             Require(values.ppv && Contains(*values.ppvInterval, *values.ppv, 1));
         if (values.npvInterval)
@@ -91,6 +105,10 @@ void CheckFormat(const uint8_t *data, size_t size)
         return;
     const double back = calc::Val(text);
     Require(std::isfinite(back) && std::abs(back - value) <= 0.05 + std::abs(value) * 1e-15);
+    if (value >= 0 && value <= 100)
+        Require(Truthful(calc::PercentFigure(value), value, true));
+    if (value >= 0)
+        Require(Truthful(calc::RatioFigure(value), value, false) && Truthful(calc::CountFigure(value), value, false));
 }
 
 } // namespace
@@ -102,6 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     CheckFormat(data, size);
     const double value = calc::Val(text);
     Require(std::isnan(value) || std::isfinite(value));
+    const double percent = calc::PercentVal(text);
+    Require(std::isnan(percent) || std::isfinite(percent));
+    Require(std::isnan(value) || percent == value);
     Require(!calc::IsCountKey(text) || calc::IsPercentKey(text));
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "fagannomogram.h"
 #include "frequencytree.h"
+#include "guitest.h"
 #include "iconarray.h"
 #include "logscale.h"
 #include "prevalencecurves.h"
@@ -61,7 +62,7 @@ std::unique_ptr<Chart> MakeChart(const QString &kind, const std::optional<calc::
         auto curves = std::make_unique<PrevalenceCurves>();
         if (measures) {
             curves->setMeasures(*measures);
-            curves->setWhatIf(0.1);
+            curves->setWhatIf(0.1, u"10"_s);
         }
         return curves;
     }
@@ -313,6 +314,9 @@ void ChartsTest::iconArrayHasOneIconPerPerCent_data()
     QTest::newRow("colorectal, ratio 2") << kColorectal << 2.0 << 5;
     QTest::newRow("clinic, 52.6 %") << kClinic << 1.0 << 53;
     QTest::newRow("everyone has it") << calc::EntryTexts{.pre = "100", .dt = "50", .t = "10"} << 2.0 << 100;
+    // Shares below 1 % keep one icon rather than reading as none.
+    QTest::newRow("PPV 99.99 %") << calc::EntryTexts{.tp = "9999", .fp = "1", .fn = "1", .tn = "9999"} << 1.0 << 99;
+    QTest::newRow("PPV 0.0001 %") << calc::EntryTexts{.tp = "1", .fp = "999999", .fn = "1", .tn = "1"} << 1.0 << 1;
 }
 
 // Each icon is one connected shape; the legend shows one of each kind.
@@ -384,7 +388,7 @@ void ChartsTest::whatIfMarkerFollowsTheLogAxis()
     double columns[3] = {};
     const double prevalences[3] = {0.01, 0.1, 0.5};
     for (int i = 0; i < 3; ++i) {
-        curves.setWhatIf(prevalences[i]);
+        curves.setWhatIf(prevalences[i], QString::number(100 * prevalences[i]));
         columns[i] = WhatIfColumn(Render(curves, {420, 300}, ratio));
     }
     QVERIFY(columns[0] > 0);
@@ -419,12 +423,12 @@ void ChartsTest::nomogramLineRunsThroughTheRatioToCalcsValue()
     QVERIFY(values.ppv && values.npv);
     const FaganLayout layout = FaganNomogram::layout(QRectF(0, 0, 420, 300));
     const FaganScale &scale = layout.scale;
-    for (const auto &[row, postTest] : {std::pair{"Positive likelihood ratio", *values.ppv},
-                                        std::pair{"Negative likelihood ratio", 1 - *values.npv}}) {
-        const calc::Measure *lr = chart::FindRow(*measures, row);
+    for (const auto &[row, postTest] : {std::pair{calc::Row::PositiveLikelihoodRatio, *values.ppv},
+                                        std::pair{calc::Row::NegativeLikelihoodRatio, 1 - *values.npv}}) {
+        const calc::Measure *lr = measures->find(row);
         QVERIFY(lr && lr->value);
         const double crossing = (scale.preTestY(prevalence) + scale.postTestY(postTest)) / 2;
-        QVERIFY2(std::abs(crossing - scale.ratioY(*lr->value)) < 1e-9, row);
+        QVERIFY2(std::abs(crossing - scale.ratioY(*lr->value)) < 1e-9, qPrintable(QString::number(int(row))));
     }
 
     FaganNomogram nomogram;
@@ -432,7 +436,7 @@ void ChartsTest::nomogramLineRunsThroughTheRatioToCalcsValue()
     nomogram.setPrevalence(prevalence);
     const QImage image = Render(nomogram, {420, 300}, ratio);
     const auto vermillion = [](QRgb pixel) { return qRed(pixel) > 150 && qRed(pixel) - qBlue(pixel) > 100; };
-    const double lr = *chart::FindRow(*measures, "Positive likelihood ratio")->value;
+    const double lr = *measures->find(calc::Row::PositiveLikelihoodRatio)->value;
     QVERIFY(ColorNear(image, {layout.ratioX, scale.ratioY(lr)}, vermillion, qRound(2 * ratio)));
     QVERIFY(ColorNear(image, {layout.postTestX - 1, scale.postTestY(*values.ppv)}, vermillion, qRound(2 * ratio)));
     QVERIFY(!ColorNear(image, {layout.postTestX - 1, scale.postTestY(*values.ppv) + 12}, vermillion, 0));
@@ -466,23 +470,33 @@ void ChartsTest::accessibleAsGraphicsWithTheirNumbers_data()
 
     QTest::newRow("tree") << u"tree"_s << kColorectal << u"Frequency tree"_s
                           << QStringList{u"Of 10,000 people, 30 have the disorder"_s, u"9,970"_s,
-                                         u"of the 314 people who test positive, 15 have the disorder: 4.8 %"_s};
+                                         u"of the 314 people who test positive, 15 have the disorder: 4.78 %"_s};
     QTest::newRow("tree, clinic") << u"tree"_s << kClinic << u"Frequency tree"_s
                                   << QStringList{
                                          u"Of 1,000 people, 100 have the disorder"_s,
                                          u"of the 171 people who test positive, 90 have the disorder: 52.6 %"_s};
+    QTest::newRow("tree, one of each") << u"tree"_s << calc::EntryTexts{.tp = "1", .fp = "1", .fn = "1", .tn = "1"}
+                                       << u"Frequency tree"_s
+                                       << QStringList{u"Of 4 people, 2 have the disorder, and 1 of them tests "
+                                                      u"positive. Of the 2 people without the disorder, 1 also "
+                                                      u"tests positive."_s};
     QTest::newRow("icons") << u"icons"_s << kColorectal << u"Icon array"_s
-                           << QStringList{u"314 people who test positive"_s, u"5 round figures"_s, u"95 squares"_s,
-                                          u"4.8 %"_s};
+                           << QStringList{u"314 people who test positive"_s, u"5 have the disorder, 95 do not"_s,
+                                          u"4.78 %"_s};
+    QTest::newRow("icons, below 1 %") << u"icons"_s
+                                      << calc::EntryTexts{.tp = "9999", .fp = "1", .fn = "1", .tn = "9999"}
+                                      << u"Icon array"_s
+                                      << QStringList{u"99 have the disorder, 1 does not"_s,
+                                                     u"A share below 1 % is shown as one icon."_s, u"99.990 %"_s};
     QTest::newRow("curves") << u"curves"_s << kColorectal << u"Predictive values across prevalence"_s
-                            << QStringList{u"confidence bands"_s, u"prevalence 0.3 %, PPV 4.8 %, NPV 99.8 %"_s,
+                            << QStringList{u"confidence bands"_s, u"prevalence 0.300 %, PPV 4.78 %, NPV 99.85 %"_s,
                                            u"What if the prevalence were 10 %: PPV 64.9 % (95 % interval"_s};
     QTest::newRow("curves, clinic") << u"curves"_s << kClinic << u"Predictive values across prevalence"_s
-                                    << QStringList{u"prevalence 10 %, PPV 52.6 %"_s, u"PPV 52.6 %, NPV 98.8 %."_s};
+                                    << QStringList{u"prevalence 10.0 %, PPV 52.6 %"_s, u"PPV 52.6 %, NPV 98.8 %."_s};
     QTest::newRow("nomogram") << u"nomogram"_s << kColorectal << u"Fagan nomogram"_s
-                              << QStringList{u"pre-test probability of 0.3 %"_s,
-                                             u"a positive result, likelihood ratio 16.67, gives 4.8 %"_s,
-                                             u"a negative result, likelihood ratio 0.52, gives 0.2 %"_s};
+                              << QStringList{u"pre-test probability of 0.300 %"_s,
+                                             u"a positive result, likelihood ratio 16.7, gives 4.78 %"_s,
+                                             u"a negative result, likelihood ratio 0.515, gives 0.155 %"_s};
 }
 
 void ChartsTest::accessibleAsGraphicsWithTheirNumbers()
@@ -523,7 +537,7 @@ void ChartsTest::extremesRenderWithoutJunk_data()
         row("10x10") << k << kColorectal << QSize(10, 10) << u""_s;
         row("1x300") << k << kClinic << QSize(1, 300) << u""_s;
         row("PPV near 0") << k << ppvNearZero << QSize(420, 300)
-                          << (nomogram ? u"gives 0 %, off the scales, so no line is drawn"_s : u""_s);
+                          << (nomogram ? u"gives <0.000000001 %, off the scales, so no line is drawn"_s : u""_s);
         row("PPV 100 %") << k << everyoneHasIt << QSize(420, 300)
                          << (nomogram ? u"pre-test probability of 100 %"_s : u""_s);
         row("LR- not defined") << k << noNegativeRatio << QSize(420, 300)
@@ -556,5 +570,5 @@ void ChartsTest::extremesRenderWithoutJunk()
     QVERIFY2(description.contains(says), qPrintable(description));
 }
 
-QTEST_MAIN(ChartsTest)
+QUORVANE_TEST_MAIN(ChartsTest)
 #include "charts_tests.moc"

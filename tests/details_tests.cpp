@@ -30,7 +30,7 @@ namespace {
 
 const QString kColorectalSentence =
     u"Of 10,000 people, 30 have the disorder, and 15 of them test positive. Of the 9,970 people without the "
-    "disorder, 299 also test positive. So of the 314 people who test positive, 15 have the disorder: 4.8 %."_s;
+    "disorder, 299 also test positive. So of the 314 people who test positive, 15 have the disorder: 4.78 %."_s;
 
 // The Details window if one is open, without creating one.
 DetailsWindow *OpenDetailsWindow()
@@ -139,9 +139,10 @@ void DetailsTest::showsTheLastCalculation()
     QCOMPARE(details->findChild<QLabel *>(u"plainWordsText"_s)->text(),
              u"About 1 in 21 people who test positive has the disorder. About 1 in 650 people who test negative "
              "has it all the same."_s);
-    QCOMPARE(cell(details, u"Positive predictive value"_s, 0), m_calculator->pppFld()->text());
-    QCOMPARE(cell(details, u"Positive predictive value"_s, 1), u"2.9–7.7"_s);
-    QCOMPARE(cell(details, u"Positive likelihood ratio"_s, 0), u"16.67"_s);
+    QCOMPARE(m_calculator->pppFld()->text(), u"4.8"_s);
+    QCOMPARE(cell(details, u"Positive predictive value"_s, 0), u"4.78"_s);
+    QCOMPARE(cell(details, u"Positive predictive value"_s, 1), u"2.92–7.73"_s);
+    QCOMPARE(cell(details, u"Positive likelihood ratio"_s, 0), u"16.7"_s);
     QCOMPARE(cell(details, u"Accuracy"_s, 1), u"96.5–97.2"_s);
     QVERIFY(details->findChild<QLabel *>(u"methodsText"_s)->text().contains(u"Wilson score"_s));
 }
@@ -223,7 +224,7 @@ void DetailsTest::tableCellsReachScreenReaders()
     QVERIFY(table && table->tableInterface());
     QAccessibleInterface *ppv = table->tableInterface()->cellAt(4, 1);
     QVERIFY(ppv && ppv->tableCellInterface());
-    QCOMPARE(ppv->text(QAccessible::Name), u"2.9–7.7"_s);
+    QCOMPARE(ppv->text(QAccessible::Name), u"2.92–7.73"_s);
     const QList<QAccessibleInterface *> headers = ppv->tableCellInterface()->rowHeaderCells();
     QCOMPARE(headers.size(), 1);
     QCOMPARE(headers.first()->text(QAccessible::Name), u"Positive predictive value"_s);
@@ -236,7 +237,7 @@ void DetailsTest::tableCellsReachScreenReaders()
             QAccessible::queryAccessibleInterface(details->findChild<QWidget *>(QString::fromLatin1(name)));
         QCOMPARE(picture->role(), QAccessible::Graphic);
         QVERIFY2(!picture->text(QAccessible::Name).isEmpty(), name);
-        QVERIFY2(picture->text(QAccessible::Description).contains(u"4.8"_s) ||
+        QVERIFY2(picture->text(QAccessible::Description).contains(u"4.78"_s) ||
                      picture->text(QAccessible::Description).contains(u"64.9"_s),
                  name);
     }
@@ -283,7 +284,7 @@ void DetailsTest::copyPutsTheReportOnTheClipboard()
     QVERIFY(ChooseMenuItem(u"EditCopy"_s));
     const QString report = QApplication::clipboard()->text();
     QVERIFY(report.startsWith(kColorectalSentence + u"\n\n"_s));
-    QVERIFY(report.contains(u"\nPositive predictive value\t4.8\t2.9–7.7\n"_s));
+    QVERIFY(report.contains(u"\nPositive predictive value\t4.78\t2.92–7.73\n"_s));
     QVERIFY(report.contains(u"Newcombe"_s) && report.contains(u"Mercaldo"_s));
     QVERIFY(report.contains(u"In a group where 10 % have the disorder"_s));
 }

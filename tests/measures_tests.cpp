@@ -1,14 +1,14 @@
-// The figures and texts of the Details window without any window:
-// ComputeMeasures, the natural frequencies, the predictive values at another
-// prevalence, the plain words and the report.
+// The figures of the Details window without any window: ComputeMeasures, the
+// natural frequencies, the predictive values at another prevalence, the plain
+// fractions, and how every figure is written.
 
 #include "calculate.h"
+#include "figures.h"
 #include "measures.h"
 #include "number.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -24,36 +24,33 @@ const std::string &HugeCount()
     return count;
 }
 
-// A row's texts, or nullptr for a row that must be absent.
+// A row's figures as the table shows them: "4.78" and "2.92–7.73".
 struct ExpectedRow {
-    std::string_view name;
-    const char *value;
-    const char *interval = nullptr; // nullptr: not checked
+    Row row;
+    const char *value;              // nullptr: the row is absent
+    const char *interval = nullptr; // nullptr: not checked; "": none
 };
 
-const Measure *FindRow(const Measures &measures, std::string_view name)
+std::string IntervalFigures(const Measure &measure)
 {
-    const auto row = std::find_if(measures.table.begin(), measures.table.end(),
-                                  [name](const Measure &measure) { return measure.name == name; });
-    return row == measures.table.end() ? nullptr : &*row;
+    if (!measure.interval)
+        return {};
+    return measure.figure(measure.interval->low) + "\u2013" + measure.figure(measure.interval->high);
 }
 
-// "4.8" for a fraction of 0.0478.
-std::string Percent(double fraction) { return Format(100 * fraction, kPercentMask); }
+// "4.78" for a fraction of 0.04777.
+std::string Percent(double fraction) { return PercentFigure(100 * fraction); }
 
 std::string IntervalPercent(const Interval &interval)
 {
     return Percent(interval.low) + "\u2013" + Percent(interval.high);
 }
 
-bool HasNoJunk(const std::string &text)
-{
-    return text.find("nan") == std::string::npos && text.find("inf") == std::string::npos &&
-           text.find("-0") == std::string::npos;
-}
-
 } // namespace
 
+// Expected figures from an independent implementation of the same formulas
+// (Wilson score, log method, z = 1.959963984540054), which agree at one
+// decimal with R's epiR 2.0.57 on these tables.
 TEST(Measures, Tables)
 {
     struct Case {
@@ -66,71 +63,92 @@ TEST(Measures, Tables)
         {"colorectal table",
          {"15", "299", "15", "9671"},
          Method::Counts,
-         {{"Prevalence", "0.3", "0.2–0.4"},
-          {"Sensitivity", "50", "33.2–66.8"},
-          {"Specificity", "97", "96.6–97.3"},
-          {"False-positive rate", "3", "2.7–3.4"},
-          {"Positive predictive value", "4.8", "2.9–7.7"},
-          {"Negative predictive value", "99.8", "99.7–99.9"},
-          {"Positive likelihood ratio", "16.67", "11.46–24.25"},
-          {"Negative likelihood ratio", "0.52", "0.36–0.74"},
-          {"Accuracy", "96.9", "96.5–97.2"}}},
+         {{Row::Prevalence, "0.300", "0.210–0.428"},
+          {Row::Sensitivity, "50.0", "33.2–66.8"},
+          {Row::Specificity, "97.0", "96.6–97.3"},
+          {Row::FalsePositiveRate, "3.00", "2.68–3.35"},
+          {Row::PositivePredictiveValue, "4.78", "2.92–7.73"},
+          {Row::NegativePredictiveValue, "99.85", "99.74–99.906"},
+          {Row::PositiveLikelihoodRatio, "16.7", "11.5–24.3"},
+          {Row::NegativeLikelihoodRatio, "0.515", "0.360–0.737"},
+          {Row::Accuracy, "96.9", "96.5–97.2"}}},
         {"colorectal percentages",
          {.pre = "0.3", .dt = "50", .t = "3"},
          Method::Percentages,
-         {{"Prevalence", "0.3", ""},
-          {"Sensitivity", "50", ""},
-          {"Specificity", "97", ""},
-          {"False-positive rate", "3", ""},
-          {"Positive predictive value", "4.8", ""},
-          {"Negative predictive value", "99.8", ""},
-          {"Positive likelihood ratio", "16.67", ""},
-          {"Negative likelihood ratio", "0.52", ""},
-          {"Accuracy", nullptr}}},
+         {{Row::Prevalence, "0.300", ""},
+          {Row::Sensitivity, "50.0", ""},
+          {Row::Specificity, "97.0", ""},
+          {Row::FalsePositiveRate, "3.00", ""},
+          {Row::PositivePredictiveValue, "4.78", ""},
+          {Row::NegativePredictiveValue, "99.85", ""},
+          {Row::PositiveLikelihoodRatio, "16.7", ""},
+          {Row::NegativeLikelihoodRatio, "0.515", ""},
+          {Row::Accuracy, nullptr}}},
+        {"colorectal percentages with decimal commas",
+         {.pre = "0,3", .dt = "50", .t = "3,0"},
+         Method::Percentages,
+         {{Row::Prevalence, "0.300", ""}, {Row::PositivePredictiveValue, "4.78", ""}}},
         {"ten percent prevalence",
          {.pre = "10", .dt = "90", .t = "9"},
          Method::Percentages,
-         {{"Specificity", "91", ""},
-          {"Positive predictive value", "52.6", ""},
-          {"Negative predictive value", "98.8", ""},
-          {"Positive likelihood ratio", "10", ""},
-          {"Negative likelihood ratio", "0.11", ""}}},
+         {{Row::Specificity, "91.0", ""},
+          {Row::PositivePredictiveValue, "52.6", ""},
+          {Row::NegativePredictiveValue, "98.8", ""},
+          {Row::PositiveLikelihoodRatio, "10.0", ""},
+          {Row::NegativeLikelihoodRatio, "0.110", ""}}},
         // Liver scan against pathology, 344 patients: Altman DG, Bland JM. Diagnostic tests 1: sensitivity and
         // specificity. BMJ 1994;308:1552, and Diagnostic tests 2: predictive values. BMJ 1994;309:102.
         {"liver scan",
          {"231", "32", "27", "54"},
          Method::Counts,
-         {{"Prevalence", "75"},
-          {"Sensitivity", "89.5"},
-          {"Specificity", "62.8"},
-          {"Positive predictive value", "87.8"},
-          {"Negative predictive value", "66.7"}}},
+         {{Row::Prevalence, "75.0"},
+          {Row::Sensitivity, "89.5"},
+          {Row::Specificity, "62.8"},
+          {Row::PositivePredictiveValue, "87.8"},
+          {Row::NegativePredictiveValue, "66.7"}}},
         // Wilson intervals of 81/263 (0.2553-0.3662) and 15/148 (0.0624-0.1605): Newcombe RG. Two-sided
         // confidence intervals for the single proportion. Stat Med 1998;17:857-872, Table I.
         {"published Wilson intervals",
          {"81", "15", "182", "133"},
          Method::Counts,
-         {{"Sensitivity", "30.8", "25.5–36.6"},
-          {"False-positive rate", "10.1", "6.2–16"},
-          {"Specificity", "89.9", "84–93.8"}}},
+         {{Row::Sensitivity, "30.8", "25.5–36.6"},
+          {Row::FalsePositiveRate, "10.1", "6.24–16.0"},
+          {Row::Specificity, "89.9", "84.0–93.8"}}},
         {"likelihood ratios of a case-control table",
          {"240", "87", "178", "288"},
          Method::Counts,
-         {{"Positive likelihood ratio", "2.47", "2.02–3.03"}, {"Negative likelihood ratio", "0.55", "0.49–0.63"}}},
+         {{Row::PositiveLikelihoodRatio, "2.47", "2.02–3.03"}, {Row::NegativeLikelihoodRatio, "0.554", "0.490–0.628"}}},
+        // Near 100 % and near 0: enough decimals that nothing reads as 0 or 100.
+        {"nearly perfect test",
+         {"9999", "1", "1", "9999"},
+         Method::Counts,
+         {{Row::Sensitivity, "99.990", "99.943–99.9982"},
+          {Row::FalsePositiveRate, "0.0100", "0.00177–0.0566"},
+          {Row::PositiveLikelihoodRatio, "10000", "1410–71000"},
+          {Row::NegativeLikelihoodRatio, "0.000100", "0.0000141–0.000710"},
+          {Row::Accuracy, "99.990", "99.964–99.9973"}}},
+        {"rare disorder",
+         {"1", "1", "1", "99999999"},
+         Method::Counts,
+         {{Row::Prevalence, "0.00000200", "0.000000548–0.00000729"},
+          {Row::Specificity, "99.9999990", "99.9999943–99.99999982"},
+          {Row::PositiveLikelihoodRatio, "50000000", "4530000–551000000"}}},
+        // LR+ = (25/32) / (1/4) = 3.125 exactly: the tie goes away from zero.
+        {"a tie at the third figure", {"25", "1", "7", "3"}, Method::Counts, {{Row::PositiveLikelihoodRatio, "3.13"}}},
         {"counts win over percentages",
          {"15", "299", "15", "9671", "10", "90", "9"},
          Method::Counts,
-         {{"Positive predictive value", "4.8", "2.9–7.7"}}},
-        {"pasted non-whole counts", {"12.5", "2.5", "7.5", "77.5"}, Method::Counts, {{"Prevalence", "20"}}},
+         {{Row::PositivePredictiveValue, "4.78", "2.92–7.73"}}},
+        {"pasted non-whole counts", {"12.5", "2.5", "7.5", "77.5"}, Method::Counts, {{Row::Prevalence, "20.0"}}},
         // Every sum overflows; samples that large leave no room around the value.
         {"counts beyond a double",
          {HugeCount(), HugeCount(), HugeCount(), HugeCount()},
          Method::Counts,
-         {{"Prevalence", "50", "50–50"},
-          {"Sensitivity", "50", "50–50"},
-          {"Negative predictive value", "50", "50–50"},
-          {"Positive likelihood ratio", "1", "1–1"},
-          {"Accuracy", "50", "50–50"}}},
+         {{Row::Prevalence, "50.0", "50.0–50.0"},
+          {Row::Sensitivity, "50.0", "50.0–50.0"},
+          {Row::NegativePredictiveValue, "50.0", "50.0–50.0"},
+          {Row::PositiveLikelihoodRatio, "1.00", "1.00–1.00"},
+          {Row::Accuracy, "50.0", "50.0–50.0"}}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,16 +157,17 @@ TEST(Measures, Tables)
         EXPECT_EQ(measures->method, c.method);
         EXPECT_EQ(measures->table.size(), c.method == Method::Counts ? 9u : 8u);
         for (const ExpectedRow &expected : c.rows) {
-            SCOPED_TRACE(expected.name);
-            const Measure *row = FindRow(*measures, expected.name);
+            SCOPED_TRACE(static_cast<int>(expected.row));
+            const Measure *row = measures->find(expected.row);
             if (!expected.value) {
                 EXPECT_EQ(row, nullptr);
                 continue;
             }
             ASSERT_NE(row, nullptr);
-            EXPECT_EQ(row->valueText(), expected.value);
+            ASSERT_TRUE(row->value.has_value());
+            EXPECT_EQ(row->figure(*row->value), expected.value);
             if (expected.interval) {
-                EXPECT_EQ(row->intervalText(), expected.interval);
+                EXPECT_EQ(IntervalFigures(*row), expected.interval);
             }
         }
     }
@@ -176,38 +195,54 @@ TEST(Measures, UndefinedValues)
     struct Case {
         const char *name;
         EntryTexts texts;
-        std::string_view row;
-        const char *value; // "not defined" or the value the row still has
+        Row row;
+        Undefined why;       // No: defined, with the value below
+        const char *value{}; // the figure of a defined value
     };
     const Case cases[] = {
         {"everybody has it and tests positive",
          {.pre = "100", .dt = "100", .t = "50"},
-         "Negative predictive value",
-         "not defined"},
-        {"a perfect sensitivity", {.pre = "100", .dt = "100", .t = "50"}, "Negative likelihood ratio", "0"},
+         Row::NegativePredictiveValue,
+         Undefined::NobodyTestsNegative},
+        {"a perfect sensitivity",
+         {.pre = "100", .dt = "100", .t = "50"},
+         Row::NegativeLikelihoodRatio,
+         Undefined::No,
+         "0"},
         {"everybody tests positive",
          {.pre = "50", .dt = "100", .t = "100"},
-         "Negative predictive value",
-         "not defined"},
-        {"no true negatives", {.pre = "50", .dt = "100", .t = "100"}, "Negative likelihood ratio", "not defined"},
+         Row::NegativePredictiveValue,
+         Undefined::NobodyTestsNegative},
+        {"no true negatives",
+         {.pre = "50", .dt = "100", .t = "100"},
+         Row::NegativeLikelihoodRatio,
+         Undefined::NoTrueNegatives},
         {"no true negatives, some false ones",
          {.pre = "50", .dt = "50", .t = "100"},
-         "Negative likelihood ratio",
-         "not defined"},
-        {"only false negatives", {.pre = "50", .dt = "50", .t = "100"}, "Negative predictive value", "0"},
-        {"a ratio beyond a double", {huge, tiny, "1", "10000000000"}, "Positive likelihood ratio", "not defined"},
+         Row::NegativeLikelihoodRatio,
+         Undefined::NoTrueNegatives},
+        {"only false negatives",
+         {.pre = "50", .dt = "50", .t = "100"},
+         Row::NegativePredictiveValue,
+         Undefined::No,
+         "0"},
+        {"a ratio beyond a double",
+         {huge, tiny, "1", "10000000000"},
+         Row::PositiveLikelihoodRatio,
+         Undefined::TooLarge},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const std::optional<Measures> measures = ComputeMeasures(c.texts);
         ASSERT_TRUE(measures.has_value());
-        const Measure *row = FindRow(*measures, c.row);
+        const Measure *row = measures->find(c.row);
         ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->valueText(), c.value);
-        EXPECT_EQ(row->value.has_value(), row->whyUndefined.empty());
-        if (!row->value) {
+        EXPECT_EQ(row->why, c.why);
+        EXPECT_EQ(row->value.has_value(), c.why == Undefined::No);
+        if (row->value) {
+            EXPECT_EQ(row->figure(*row->value), c.value);
+        } else {
             EXPECT_FALSE(row->interval.has_value());
-            EXPECT_EQ(row->intervalText(), "");
         }
     }
 }
@@ -219,6 +254,9 @@ TEST(Measures, NoneWhereCalculateShowsAMessage)
         {"15", "299", "15", ""},
         {.pre = "150", .dt = "90", .t = "9"},
         {.pre = "1.2.3", .dt = "90", .t = "9"},
+        {.pre = "1,2.3", .dt = "90", .t = "9"},
+        // A count with a comma is no count: "1,820" means 1820 or 1.82, depending on the language.
+        {"1,820", "299", "15", "9671"},
     };
     for (const EntryTexts &texts : cases)
         EXPECT_FALSE(ComputeMeasures(texts).has_value()) << Calculate(texts).message;
@@ -264,63 +302,7 @@ TEST(Measures, NaturalFrequencies)
         EXPECT_DOUBLE_EQ(f.falseNegative, f.withDisorder - f.truePositive);
         EXPECT_DOUBLE_EQ(f.trueNegative, f.withoutDisorder - f.falsePositive);
         EXPECT_DOUBLE_EQ(f.testPositive, f.truePositive + f.falsePositive);
-        EXPECT_EQ(Percent(f.ppv), Calculate(c.texts).writes.back().text);
-    }
-}
-
-TEST(Measures, FrequencySentence)
-{
-    const char *colorectal = "Of 10,000 people, 30 have the disorder, and 15 of them test positive. Of the 9,970 "
-                             "people without the disorder, 299 also test positive. So of the 314 people who test "
-                             "positive, 15 have the disorder: 4.8 %.";
-    struct Case {
-        const char *name;
-        EntryTexts texts;
-        const char *sentence;
-    };
-    const Case cases[] = {
-        {"colorectal percentages", {.pre = "0.3", .dt = "50", .t = "3"}, colorectal},
-        {"colorectal table", {"15", "299", "15", "9671"}, colorectal},
-        {"ones",
-         {"1", "1", "1", "1"},
-         "Of 4 people, 2 have the disorder, and 1 of them tests positive. Of the 2 people without the disorder, 1 "
-         "also tests positive. So of the 2 people who test positive, 1 has the disorder: 50 %."},
-        {"pasted non-whole counts",
-         {"0.5", "0.5", "0.5", "1000"},
-         "Of 1,001.5 people, 1 has the disorder, and 0.5 of them test positive. Of the 1,000.5 people without the "
-         "disorder, 0.5 also test positive. So of the 1 person who tests positive, 0.5 have the disorder: 50 %."},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::optional<Measures> measures = ComputeMeasures(c.texts);
-        ASSERT_TRUE(measures.has_value());
-        EXPECT_EQ(FrequencySentence(measures->frequencies), c.sentence);
-    }
-}
-
-TEST(Measures, FormatCount)
-{
-    struct Case {
-        double count;
-        const char *text;
-    };
-    const Case cases[] = {
-        {0, "0"},
-        {1, "1"},
-        {999, "999"},
-        {1000, "1,000"},
-        {9970, "9,970"},
-        {12.5, "12.5"},
-        {1234.56, "1,234.6"},
-        {999.96, "1,000"},
-        {1e9, "1,000,000,000"},
-        {1234567, "1,234,567"},
-        {-100, "-100"},
-        {-1234, "-1,234"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.count);
-        EXPECT_EQ(FormatCount(c.count), c.text);
+        EXPECT_EQ(Format(100 * f.ppv, kPercentMask), Calculate(c.texts).writes.back().text);
     }
 }
 
@@ -331,10 +313,18 @@ TEST(Measures, PredictiveValuesAtAnotherPrevalence)
     ASSERT_TRUE(caseControl.has_value());
     const PredictiveValues at3 = PredictiveValuesAt(*caseControl, 0.03);
     ASSERT_TRUE(at3.ppv && at3.npv && at3.ppvInterval && at3.npvInterval);
-    EXPECT_EQ(Percent(*at3.ppv), "7.1");
-    EXPECT_EQ(IntervalPercent(*at3.ppvInterval), "5.9–8.6");
+    EXPECT_EQ(Percent(*at3.ppv), "7.11");
+    EXPECT_EQ(IntervalPercent(*at3.ppvInterval), "5.89–8.56");
     EXPECT_EQ(Percent(*at3.npv), "98.3");
     EXPECT_EQ(IntervalPercent(*at3.npvInterval), "98.1–98.5");
+
+    // A logit interval never reaches 0: 1/2/3/4 at 0.1 % is 0.075 % (0.0098–0.574).
+    const std::optional<Measures> small = ComputeMeasures({"1", "2", "3", "4"});
+    ASSERT_TRUE(small.has_value());
+    const PredictiveValues atTenth = PredictiveValuesAt(*small, 0.001);
+    ASSERT_TRUE(atTenth.ppv && atTenth.ppvInterval);
+    EXPECT_EQ(Percent(*atTenth.ppv), "0.0750");
+    EXPECT_EQ(IntervalPercent(*atTenth.ppvInterval), "0.00976–0.574");
 
     // At the table's own prevalence they are the table's.
     const std::optional<Measures> colorectal = ComputeMeasures({"15", "299", "15", "9671"});
@@ -349,7 +339,8 @@ TEST(Measures, PredictiveValuesAtAnotherPrevalence)
     ASSERT_TRUE(percentages.has_value());
     const PredictiveValues atTen = PredictiveValuesAt(*percentages, 0.1);
     ASSERT_TRUE(atTen.ppv && atTen.npv);
-    EXPECT_EQ(Percent(*atTen.ppv), Calculate({.pre = "10", .dt = "50", .t = "3"}).writes.back().text);
+    EXPECT_EQ(Format(100 * *atTen.ppv, kPercentMask),
+              Calculate({.pre = "10", .dt = "50", .t = "3"}).writes.back().text);
     EXPECT_NEAR(*atTen.npv, 0.9 * 0.97 / (0.9 * 0.97 + 0.1 * 0.5), 1e-12);
     EXPECT_FALSE(atTen.ppvInterval || atTen.npvInterval);
 
@@ -366,111 +357,97 @@ TEST(Measures, PredictiveValuesAtAnotherPrevalence)
     }
 }
 
-TEST(Measures, PlainWordsOfTheTable)
+TEST(Measures, PlainFractions)
 {
-    const std::optional<Measures> colorectal = ComputeMeasures({"15", "299", "15", "9671"});
-    ASSERT_TRUE(colorectal.has_value());
-    EXPECT_EQ(PlainWords(*colorectal), "About 1 in 21 people who test positive has the disorder. About 1 in 650 "
-                                       "people who test negative has it all the same.");
-    const std::optional<Measures> allPositive = ComputeMeasures({.pre = "100", .dt = "100", .t = "3"});
-    ASSERT_TRUE(allPositive.has_value());
-    EXPECT_EQ(PlainWords(*allPositive), "All the people who test positive have the disorder.");
+    using Kind = PlainFraction::Kind;
+    struct Case {
+        double fraction;
+        Kind kind;
+        double n = 0;
+        int k = 0, m = 0;
+        bool fewer = false;
+    };
+    const Case cases[] = {
+        {15.0 / 314, Kind::OneIn, 21},
+        {0.1, Kind::OneIn, 10},
+        {1 - 9671.0 / 9686, Kind::OneIn, 650},
+        {1.0 / 1333, Kind::OneIn, 1300},
+        {0.3, Kind::KInM, 0, 3, 10},
+        {0.526, Kind::KInM, 0, 1, 2},
+        {2.0 / 3, Kind::KInM, 0, 2, 3},
+        {0.975, Kind::AllButOneIn, 40},
+        {1, Kind::All},
+        {0, Kind::None},
+        {1e-12, Kind::OneIn, 1e9, 0, 0, true},
+        {1 - 1e-12, Kind::AllButOneIn, 1e9, 0, 0, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.fraction);
+        const PlainFraction plain = Plain(c.fraction);
+        EXPECT_EQ(plain.kind, c.kind);
+        EXPECT_EQ(plain.n, c.n);
+        EXPECT_EQ(plain.k, c.k);
+        EXPECT_EQ(plain.m, c.m);
+        EXPECT_EQ(plain.fewer, c.fewer);
+    }
 }
 
-TEST(Measures, WhatIfSentence)
-{
-    const std::optional<Measures> caseControl = ComputeMeasures({"240", "87", "178", "288"});
-    ASSERT_TRUE(caseControl.has_value());
-    EXPECT_EQ(WhatIfSentence(*caseControl, 0.03),
-              "In a group where 3 % have the disorder, 7.1 % (95 % logit interval 5.9–8.6) of those who test positive "
-              "have it, and 98.3 % (95 % logit interval 98.1–98.5) of those who test negative do not. About 1 in 14 "
-              "people who test positive has the disorder. About 1 in 59 people who test negative has it all the "
-              "same. These intervals take the group's prevalence as known; the table's intervals do not.");
-
-    const std::optional<Measures> percentages = ComputeMeasures({.pre = "0.3", .dt = "50", .t = "3"});
-    ASSERT_TRUE(percentages.has_value());
-    const std::string atLowPrevalence = WhatIfSentence(*percentages, 0.0013);
-    EXPECT_TRUE(atLowPrevalence.starts_with("In a group where 0.13 % have the disorder, 2.1 % of those who test"))
-        << atLowPrevalence;
-    EXPECT_TRUE(atLowPrevalence.ends_with("There are no intervals: percentages come without a sample size."));
-
-    const std::optional<Measures> allPositive = ComputeMeasures({.pre = "50", .dt = "100", .t = "100"});
-    ASSERT_TRUE(allPositive.has_value());
-    EXPECT_NE(WhatIfSentence(*allPositive, 0.5).find("the negative predictive value is not defined."),
-              std::string::npos);
-    for (const double outside : {0.0, 1.0, std::nan("")})
-        EXPECT_EQ(WhatIfSentence(*caseControl, outside), "Choose a prevalence above 0 % and below 100 %.");
-}
-
-TEST(Measures, PlainWords)
+TEST(Figures, EdgeValues)
 {
     struct Case {
-        double ppv;
-        const char *positive;
+        double number;
+        std::string percent, ratio, count;
     };
-    const Case positives[] = {
-        {15.0 / 314, "About 1 in 21 people who test positive has the disorder."},
-        {0.1, "About 1 in 10 people who test positive has the disorder."},
-        {0.3, "About 3 in 10 people who test positive have the disorder."},
-        {0.526, "About 1 in 2 people who test positive has the disorder."},
-        {2.0 / 3, "About 2 in 3 people who test positive have the disorder."},
-        {0.975, "All but about 1 in 40 people who test positive have the disorder."},
-        {1, "All the people who test positive have the disorder."},
-        {0, "None of the people who test positive has the disorder."},
-        {1e-12, "Fewer than 1 in 1,000,000,000 people who test positive has the disorder."},
-        {1 - 1e-12, "All but fewer than 1 in 1,000,000,000 people who test positive have the disorder."},
+    const Case cases[] = {
+        {0, "0", "0", "0"},
+        {100, "100", "100", "100"},
+        {50, "50.0", "50.0", "50"},
+        {4.77707, "4.78", "4.78", "4.78"},
+        {0.3, "0.300", "0.300", "0.300"},
+        {96.0, "96.0", "96.0", "96"},
+        {99.8451, "99.85", "99.8", "99.8"},
+        {99.99, "99.990", "100", "100.0"},
+        {99.9999, "99.99990", "100", "100.0"},
+        {0.0001, "0.000100", "0.000100", "0.000100"},
+        {9.996, "10.0", "10.0", "10.0"},
+        {999.6, "999.6", "1000", "999.6"},
+        {0.625, "0.625", "0.625", "0.625"},
+        {3.125, "3.13", "3.13", "3.13"}, // ties away from zero
+        {0.03125, "0.0313", "0.0313", "0.0313"},
+        {4533830.45, "4533830.5", "4530000", "4533830.5"},
+        {551410121.56, "551410121.6", "551000000", "551410121.6"},
+        {12.5, "12.5", "12.5", "12.5"},
+        {1e-9, "0.000000001", "0.000000001", "0.000000001"},
+        {4e-9, "0.000000004", "0.000000004", "0.000000004"},
+        {1e-12, "<0.000000001", "<0.000000001", "<0.000000001"},
+        {1e300, "", ">1000000000000000", "1" + std::string(300, '0')},
     };
-    for (const Case &c : positives)
-        EXPECT_EQ(PlainWordsPositive(c.ppv), c.positive) << c.ppv;
-
-    const Case negatives[] = {
-        {9671.0 / 9686, "About 1 in 650 people who test negative has it all the same."},
-        {1 - 1.0 / 1333, "About 1 in 1,300 people who test negative has it all the same."},
-        {0.75, "About 1 in 4 people who test negative has it all the same."},
-        {1, "None of the people who test negative has the disorder."},
-        {0, "All the people who test negative have it all the same."},
-    };
-    for (const Case &c : negatives)
-        EXPECT_EQ(PlainWordsNegative(c.ppv), c.positive) << c.ppv;
+    // Only what applies is checked: no percentage above 100, no count of millions with decimals.
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.number);
+        if (c.number <= 100) {
+            EXPECT_EQ(PercentFigure(c.number), c.percent);
+        }
+        EXPECT_EQ(RatioFigure(c.number), c.ratio);
+        if (std::floor(c.number) == c.number || c.number < 1e6) {
+            EXPECT_EQ(CountFigure(c.number), c.count);
+        }
+    }
+    EXPECT_EQ(PercentFigure(1e-12), "<0.000000001");
+    EXPECT_EQ(PercentFigure(100 - 1e-12), ">99.999999999");
+    EXPECT_EQ(PercentFigure(std::nan("")), "");
+    EXPECT_EQ(PercentFigure(-0.0), "0");
 }
 
-TEST(Measures, Report)
-{
-    const std::optional<Measures> counts = ComputeMeasures({"15", "299", "15", "9671"});
-    ASSERT_TRUE(counts.has_value());
-    const std::string report = Report(*counts);
-    const std::string table = "\n\nMeasure\tValue\t95 % interval\n"
-                              "Prevalence\t0.3\t0.2–0.4\n"
-                              "Sensitivity\t50\t33.2–66.8\n"
-                              "Specificity\t97\t96.6–97.3\n"
-                              "False-positive rate\t3\t2.7–3.4\n"
-                              "Positive predictive value\t4.8\t2.9–7.7\n"
-                              "Negative predictive value\t99.8\t99.7–99.9\n"
-                              "Positive likelihood ratio\t16.67\t11.46–24.25\n"
-                              "Negative likelihood ratio\t0.52\t0.36–0.74\n"
-                              "Accuracy\t96.9\t96.5–97.2\n\n";
-    EXPECT_EQ(report.substr(0, report.find(table)), FrequencySentence(counts->frequencies));
-    EXPECT_NE(report.find(table + "Methods: "), std::string::npos) << report;
-    EXPECT_NE(report.find("Wilson"), std::string::npos);
-    EXPECT_NE(report.find("log method"), std::string::npos);
-    EXPECT_EQ(report.back(), '\n');
-
-    const std::optional<Measures> percentages = ComputeMeasures({.pre = "0.3", .dt = "50", .t = "3"});
-    ASSERT_TRUE(percentages.has_value());
-    const std::string percentagesReport = Report(*percentages);
-    EXPECT_NE(percentagesReport.find("\nPrevalence\t0.3\t\n"), std::string::npos) << percentagesReport;
-    EXPECT_EQ(percentagesReport.find("Accuracy"), std::string::npos);
-    EXPECT_EQ(percentagesReport.find("Wilson"), std::string::npos);
-}
-
-// Over random and adversarial texts: the table's PPV is Calculate's text,
-// every interval holds its value and stays in range, and no text shows
-// "nan", "inf" or "-0".
+// Over random and adversarial texts: the table's PPV agrees with Calculate's
+// text, every interval holds its value and stays in range, and a figure reads
+// 0 or 100 only when the value is exactly that.
 TEST(Measures, PropertyOverRandomTexts)
 {
     std::mt19937 random(20261213);
     const auto pick = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
-    const std::vector<std::string> junk = {"", "0", ".", "-", " ", "x", "1e5", "nan", "inf", "100.0000001", "-5"};
+    const std::vector<std::string> junk = {"",    "0",   ".",   "-",           " ",  "x",
+                                           "1e5", "nan", "inf", "100.0000001", "-5", "0,5"};
     // Mostly numbers Val reads, from below 1e-300 to above 1e300, and some junk.
     auto text = [&]() -> std::string {
         const int kind = pick(0, 5);
@@ -493,6 +470,13 @@ TEST(Measures, PropertyOverRandomTexts)
             return junk[static_cast<std::size_t>(size) % junk.size()];
         }
     };
+    // A figure that reads 0, or for a percentage 100, for a value that is not exactly that ("<" and ">" say so).
+    const auto misleading = [](const std::string &figure, double value, bool percentage = true) {
+        if (figure.starts_with('<') || figure.starts_with('>'))
+            return false;
+        const double read = std::strtod(figure.c_str(), nullptr);
+        return (read == 0 && value != 0) || (percentage && read == 100 && value != 100);
+    };
     int defined = 0;
     for (int i = 0; i < 20000; ++i) {
         std::string t[7];
@@ -509,33 +493,33 @@ TEST(Measures, PropertyOverRandomTexts)
         if (!measures)
             continue;
         ++defined;
-        ASSERT_EQ(measures->table[4].name, "Positive predictive value");
-        ASSERT_EQ(measures->table[4].valueText(), update.writes.back().text);
+        const Measure *ppv = measures->find(Row::PositivePredictiveValue);
+        ASSERT_NE(ppv, nullptr);
+        ASSERT_EQ(Format(*ppv->value, kPercentMask), update.writes.back().text);
 
         for (const Measure &row : measures->table) {
-            SCOPED_TRACE(row.name);
-            const double top = row.isRatio ? HUGE_VAL : 100;
+            SCOPED_TRACE(static_cast<int>(row.row));
+            const double top = row.isRatio() ? HUGE_VAL : 100;
             if (row.value) {
                 ASSERT_TRUE(*row.value >= 0 && *row.value <= top && std::isfinite(*row.value)) << *row.value;
+                ASSERT_EQ(row.why, Undefined::No);
+                ASSERT_FALSE(misleading(row.figure(*row.value), *row.value, !row.isRatio())) << row.figure(*row.value);
             } else {
-                ASSERT_FALSE(row.whyUndefined.empty());
+                ASSERT_NE(row.why, Undefined::No);
             }
             if (row.interval) {
                 ASSERT_TRUE(row.value.has_value());
                 ASSERT_TRUE(row.interval->low >= 0 && row.interval->low <= *row.value &&
                             *row.value <= row.interval->high && row.interval->high <= top &&
-                            std::isfinite(row.interval->high))
-                    << row.intervalText();
+                            std::isfinite(row.interval->high));
+                for (const double bound : {row.interval->low, row.interval->high})
+                    ASSERT_FALSE(misleading(row.figure(bound), bound, !row.isRatio())) << row.figure(bound);
             }
-            ASSERT_TRUE(HasNoJunk(row.valueText())) << row.valueText();
-            ASSERT_TRUE(HasNoJunk(row.intervalText())) << row.intervalText();
         }
         const Frequencies &f = measures->frequencies;
         for (const double count : {f.population, f.withDisorder, f.truePositive, f.falseNegative, f.withoutDisorder,
                                    f.falsePositive, f.trueNegative, f.testPositive})
             ASSERT_TRUE(count >= 0 && std::isfinite(count)) << count;
-        const std::string report = Report(*measures);
-        ASSERT_TRUE(HasNoJunk(report)) << report;
 
         const double prevalence = std::pow(10.0, -std::uniform_real_distribution(0.0, 12.0)(random));
         for (const double p : {prevalence, 1 - prevalence, measures->prevalence}) {
@@ -547,18 +531,13 @@ TEST(Measures, PropertyOverRandomTexts)
                     continue;
                 }
                 ASSERT_TRUE(*value >= 0 && *value <= 1) << *value;
+                ASSERT_FALSE(misleading(Percent(*value), 100 * *value)) << Percent(*value);
                 if (interval) {
                     ASSERT_TRUE(interval->low >= 0 && interval->low <= *value && *value <= interval->high &&
                                 interval->high <= 1);
                 }
             }
             ASSERT_EQ(values.ppvInterval.has_value(), values.ppv && measures->method == Method::Counts);
-            if (values.ppv) {
-                ASSERT_TRUE(HasNoJunk(PlainWordsPositive(*values.ppv)));
-            }
-            if (values.npv) {
-                ASSERT_TRUE(HasNoJunk(PlainWordsNegative(*values.npv)));
-            }
         }
     }
     EXPECT_GT(defined, 5000) << "too few texts reached the measures";

@@ -15,8 +15,10 @@ public:
     explicit PrevalenceCurves(QWidget *parent = nullptr);
 
     void setMeasures(const calc::Measures &measures);
-    // A prevalence as a fraction; outside 0.1 % to 99.9 % it is not marked.
-    void setWhatIf(double prevalenceFraction);
+    // A prevalence as a fraction, and as the person typed it in per cent;
+    // outside 0.1 % to 99.9 % it is not marked.
+    void setWhatIf(double prevalenceFraction, const QString &percentText);
+    void clearWhatIf();
 
     [[nodiscard]] QString description() const override;
 
@@ -31,5 +33,9 @@ private:
 
     std::optional<calc::Measures> m_measures;
     std::vector<Sample> m_samples; // the curves, left to right
-    std::optional<double> m_whatIf;
+    struct WhatIf {
+        double prevalence;
+        QString text;
+    };
+    std::optional<WhatIf> m_whatIf;
 };

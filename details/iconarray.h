@@ -21,8 +21,15 @@ protected:
     void paintChart(QPainter &painter, const QRectF &area) const override;
 
 private:
+    [[nodiscard]] bool showsPeople() const;
+    [[nodiscard]] QString title() const;
+    [[nodiscard]] QString withDisorderText() const;
+    [[nodiscard]] QString withoutDisorderText() const;
+    [[nodiscard]] QString scaleText() const;
+
     std::optional<calc::Frequencies> m_frequencies;
-    int m_withDisorder = 0; // icons of 100
+    int m_withDisorder = 0;        // icons of 100
+    bool m_oneIconForLess = false; // a share below 1 % shown as one icon
 };
 
 // Whole numbers in proportion to weights that add up to total: each share

@@ -1,5 +1,8 @@
 #include "iconarray.h"
 
+#include "figuretext.h"
+#include "wording.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -57,43 +60,66 @@ std::vector<int> LargestRemainder(const std::vector<double> &weights, int total)
     return counts;
 }
 
-IconArray::IconArray(QWidget *parent) : Chart(u"Icon array"_s, parent) {}
+IconArray::IconArray(QWidget *parent) : Chart(tr("Icon array"), parent) {}
 
+// Each icon is one per cent; a share that is not nothing, or not everyone,
+// keeps at least one icon, so that no share below 1 % reads as none.
 void IconArray::setFrequencies(const calc::Frequencies &frequencies)
 {
     m_frequencies = frequencies;
-    m_withDisorder =
-        std::isfinite(frequencies.ppv) ? LargestRemainder({frequencies.ppv, 1 - frequencies.ppv}, kIcons)[0] : 0;
+    const double ppv = frequencies.ppv;
+    const int rounded = std::isfinite(ppv) ? LargestRemainder({ppv, 1 - ppv}, kIcons)[0] : 0;
+    m_withDisorder = std::clamp(rounded, ppv > 0 ? 1 : 0, ppv < 1 ? kIcons - 1 : kIcons);
+    m_oneIconForLess = m_withDisorder != rounded;
     changed();
+}
+
+bool IconArray::showsPeople() const
+{
+    return m_frequencies && m_frequencies->testPositive > 0 && std::isfinite(m_frequencies->ppv);
+}
+
+QString IconArray::title() const
+{
+    return tr("The %1 people who test positive, as 100 icons", nullptr, Wording::agreement(m_frequencies->testPositive))
+        .arg(FigureText::count(m_frequencies->testPositive));
+}
+
+QString IconArray::withDisorderText() const { return tr("%n have the disorder", nullptr, m_withDisorder); }
+
+QString IconArray::withoutDisorderText() const { return tr("%n do not", nullptr, kIcons - m_withDisorder); }
+
+QString IconArray::scaleText() const
+{
+    QString text = tr("Each icon is 1 % of them.");
+    if (m_oneIconForLess)
+        text += u' ' + tr("A share below 1 % is shown as one icon.");
+    //: %1 is a percentage, "4.78 %".
+    return text + u' ' +
+           tr("The positive predictive value is %1.")
+               .arg(FigureText::withPercentSign(FigureText::fraction(m_frequencies->ppv)));
 }
 
 QString IconArray::description() const
 {
     if (!m_frequencies)
-        return u"Icon array: nothing to show until there is a result."_s;
-    if (!(m_frequencies->testPositive > 0) || !std::isfinite(m_frequencies->ppv))
-        return u"Icon array: nobody tests positive."_s;
-    const auto icons = [](int count, const QString &one, const QString &many) {
-        return QString::number(count) + u' ' + (count == 1 ? one : many);
-    };
-    return u"Icon array of the %1 people who test positive, as 100 icons of 1 % each: %2 for those with the disorder "
-           u"and %3 for those without it. The positive predictive value is %4 %."_s.arg(
-               QString::fromStdString(calc::FormatCount(m_frequencies->testPositive)),
-               icons(m_withDisorder, u"round figure"_s, u"round figures"_s),
-               icons(kIcons - m_withDisorder, u"square"_s, u"squares"_s), chart::Percent(m_frequencies->ppv));
+        return tr("Icon array: nothing to show until there is a result.");
+    if (!showsPeople())
+        return tr("Icon array: nobody tests positive.");
+    //: %1 is "The 314 people who test positive, as 100 icons", %2 "5 have the disorder", %3 "95 do not".
+    return tr("Icon array. %1: round figures for those with the disorder, squares for those without it. %2, %3. %4")
+        .arg(title(), withDisorderText(), withoutDisorderText(), scaleText());
 }
 
 void IconArray::paintChart(QPainter &painter, const QRectF &area) const
 {
-    if (!m_frequencies || !(m_frequencies->testPositive > 0) || !std::isfinite(m_frequencies->ppv))
+    if (!showsPeople())
         return;
     const qreal margin = 8;
     const qreal titleHeight = 22;
     chart::DrawFittedText(painter,
                           QRectF(area.left() + margin, area.top() + margin, area.width() - 2 * margin, titleHeight),
-                          u"The %1 people who test positive, as 100 icons"_s.arg(
-                              QString::fromStdString(calc::FormatCount(m_frequencies->testPositive))),
-                          chart::Font(12, true), Qt::AlignLeft | Qt::AlignVCenter);
+                          title(), chart::Font(12, true), Qt::AlignLeft | Qt::AlignVCenter);
 
     const qreal top = area.top() + margin + titleHeight + 4;
     const qreal cell = std::min((area.bottom() - margin - top) / kColumns, area.width() * 0.56 / kColumns);
@@ -111,18 +137,15 @@ void IconArray::paintChart(QPainter &painter, const QRectF &area) const
     const qreal left = area.left() + margin + kColumns * cell + 12;
     const qreal textLeft = left + cell + 6;
     const qreal textWidth = area.right() - margin - textLeft;
-    const auto legendText = [&](qreal y, const QString &text) {
+    const auto legendText = [&](qreal y, const QString &text, qreal lines = 3) {
         painter.setPen(chart::kText);
         painter.setFont(chart::Font(12));
-        painter.drawText(QRectF(textLeft, y, textWidth, 3 * cell), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+        painter.drawText(QRectF(textLeft, y, textWidth, lines * cell), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                          text);
     };
     DrawPerson(painter, QRectF(left, top, cell, cell));
-    legendText(top + 2, u"%1 %2 the disorder"_s.arg(QString::number(m_withDisorder),
-                                                    m_withDisorder == 1 ? u"has"_s : u"have"_s));
+    legendText(top + 2, withDisorderText());
     DrawSquare(painter, QRectF(left, top + 2.5 * cell, cell, cell));
-    legendText(top + 2.5 * cell + 2, u"%1 %2 not"_s.arg(QString::number(kIcons - m_withDisorder),
-                                                        kIcons - m_withDisorder == 1 ? u"does"_s : u"do"_s));
-    legendText(top + 5 * cell, u"Each icon is 1 % of them. The positive predictive value is %1 %."_s.arg(
-                                   chart::Percent(m_frequencies->ppv)));
+    legendText(top + 2.5 * cell + 2, withoutDisorderText());
+    legendText(top + 5 * cell, scaleText(), 5);
 }

@@ -43,8 +43,8 @@ public:
     // could not be written, and a message box says why.
     bool saveExport(const QString &fileName);
 
-    // The "what if" prevalence, a fraction.
-    [[nodiscard]] double whatIfPrevalence() const { return m_whatIf; }
+    // The "what if" prevalence, a fraction; NaN when the field holds none.
+    [[nodiscard]] double whatIfPrevalence() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -53,8 +53,7 @@ private:
     void AddMenuHandlers();
     void Refresh();
     void FillTable();
-    void SetWhatIf(double prevalence);
-    void PrevalenceTyped(const QString &text);
+    void SetWhatIf(const QString &text);
     [[nodiscard]] DetailsPages Pages() const;
 
     bool ControlMenuItem_Action();
@@ -64,7 +63,7 @@ private:
     bool EditCopy_Action() const;
 
     std::unique_ptr<Ui::DetailsWindow> ui;
-    double m_whatIf = 0.1;
+    QString m_whatIfText = QStringLiteral("10"); // the prevalence in per cent, as typed
 };
 
 // The one Details window: created and shown on the first call, the same window

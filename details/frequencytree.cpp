@@ -1,5 +1,8 @@
 #include "frequencytree.h"
 
+#include "figuretext.h"
+#include "wording.h"
+
 #include <QPainter>
 
 #include <array>
@@ -8,8 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString Count(double count) { return QString::fromStdString(calc::FormatCount(count)); }
 
 enum class Kind { Population, Disorder, NoDisorder, Positive };
 
@@ -35,13 +36,13 @@ void DrawBox(QPainter &painter, const QRectF &rect, const Box &box)
     const QRectF inner = rect.adjusted(5, 3, -5, -3);
     const qreal half = inner.height() / 2;
     chart::DrawFittedText(painter, QRectF(inner.left(), inner.top(), inner.width(), half), box.label, chart::Font(11));
-    chart::DrawFittedText(painter, QRectF(inner.left(), inner.top() + half, inner.width(), half), Count(box.count),
-                          chart::Font(13, true));
+    chart::DrawFittedText(painter, QRectF(inner.left(), inner.top() + half, inner.width(), half),
+                          FigureText::count(box.count), chart::Font(13, true));
 }
 
 } // namespace
 
-FrequencyTree::FrequencyTree(QWidget *parent) : Chart(u"Frequency tree"_s, parent) {}
+FrequencyTree::FrequencyTree(QWidget *parent) : Chart(tr("Frequency tree"), parent) {}
 
 void FrequencyTree::setFrequencies(const calc::Frequencies &frequencies)
 {
@@ -49,25 +50,25 @@ void FrequencyTree::setFrequencies(const calc::Frequencies &frequencies)
     changed();
 }
 
-// "15 of 314 test-positives have the disorder: 4.8 %."
+// "Of the 314 people who test positive (thick orange boxes), 15 have the disorder: 4.78 %."
 QString FrequencyTree::ppvSentence() const
 {
     const calc::Frequencies &f = *m_frequencies;
     if (!(f.testPositive > 0) || !std::isfinite(f.ppv))
-        return u"Nobody tests positive."_s;
-    const QString truePositive = Count(f.truePositive);
-    const QString testPositive = Count(f.testPositive);
-    return u"%1 of %2 %3 (thick orange boxes) %4 the disorder: %5 %."_s.arg(
-        truePositive, testPositive, testPositive == u"1" ? u"test-positive"_s : u"test-positives"_s,
-        truePositive == u"1" ? u"has"_s : u"have"_s, chart::Percent(f.ppv));
+        return tr("Nobody tests positive.");
+    //: %1 is "314 people who test positive", %2 "15 have the disorder", %3 "4.78 %".
+    return tr("Of the %1 (thick orange boxes), %2: %3.")
+        .arg(Wording::peopleWhoTestPositive(f.testPositive), Wording::haveTheDisorder(f.truePositive),
+             FigureText::withPercentSign(FigureText::fraction(f.ppv)));
 }
 
 QString FrequencyTree::description() const
 {
     if (!m_frequencies)
-        return u"Frequency tree: nothing to show until there is a result."_s;
-    return u"Frequency tree. "_s + QString::fromStdString(calc::FrequencySentence(*m_frequencies)) +
-           u" The two boxes of the people who test positive have thick orange borders."_s;
+        return tr("Frequency tree: nothing to show until there is a result.");
+    //: %1 is the sentence in natural frequencies.
+    return tr("Frequency tree. %1 The two boxes of the people who test positive have thick orange borders.")
+        .arg(Wording::frequencySentence(*m_frequencies));
 }
 
 void FrequencyTree::paintChart(QPainter &painter, const QRectF &area) const
@@ -100,13 +101,13 @@ void FrequencyTree::paintChart(QPainter &painter, const QRectF &area) const
         }
     }
 
-    DrawBox(painter, root, {u"People"_s, f.population, Kind::Population});
-    DrawBox(painter, parts[0], {u"Disorder"_s, f.withDisorder, Kind::Disorder});
-    DrawBox(painter, parts[1], {u"No disorder"_s, f.withoutDisorder, Kind::NoDisorder});
-    DrawBox(painter, leaves[0], {u"Test positive"_s, f.truePositive, Kind::Positive});
-    DrawBox(painter, leaves[1], {u"Test negative"_s, f.falseNegative, Kind::Disorder});
-    DrawBox(painter, leaves[2], {u"Test positive"_s, f.falsePositive, Kind::Positive});
-    DrawBox(painter, leaves[3], {u"Test negative"_s, f.trueNegative, Kind::NoDisorder});
+    DrawBox(painter, root, {tr("People"), f.population, Kind::Population});
+    DrawBox(painter, parts[0], {tr("Disorder"), f.withDisorder, Kind::Disorder});
+    DrawBox(painter, parts[1], {tr("No disorder"), f.withoutDisorder, Kind::NoDisorder});
+    DrawBox(painter, leaves[0], {tr("Test positive"), f.truePositive, Kind::Positive});
+    DrawBox(painter, leaves[1], {tr("Test negative"), f.falseNegative, Kind::Disorder});
+    DrawBox(painter, leaves[2], {tr("Test positive"), f.falsePositive, Kind::Positive});
+    DrawBox(painter, leaves[3], {tr("Test negative"), f.trueNegative, Kind::NoDisorder});
 
     painter.setPen(chart::kText);
     painter.setFont(chart::Font(12));

@@ -15,8 +15,6 @@
 #include <QPen>
 #include <QWidget>
 
-#include <optional>
-#include <string_view>
 #include <vector>
 
 class QPainter;
@@ -68,13 +66,6 @@ struct Label {
 // where it can be, else pushed apart so that none overlaps the next, and all
 // kept from low to high.
 [[nodiscard]] std::vector<qreal> SpreadApart(const std::vector<Label> &labels, qreal low, qreal high);
-
-// "4.8" for a fraction of 0.0478: one decimal, as the calculator writes it.
-[[nodiscard]] QString Percent(double fraction);
-// "2.9–7.7" for an interval of fractions.
-[[nodiscard]] QString PercentInterval(const calc::Interval &interval);
-// A row of the measures' table by name, or nullptr.
-[[nodiscard]] const calc::Measure *FindRow(const calc::Measures &measures, std::string_view name);
 
 } // namespace chart
 

@@ -1,7 +1,5 @@
 #include "chartstyle.h"
 
-#include "number.h"
-
 #include <QAccessibleWidget>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -63,20 +61,6 @@ std::vector<qreal> SpreadApart(const std::vector<Label> &labels, qreal low, qrea
         start = starts[i];
     }
     return starts;
-}
-
-QString Percent(double fraction) { return QString::fromStdString(calc::Format(100 * fraction, calc::kPercentMask)); }
-
-QString PercentInterval(const calc::Interval &interval)
-{
-    return Percent(interval.low) + QChar(0x2013) + Percent(interval.high);
-}
-
-const calc::Measure *FindRow(const calc::Measures &measures, std::string_view name)
-{
-    const auto row = std::find_if(measures.table.begin(), measures.table.end(),
-                                  [name](const calc::Measure &measure) { return measure.name == name; });
-    return row == measures.table.end() ? nullptr : &*row;
 }
 
 } // namespace chart

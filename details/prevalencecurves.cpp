@@ -1,7 +1,9 @@
 #include "prevalencecurves.h"
 
+#include "figuretext.h"
 #include "logscale.h"
 #include "number.h"
+#include "wording.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -32,30 +34,29 @@ const Curve kCurves[] = {
     {&calc::PredictiveValues::npv, &calc::PredictiveValues::npvInterval, chart::kNoDisorder, Qt::DashLine},
 };
 
-// "PPV 64.9 % (95 % interval 50.1–77.3 %)", or "PPV not defined".
-QString ValueText(const QString &name, const std::optional<double> &value,
-                  const std::optional<calc::Interval> &interval)
+// "64.9 %", with " (95 % interval 50.1–77.3 %)" when there is one.
+QString ValueText(double value, const std::optional<calc::Interval> &interval)
 {
-    if (!value)
-        return name + u" not defined"_s;
-    QString text = name + u' ' + chart::Percent(*value) + u" %"_s;
-    if (interval)
-        text += u" (95 % interval "_s + chart::PercentInterval(*interval) + u" %)"_s;
-    return text;
+    const QString text = FigureText::withPercentSign(FigureText::fraction(value));
+    if (!interval)
+        return text;
+    //: %1 is a percentage, %2 its interval.
+    return PrevalenceCurves::tr("%1 (95 % interval %2)")
+        .arg(text, FigureText::withPercentSign(FigureText::fractionRange(*interval)));
 }
 
-// "4.8 %" from the table, as the table shows it, or "not defined".
-QString RowPercent(const calc::Measures &measures, std::string_view name)
+// "4.78 %" from the table, as the table shows it, or "not defined".
+QString RowPercent(const calc::Measures &measures, calc::Row row)
 {
-    const calc::Measure *row = chart::FindRow(measures, name);
-    if (!row || !row->value)
-        return u"not defined"_s;
-    return QString::fromStdString(row->valueText()) + u" %"_s;
+    const calc::Measure *measure = measures.find(row);
+    if (!measure || !measure->value)
+        return Wording::notDefined();
+    return FigureText::withPercentSign(FigureText::value(*measure));
 }
 
 } // namespace
 
-PrevalenceCurves::PrevalenceCurves(QWidget *parent) : Chart(u"Predictive values across prevalence"_s, parent) {}
+PrevalenceCurves::PrevalenceCurves(QWidget *parent) : Chart(tr("Predictive values across prevalence"), parent) {}
 
 void PrevalenceCurves::setMeasures(const calc::Measures &measures)
 {
@@ -69,28 +70,39 @@ void PrevalenceCurves::setMeasures(const calc::Measures &measures)
     changed();
 }
 
-void PrevalenceCurves::setWhatIf(double prevalenceFraction)
+void PrevalenceCurves::setWhatIf(double prevalenceFraction, const QString &percentText)
 {
-    m_whatIf = prevalenceFraction;
+    m_whatIf = WhatIf{prevalenceFraction, percentText};
+    changed();
+}
+
+void PrevalenceCurves::clearWhatIf()
+{
+    m_whatIf.reset();
     changed();
 }
 
 QString PrevalenceCurves::description() const
 {
     if (!m_measures)
-        return u"Predictive values across prevalence: nothing to show until there is a result."_s;
+        return tr("Predictive values across prevalence: nothing to show until there is a result.");
     const calc::Measures &m = *m_measures;
-    QString text = u"The positive predictive value (PPV, solid line) and the negative predictive value (NPV, dashed "
-                   u"line) across prevalence from 0.1 % to 99.9 %"_s;
-    text += m.method == calc::Method::Counts ? u", with shaded 95 % confidence bands."_s : u"."_s;
-    text += u" This test's group: prevalence %1, PPV %2, NPV %3."_s.arg(RowPercent(m, "Prevalence"),
-                                                                        RowPercent(m, "Positive predictive value"),
-                                                                        RowPercent(m, "Negative predictive value"));
+    QString text = m.method == calc::Method::Counts
+                       ? tr("The positive predictive value (PPV, solid line) and the negative predictive value (NPV, "
+                            "dashed line) across prevalence from 0.1 % to 99.9 %, with shaded 95 % confidence bands.")
+                       : tr("The positive predictive value (PPV, solid line) and the negative predictive value (NPV, "
+                            "dashed line) across prevalence from 0.1 % to 99.9 %.");
+    //: %1, %2 and %3 are percentages, or "not defined".
+    text += u' ' + tr("This test's group: prevalence %1, PPV %2, NPV %3.")
+                       .arg(RowPercent(m, calc::Row::Prevalence), RowPercent(m, calc::Row::PositivePredictiveValue),
+                            RowPercent(m, calc::Row::NegativePredictiveValue));
     if (m_whatIf) {
-        const calc::PredictiveValues values = calc::PredictiveValuesAt(m, *m_whatIf);
-        text += u" What if the prevalence were %1 %: %2, %3."_s.arg(
-            chart::Percent(*m_whatIf), ValueText(u"PPV"_s, values.ppv, values.ppvInterval),
-            ValueText(u"NPV"_s, values.npv, values.npvInterval));
+        const calc::PredictiveValues values = calc::PredictiveValuesAt(m, m_whatIf->prevalence);
+        const QString ppv = values.ppv ? ValueText(*values.ppv, values.ppvInterval) : Wording::notDefined();
+        const QString npv = values.npv ? ValueText(*values.npv, values.npvInterval) : Wording::notDefined();
+        //: %1 is the prevalence, "10 %"; %2 and %3 percentages with their intervals, or "not defined".
+        text += u' ' + tr("What if the prevalence were %1: PPV %2, NPV %3.")
+                           .arg(FigureText::withPercentSign(m_whatIf->text), ppv, npv);
     }
     return text;
 }
@@ -121,7 +133,7 @@ void PrevalenceCurves::paintChart(QPainter &painter, const QRectF &area) const
         painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
         painter.setPen(chart::kText);
         painter.drawLine(QPointF(at, plot.bottom()), QPointF(at, plot.bottom() + 4));
-        const QString label = QString::fromStdString(calc::Format(tick, "###.#"));
+        const QString label = FigureText::localized(calc::Format(tick, "###.#"));
         const qreal width = tickMetrics.horizontalAdvance(label) + 4;
         painter.drawText(QRectF(at - width / 2, plot.bottom() + 5, width, 14), Qt::AlignCenter, label);
     }
@@ -130,11 +142,11 @@ void PrevalenceCurves::paintChart(QPainter &painter, const QRectF &area) const
     painter.drawRect(plot);
     painter.setFont(chart::Font(12));
     painter.drawText(QRectF(plot.left(), plot.bottom() + 21, plot.width(), 18), Qt::AlignCenter,
-                     u"Prevalence, % (log scale)"_s);
+                     tr("Prevalence, % (log scale)"));
     painter.save();
     painter.translate(area.left() + 14, plot.center().y());
     painter.rotate(-90);
-    painter.drawText(QRectF(-plot.height() / 2, -9, plot.height(), 18), Qt::AlignCenter, u"Per cent"_s);
+    painter.drawText(QRectF(-plot.height() / 2, -9, plot.height(), 18), Qt::AlignCenter, tr("Per cent"));
     painter.restore();
 
     // The bands, then the curves over them; an undefined value breaks a curve.
@@ -194,31 +206,34 @@ void PrevalenceCurves::paintChart(QPainter &painter, const QRectF &area) const
         const qreal at = x.map(prevalence);
         painter.setPen(chart::Pen(chart::kMuted, 1.5));
         painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
-        const QString text = u"this test's group"_s;
+        const QString text = tr("this test's group");
         markers.push_back({at, text, labelMetrics.horizontalAdvance(text) + 8});
     }
-    if (m_whatIf && *m_whatIf >= kLowest && *m_whatIf <= kHighest) {
-        const qreal at = x.map(*m_whatIf);
+    if (m_whatIf && m_whatIf->prevalence >= kLowest && m_whatIf->prevalence <= kHighest) {
+        const qreal at = x.map(m_whatIf->prevalence);
         painter.setPen(chart::Pen(chart::kWhatIf, 2, Qt::DotLine));
         painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
-        const QString text = u"what if: "_s + chart::Percent(*m_whatIf) + u" %"_s;
+        //: A marker on the curves: %1 is the prevalence, "10 %".
+        const QString text = tr("what if: %1").arg(FigureText::withPercentSign(m_whatIf->text));
         markers.push_back({at, text, labelMetrics.horizontalAdvance(text) + 8});
 
         std::vector<chart::Label> values;
-        const calc::PredictiveValues atWhatIf = calc::PredictiveValuesAt(*m_measures, *m_whatIf);
+        const calc::PredictiveValues atWhatIf = calc::PredictiveValuesAt(*m_measures, m_whatIf->prevalence);
         if (atWhatIf.ppv) {
             const QPointF point(at, y(*atWhatIf.ppv));
             painter.setPen(chart::Pen(chart::kText));
             painter.setBrush(chart::kDisorder);
             painter.drawEllipse(point, 4.5, 4.5);
-            values.push_back({point.y(), u"PPV "_s + chart::Percent(*atWhatIf.ppv) + u" %"_s, 16});
+            values.push_back(
+                {point.y(), tr("PPV %1").arg(FigureText::withPercentSign(FigureText::fraction(*atWhatIf.ppv))), 16});
         }
         if (atWhatIf.npv) {
             const QPointF point(at, y(*atWhatIf.npv));
             painter.setPen(chart::Pen(chart::kText));
             painter.setBrush(chart::kNoDisorder);
             painter.drawRect(QRectF(point - QPointF(4, 4), QSizeF(8, 8)));
-            values.push_back({point.y(), u"NPV "_s + chart::Percent(*atWhatIf.npv) + u" %"_s, 16});
+            values.push_back(
+                {point.y(), tr("NPV %1").arg(FigureText::withPercentSign(FigureText::fraction(*atWhatIf.npv))), 16});
         }
         // Beside the points, right of the line where there is room, one above the other.
         qreal widest = 0;
@@ -244,7 +259,7 @@ void PrevalenceCurves::paintChart(QPainter &painter, const QRectF &area) const
     painter.setFont(chart::Font(11));
     qreal left = plot.left();
     const qreal middle = area.top() + 11;
-    for (const auto &[text, curve] : {std::pair{u"PPV"_s, kCurves[0]}, std::pair{u"NPV"_s, kCurves[1]}}) {
+    for (const auto &[text, curve] : {std::pair{tr("PPV"), kCurves[0]}, std::pair{tr("NPV"), kCurves[1]}}) {
         painter.setPen(chart::Pen(curve.color, 2, curve.style));
         painter.drawLine(QPointF(left, middle), QPointF(left + 26, middle));
         painter.setPen(chart::kText);
@@ -257,6 +272,6 @@ void PrevalenceCurves::paintChart(QPainter &painter, const QRectF &area) const
         painter.drawRect(QRectF(left, middle - 6, 26, 12));
         painter.setPen(chart::kText);
         painter.drawText(QRectF(left + 30, middle - 8, 160, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                         u"95 % confidence bands"_s);
+                         tr("95 % confidence bands"));
     }
 }

@@ -1,7 +1,9 @@
 #include "fagannomogram.h"
 
+#include "figuretext.h"
 #include "logscale.h"
 #include "number.h"
+#include "wording.h"
 
 #include <QPainter>
 
@@ -19,9 +21,11 @@ constexpr double kRatioHighest = 1000;
 
 double Logit(double p) { return std::log(p) - std::log1p(-p); }
 
-QString RatioLabel(double ratio) { return QString::fromStdString(calc::Format(ratio, "####.###")); }
+QString RatioLabel(double ratio) { return FigureText::localized(calc::Format(ratio, "####.###")); }
 
-QString ProbabilityText(double fraction) { return chart::Percent(fraction) + u" %"_s; }
+QString ProbabilityLabel(double percent) { return FigureText::localized(calc::Format(percent, "##.#")); }
+
+QString ProbabilityText(double fraction) { return FigureText::withPercentSign(FigureText::fraction(fraction)); }
 
 } // namespace
 
@@ -41,7 +45,7 @@ FaganLayout FaganNomogram::layout(const QRectF &area)
             FaganScale(area.top() + 30, area.bottom() - 44)};
 }
 
-FaganNomogram::FaganNomogram(QWidget *parent) : Chart(u"Fagan nomogram"_s, parent) {}
+FaganNomogram::FaganNomogram(QWidget *parent) : Chart(tr("Fagan nomogram"), parent) {}
 
 void FaganNomogram::setMeasures(const calc::Measures &measures)
 {
@@ -61,9 +65,9 @@ bool FaganNomogram::preTestOnScale() const { return m_prevalence >= kLowest && m
 
 // A line is drawn only where it crosses all three scales: from the pre-test
 // probability through a ratio between 0.001 and 1000.
-FaganNomogram::Result FaganNomogram::result(std::string_view ratioRow, const std::optional<double> &postTest) const
+FaganNomogram::Result FaganNomogram::result(calc::Row ratioRow, const std::optional<double> &postTest) const
 {
-    Result line{chart::FindRow(*m_measures, ratioRow), std::nullopt, false};
+    Result line{m_measures->find(ratioRow), std::nullopt, false};
     if (!line.ratio || !line.ratio->value)
         return line;
     line.postTest = postTest;
@@ -75,40 +79,44 @@ FaganNomogram::Result FaganNomogram::result(std::string_view ratioRow, const std
 
 FaganNomogram::Result FaganNomogram::positive() const
 {
-    return result("Positive likelihood ratio", calc::PredictiveValuesAt(*m_measures, m_prevalence).ppv);
+    return result(calc::Row::PositiveLikelihoodRatio, calc::PredictiveValuesAt(*m_measures, m_prevalence).ppv);
 }
 
 // After a negative result, the probability of the disorder is 1 - NPV.
 FaganNomogram::Result FaganNomogram::negative() const
 {
     const std::optional<double> npv = calc::PredictiveValuesAt(*m_measures, m_prevalence).npv;
-    return result("Negative likelihood ratio", npv ? std::optional(1 - *npv) : std::nullopt);
+    return result(calc::Row::NegativeLikelihoodRatio, npv ? std::optional(1 - *npv) : std::nullopt);
 }
 
-// "a positive result, likelihood ratio 16.67, gives 4.8 %"
+// "a positive result, likelihood ratio 16.7, gives 4.78 %"
 QString FaganNomogram::resultText(const QString &name, const Result &result)
 {
     if (!result.ratio || !result.ratio->value) {
-        const QString why = result.ratio ? QString::fromStdString(result.ratio->whyUndefined) : QString();
-        return u"for %1 the likelihood ratio is not defined%2, so no line is drawn"_s.arg(
-            name, why.isEmpty() ? QString() : u" ("_s + why.chopped(why.endsWith(u'.') ? 1 : 0) + u')');
+        const QString why = result.ratio ? Wording::whyUndefined(result.ratio->why) : QString();
+        //: %1 is "a positive result" or "a negative result".
+        const QString text = tr("for %1 the likelihood ratio is not defined, so no line is drawn").arg(name);
+        //: %1 says that no line is drawn, %2 why.
+        return why.isEmpty() ? text : tr("%1 (%2)").arg(text, why.chopped(why.endsWith(u'.') ? 1 : 0));
     }
-    const QString ratio = QString::fromStdString(result.ratio->valueText());
+    const QString ratio = FigureText::value(*result.ratio);
     if (!result.postTest)
-        return u"for %1 (likelihood ratio %2) there is no post-test probability"_s.arg(name, ratio);
-    QString text = u"%1, likelihood ratio %2, gives %3"_s.arg(name, ratio, ProbabilityText(*result.postTest));
+        return tr("for %1 (likelihood ratio %2) there is no post-test probability").arg(name, ratio);
+    //: %1 is "a positive result", %2 a likelihood ratio, %3 a percentage.
+    QString text = tr("%1, likelihood ratio %2, gives %3").arg(name, ratio, ProbabilityText(*result.postTest));
     if (!result.drawn)
-        text += u", off the scales, so no line is drawn"_s;
+        text += tr(", off the scales, so no line is drawn");
     return text;
 }
 
 QString FaganNomogram::description() const
 {
     if (!m_measures)
-        return u"Fagan nomogram: nothing to show until there is a result."_s;
-    return u"Fagan nomogram: from a pre-test probability of %1, %2; %3."_s.arg(
-        ProbabilityText(m_prevalence), resultText(u"a positive result"_s, positive()),
-        resultText(u"a negative result"_s, negative()));
+        return tr("Fagan nomogram: nothing to show until there is a result.");
+    //: %1 is a percentage; %2 and %3 say what a positive and a negative result give.
+    return tr("Fagan nomogram: from a pre-test probability of %1, %2; %3.")
+        .arg(ProbabilityText(m_prevalence), resultText(tr("a positive result"), positive()),
+             resultText(tr("a negative result"), negative()));
 }
 
 void FaganNomogram::paintChart(QPainter &painter, const QRectF &area) const
@@ -137,18 +145,17 @@ void FaganNomogram::paintChart(QPainter &painter, const QRectF &area) const
         painter.drawText(box, label, QTextOption(Qt::AlignVCenter | (side > 0 ? Qt::AlignLeft : Qt::AlignRight)));
     };
 
-    drawScale(at.preTestX, scale.preTestY(kLowest), scale.preTestY(kPreTestHighest), u"Pre-test, %"_s);
+    drawScale(at.preTestX, scale.preTestY(kLowest), scale.preTestY(kPreTestHighest), tr("Pre-test, %"));
     for (const double percent : ProbabilityTicks(kLowest * 100, kPreTestHighest * 100))
-        drawTick(at.preTestX, scale.preTestY(percent / 100), 1, QString::fromStdString(calc::Format(percent, "##.#")));
-    drawScale(at.ratioX, scale.ratioY(kRatioHighest), scale.ratioY(kRatioLowest), u"Likelihood ratio"_s);
+        drawTick(at.preTestX, scale.preTestY(percent / 100), 1, ProbabilityLabel(percent));
+    drawScale(at.ratioX, scale.ratioY(kRatioHighest), scale.ratioY(kRatioLowest), tr("Likelihood ratio"));
     for (const double ratio : LogTicks(kRatioLowest, kRatioHighest, {1}))
         drawTick(at.ratioX, scale.ratioY(ratio), 1, RatioLabel(ratio));
     for (const double ratio : LogTicks(kRatioLowest, kRatioHighest, {2, 5}))
         drawTick(at.ratioX, scale.ratioY(ratio), 1, QString());
-    drawScale(at.postTestX, scale.postTestY(kPreTestHighest), scale.postTestY(kLowest), u"Post-test, %"_s);
+    drawScale(at.postTestX, scale.postTestY(kPreTestHighest), scale.postTestY(kLowest), tr("Post-test, %"));
     for (const double percent : ProbabilityTicks(kLowest * 100, kPreTestHighest * 100))
-        drawTick(at.postTestX, scale.postTestY(percent / 100), -1,
-                 QString::fromStdString(calc::Format(percent, "##.#")));
+        drawTick(at.postTestX, scale.postTestY(percent / 100), -1, ProbabilityLabel(percent));
 
     // The pre-test probability, and a line for each result from it to its post-test probability.
     const qreal top = scale.preTestY(kLowest);
@@ -170,8 +177,8 @@ void FaganNomogram::paintChart(QPainter &painter, const QRectF &area) const
         Qt::PenStyle style;
         QString name;
     };
-    const Line lines[] = {{positive(), chart::kDisorder, Qt::SolidLine, u"Positive result"_s},
-                          {negative(), chart::kNoDisorder, Qt::DashLine, u"Negative result"_s}};
+    const Line lines[] = {{positive(), chart::kDisorder, Qt::SolidLine, tr("Positive result")},
+                          {negative(), chart::kNoDisorder, Qt::DashLine, tr("Negative result")}};
     std::vector<chart::Label> ends;
     std::vector<QColor> endColors;
     for (const Line &line : lines) {
@@ -205,16 +212,19 @@ void FaganNomogram::paintChart(QPainter &painter, const QRectF &area) const
         painter.drawLine(QPointF(area.left() + 10, y + 8), QPointF(area.left() + 36, y + 8));
         painter.setPen(chart::kText);
         const Result &result = line.result;
-        QString text = line.name + u": likelihood ratio "_s;
+        QString text;
         if (!result.ratio || !result.ratio->value) {
-            text += u"not defined"_s;
+            //: %1 is "Positive result" or "Negative result".
+            text = tr("%1: likelihood ratio not defined").arg(line.name);
+        } else if (result.postTest) {
+            //: %1 is "Positive result", %2 a likelihood ratio, %3 a percentage.
+            text = tr("%1: likelihood ratio %2, post-test %3")
+                       .arg(line.name, FigureText::value(*result.ratio), ProbabilityText(*result.postTest));
         } else {
-            text += QString::fromStdString(result.ratio->valueText());
-            if (result.postTest)
-                text += u", post-test "_s + ProbabilityText(*result.postTest);
+            text = tr("%1: likelihood ratio %2").arg(line.name, FigureText::value(*result.ratio));
         }
         if (!result.drawn)
-            text += u", no line"_s;
+            text += tr(", no line");
         const QRectF box(area.left() + 42, y, area.width() - 50, 16);
         painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
                          legendMetrics.elidedText(text, Qt::ElideMiddle, box.width()));

@@ -58,7 +58,7 @@ private:
         std::optional<double> postTest;
         bool drawn = false;
     };
-    [[nodiscard]] Result result(std::string_view ratioRow, const std::optional<double> &postTest) const;
+    [[nodiscard]] Result result(calc::Row ratioRow, const std::optional<double> &postTest) const;
     [[nodiscard]] Result positive() const;
     [[nodiscard]] Result negative() const;
     [[nodiscard]] bool preTestOnScale() const;

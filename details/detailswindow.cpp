@@ -7,11 +7,12 @@
 #include "controlwindow.h"
 #include "detailspages.h"
 #include "entryfilter.h"
-#include "keyfilter.h"
+#include "figuretext.h"
 #include "logscale.h"
 #include "menubar.h"
 #include "number.h"
 #include "singleinstance.h"
+#include "wording.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -37,18 +38,10 @@ LogScale SliderScale(const QSlider *slider)
     return {0.001, 0.999, double(slider->minimum()), double(slider->maximum())};
 }
 
-QString FromStd(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
 QString Paragraph(const QString &text) { return u"<p>"_s + text.toHtmlEscaped() + u"</p>"_s; }
 
-// A key for the prevalence field passes the calculator's percentage filter.
-bool PercentKeyDown(const QString &key)
-{
-    if (calc::IsPercentKey(key.toStdString()))
-        return false;
-    QApplication::beep();
-    return true;
-}
+// The prevalence a person typed, as a fraction; NaN when it is no number.
+double TypedFraction(const QString &text) { return calc::PercentVal(text.toStdString()) / 100; }
 
 } // namespace
 
@@ -60,14 +53,21 @@ DetailsWindow::DetailsWindow(QWidget *parent) : QMainWindow(parent), ui(std::mak
     AddMenuHandlers();
 
     ui->prevalenceFld->installEventFilter(this);
+    ui->prevalenceFld->setText(m_whatIfText);
     connect(ui->prevalenceSlider, &QSlider::valueChanged, this, [this](int position) {
         const double prevalence = SliderScale(ui->prevalenceSlider).invert(position);
         // The value a person reads in the field is the one used.
-        const QString text = FromStd(calc::FormatPrevalence(prevalence));
-        ui->prevalenceFld->setText(text);
-        SetWhatIf(calc::Val(text.toStdString()) / 100);
+        ui->prevalenceFld->setText(FigureText::plain(calc::TypedPrevalence(prevalence)));
+        SetWhatIf(ui->prevalenceFld->text());
     });
-    connect(ui->prevalenceFld, &QLineEdit::textEdited, this, &DetailsWindow::PrevalenceTyped);
+    connect(ui->prevalenceFld, &QLineEdit::textEdited, this, [this](const QString &text) {
+        const double prevalence = TypedFraction(text);
+        if (prevalence > 0 && prevalence < 1) {
+            const QSignalBlocker blocker(ui->prevalenceSlider);
+            ui->prevalenceSlider->setValue(int(std::lround(SliderScale(ui->prevalenceSlider).map(prevalence))));
+        }
+        SetWhatIf(text);
+    });
     connect(LastCalculation(), &CalculationRecord::changed, this, &DetailsWindow::Refresh);
     Refresh();
 }
@@ -85,7 +85,9 @@ void DetailsWindow::AddMenuHandlers()
 
 bool DetailsWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->prevalenceFld && FilterEntryEvent(watched, event, PercentKeyDown))
+    if (watched == ui->prevalenceFld && FilterEntryEvent(watched, event, [this](const QString &key) {
+            return PercentKeyDown(ui->prevalenceFld, key, [] { QApplication::beep(); });
+        }))
         return true;
     return QMainWindow::eventFilter(watched, event);
 }
@@ -97,19 +99,15 @@ void DetailsWindow::Refresh()
     if (!measures)
         return;
 
-    ui->sentenceText->setText(FromStd(calc::FrequencySentence(measures->frequencies)));
-    ui->plainWordsText->setText(FromStd(calc::PlainWords(*measures)));
+    ui->sentenceText->setText(Wording::frequencySentence(measures->frequencies));
+    ui->plainWordsText->setText(Wording::plainWords(*measures));
     ui->frequencyTree->setFrequencies(measures->frequencies);
     ui->iconArray->setFrequencies(measures->frequencies);
     ui->prevalenceCurves->setMeasures(*measures);
     ui->faganNomogram->setMeasures(*measures);
-    ui->methodsText->setText(FromStd(calc::MethodsText(measures->method)).trimmed());
+    ui->methodsText->setText(Wording::methods(*measures));
     FillTable();
-
-    const QSignalBlocker blocker(ui->prevalenceSlider);
-    ui->prevalenceSlider->setValue(int(std::lround(SliderScale(ui->prevalenceSlider).map(m_whatIf))));
-    ui->prevalenceFld->setText(FromStd(calc::FormatPrevalence(m_whatIf)));
-    SetWhatIf(m_whatIf);
+    SetWhatIf(m_whatIfText);
 }
 
 void DetailsWindow::FillTable()
@@ -119,23 +117,23 @@ void DetailsWindow::FillTable()
     table->setRowCount(int(measures.table.size()));
     int row = 0;
     for (const calc::Measure &measure : measures.table) {
-        const QString definition = FromStd(measure.definition);
-        auto *name = new QTableWidgetItem(FromStd(measure.name));
+        const QString definition = Wording::definition(measure.row);
+        auto *name = new QTableWidgetItem(Wording::name(measure.row));
         name->setToolTip(definition);
         table->setVerticalHeaderItem(row, name);
 
-        auto *value = new QTableWidgetItem(FromStd(measure.valueText()));
-        value->setToolTip(measure.value ? definition : FromStd(measure.whyUndefined));
+        auto *value = new QTableWidgetItem(measure.value ? FigureText::value(measure) : Wording::notDefined());
+        value->setToolTip(measure.value ? definition : Wording::whyUndefined(measure.why));
         table->setItem(row, 0, value);
 
-        QString interval = FromStd(measure.intervalText());
-        QString why = u"95 % confidence interval"_s;
+        QString interval = FigureText::interval(measure);
+        QString why = tr("95 % confidence interval");
         if (measures.method == calc::Method::Percentages) {
-            interval = u"none: no sample"_s;
-            why = u"Percentages come without a sample size, so there is no confidence interval."_s;
+            interval = tr("none: no sample");
+            why = tr("Percentages come without a sample size, so there is no confidence interval.");
         } else if (!measure.value) {
-            interval = u"not defined"_s;
-            why = FromStd(measure.whyUndefined);
+            interval = Wording::notDefined();
+            why = Wording::whyUndefined(measure.why);
         }
         auto *range = new QTableWidgetItem(interval);
         range->setToolTip(why);
@@ -145,35 +143,42 @@ void DetailsWindow::FillTable()
     table->resizeColumnToContents(0);
 }
 
-void DetailsWindow::PrevalenceTyped(const QString &text)
+// Everything that shows the "what if" prevalence follows the text as typed;
+// a text that is no prevalence between 0 % and 100 % shows none.
+void DetailsWindow::SetWhatIf(const QString &text)
 {
-    const double prevalence = calc::Val(text.toStdString()) / 100;
-    if (prevalence > 0 && prevalence < 1) {
-        const QSignalBlocker blocker(ui->prevalenceSlider);
-        ui->prevalenceSlider->setValue(int(std::lround(SliderScale(ui->prevalenceSlider).map(prevalence))));
-        SetWhatIf(prevalence);
-    } else if (const auto &measures = LastCalculation()->measures()) {
-        ui->whatIfText->setText(FromStd(calc::WhatIfSentence(*measures, prevalence)));
-    }
-}
-
-void DetailsWindow::SetWhatIf(double prevalence)
-{
-    m_whatIf = prevalence;
+    m_whatIfText = text;
     const std::optional<calc::Measures> &measures = LastCalculation()->measures();
     if (!measures)
         return;
-    ui->prevalenceCurves->setWhatIf(prevalence);
-    ui->faganNomogram->setPrevalence(prevalence);
-    ui->whatIfText->setText(FromStd(calc::WhatIfSentence(*measures, prevalence)));
+    const double prevalence = TypedFraction(text);
+    const bool valid = prevalence > 0 && prevalence < 1;
+    if (valid) {
+        ui->prevalenceCurves->setWhatIf(prevalence, text);
+        ui->faganNomogram->setPrevalence(prevalence);
+    } else {
+        ui->prevalenceCurves->clearWhatIf();
+        ui->faganNomogram->setPrevalence(measures->prevalence);
+    }
+    ui->whatIfText->setText(valid ? Wording::whatIfSentence(*measures, prevalence, text)
+                                  : Wording::chooseAPrevalence());
 }
+
+double DetailsWindow::whatIfPrevalence() const { return TypedFraction(m_whatIfText); }
 
 QString DetailsWindow::report() const
 {
     const std::optional<calc::Measures> &measures = LastCalculation()->measures();
     if (!measures)
         return {};
-    return FromStd(calc::Report(*measures)) + u'\n' + ui->whatIfText->text() + u'\n';
+    QString text = ui->sentenceText->text() + u"\n\n"_s + tr("Measure") + u'\t' + tr("Value") + u'\t' +
+                   tr("95 % interval") + u'\n';
+    for (const calc::Measure &measure : measures->table) {
+        text += Wording::name(measure.row) + u'\t' +
+                (measure.value ? FigureText::value(measure) : Wording::notDefined()) + u'\t' +
+                FigureText::interval(measure) + u'\n';
+    }
+    return text + u'\n' + ui->methodsText->text() + u'\n' + ui->whatIfText->text() + u'\n';
 }
 
 DetailsPages DetailsWindow::Pages() const

@@ -1,0 +1,11 @@
+#pragma once
+
+// The program speaks the desktop's language where it has a translation
+// (LANGUAGE, LC_MESSAGES or LANG, as QLocale::system().uiLanguages() has
+// them), and English otherwise. The .qm files lie in the resource folder's
+// translations/; English has one too, for its plural forms ("1 person").
+
+class QCoreApplication;
+
+// Installs the program's and Qt's own translators.
+void InstallTranslations(QCoreApplication *app);

@@ -1,0 +1,123 @@
+#include "figures.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace calc {
+
+namespace {
+
+// Figures are written with at most this many decimals; smaller ones say so
+// with "<" (and those that close to 100, with ">").
+constexpr int kMostDecimals = 9;
+// Ratios from 10^15 on are written as "more than" it.
+constexpr int kMostWholeDigits = 15;
+
+// Room for the 309 integer digits of the largest double, sign, point and decimals.
+using Buffer = std::array<char, 330>;
+
+std::string Digits(double value, int decimals)
+{
+    Buffer digits{};
+    const auto result =
+        std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::fixed, decimals);
+    return {digits.data(), result.ptr};
+}
+
+// A whole number (>= 1) as it was typed: the shortest digits that read back
+// as it, so that 10^300 is a 1 and 300 zeros, not the digits of the double
+// nearest to it.
+std::string WholeDigits(double value)
+{
+    Buffer buffer{};
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
+    const std::string_view shortest(buffer.data(), std::size_t(result.ptr - buffer.data())); // "1.25e+02"
+    const std::size_t e = shortest.find('e');
+    std::string digits;
+    for (const char c : shortest.substr(0, e)) {
+        if (c != '.')
+            digits += c;
+    }
+    const int exponent = std::stoi(std::string(shortest.substr(e + 1)));
+    return digits + std::string(std::size_t(exponent + 1) - digits.size(), '0');
+}
+
+// The decimals that write value (> 0) with `figures` significant figures;
+// negative ones round to tens, hundreds, ...
+int SignificantDecimals(double value, int figures)
+{
+    int decimals = figures - 1 - static_cast<int>(std::floor(std::log10(value)));
+    // Rounding can carry into one more figure: 9.996 to three figures is 10.0.
+    if (std::round(value * std::pow(10.0, decimals)) >= std::pow(10.0, figures))
+        --decimals;
+    return decimals;
+}
+
+// value rounded to decimals, ties away from zero, trailing zeros kept.
+std::string Fixed(double value, int decimals)
+{
+    if (decimals < 0) {
+        const double unit = std::pow(10.0, -decimals);
+        const std::string whole = Digits(std::round(value / unit), 0);
+        return whole == "0" ? whole : whole + std::string(std::size_t(-decimals), '0');
+    }
+    const double scale = std::pow(10.0, decimals); // exact up to 10^22
+    if (std::abs(value) * scale < 0x1p52)
+        value = std::round(value * scale) / scale;
+    return Digits(value, decimals);
+}
+
+// value (> 0) with decimals, or as many as can be written: "<0.000000001"
+// for a value below the smallest that can.
+std::string AtLeast(int decimals, double value)
+{
+    if (decimals <= kMostDecimals)
+        return Fixed(value, decimals);
+    const double smallest = std::pow(10.0, -kMostDecimals);
+    return value < smallest ? "<" + Fixed(smallest, kMostDecimals) : Fixed(value, kMostDecimals);
+}
+
+} // namespace
+
+std::string PercentFigure(double percent)
+{
+    if (!std::isfinite(percent))
+        return {};
+    if (percent == 0)
+        return "0";
+    if (percent == 100)
+        return "100";
+    int decimals = std::max(1, SignificantDecimals(std::abs(percent), 3));
+    if (percent > 50 && percent < 100) {
+        const int nearHundred = SignificantDecimals(100 - percent, 2);
+        if (nearHundred > kMostDecimals)
+            return ">" + Fixed(100 - std::pow(10.0, -kMostDecimals), kMostDecimals);
+        decimals = std::max(decimals, nearHundred);
+    }
+    return AtLeast(decimals, percent);
+}
+
+std::string RatioFigure(double ratio)
+{
+    if (!std::isfinite(ratio))
+        return {};
+    if (ratio == 0)
+        return "0";
+    if (ratio >= std::pow(10.0, kMostWholeDigits))
+        return ">" + Digits(std::pow(10.0, kMostWholeDigits), 0);
+    return AtLeast(SignificantDecimals(ratio, 3), ratio);
+}
+
+std::string CountFigure(double count)
+{
+    if (!std::isfinite(count))
+        return {};
+    if (std::floor(count) == count)
+        return count == 0 ? "0" : WholeDigits(count);
+    return AtLeast(std::max(1, SignificantDecimals(std::abs(count), 3)), count);
+}
+
+} // namespace calc

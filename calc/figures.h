@@ -1,0 +1,25 @@
+#pragma once
+
+// How the Details figures are written, as plain decimal texts: "." before the
+// decimals, no thousands separators (the window adds the reader's own), ties
+// rounded away from zero, trailing zeros kept so that figures of one kind read
+// with one precision. A figure reads "0" or "100" only when it is exactly
+// that; one too small to write reads "<" and the smallest that can be written.
+
+#include <string>
+
+namespace calc {
+
+// A percentage, 0 to 100: three significant figures and at least one decimal,
+// and near 100 enough decimals to tell two significant figures of the distance
+// to 100: "4.78", "0.300", "96.0", "99.85", "99.990".
+[[nodiscard]] std::string PercentFigure(double percent);
+
+// A ratio: three significant figures, "16.7", "0.000100", "4530000".
+[[nodiscard]] std::string RatioFigure(double ratio);
+
+// A number of people: whole ones as they are, others with three significant
+// figures and at least one decimal: "10000", "12.5", "0.00500".
+[[nodiscard]] std::string CountFigure(double count);
+
+} // namespace calc

@@ -1,0 +1,78 @@
+#include "figuretext.h"
+
+#include "figures.h"
+
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// "<0.000000001" and ">99.999999999": the sign, then the number.
+QString Localize(const std::string &digits, bool grouping)
+{
+    const QLocale locale;
+    QString text = QString::fromStdString(digits);
+    QString sign;
+    if (text.startsWith(u'<') || text.startsWith(u'>') || text.startsWith(u'-')) {
+        sign = text.front() == u'-' ? locale.negativeSign() : QString(text.front());
+        text.remove(0, 1);
+    }
+    const qsizetype point = text.indexOf(u'.');
+    QString whole = point < 0 ? text : text.left(point);
+    const QString decimals = point < 0 ? QString() : locale.decimalPoint() + text.mid(point + 1);
+    if (grouping) {
+        bool fits = false;
+        const qulonglong number = whole.toULongLong(&fits);
+        if (fits) {
+            whole = locale.toString(number);
+        } else {
+            for (qsizetype at = whole.size() - 3; at > 0; at -= 3)
+                whole.insert(at, locale.groupSeparator());
+        }
+    }
+    return sign + whole + decimals;
+}
+
+} // namespace
+
+QString FigureText::localized(const std::string &digits) { return Localize(digits, true); }
+
+QString FigureText::plain(const std::string &digits) { return Localize(digits, false); }
+
+QString FigureText::percent(double percent) { return localized(calc::PercentFigure(percent)); }
+
+QString FigureText::fraction(double fraction) { return percent(100 * fraction); }
+
+QString FigureText::ratio(double ratio) { return localized(calc::RatioFigure(ratio)); }
+
+QString FigureText::count(double count) { return localized(calc::CountFigure(count)); }
+
+QString FigureText::withPercentSign(const QString &number)
+{
+    //: A percentage: the number, then the per cent sign as your language writes it.
+    return tr("%1 %").arg(number);
+}
+
+QString FigureText::range(const QString &low, const QString &high)
+{
+    //: A range of two numbers, as in "2.91–7.73".
+    return tr("%1–%2").arg(low, high);
+}
+
+QString FigureText::value(const calc::Measure &measure)
+{
+    return measure.value ? localized(measure.figure(*measure.value)) : QString();
+}
+
+QString FigureText::interval(const calc::Measure &measure)
+{
+    if (!measure.interval)
+        return {};
+    return range(localized(measure.figure(measure.interval->low)), localized(measure.figure(measure.interval->high)));
+}
+
+QString FigureText::fractionRange(const calc::Interval &interval)
+{
+    return range(fraction(interval.low), fraction(interval.high));
+}

@@ -1,0 +1,229 @@
+#include "wording.h"
+
+#include "figuretext.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using calc::PlainFraction;
+using calc::Row;
+
+int Wording::agreement(double count)
+{
+    return std::floor(count) == count && count >= 0 && count < 1e9 ? static_cast<int>(count) : 1000000;
+}
+
+QString Wording::name(Row row)
+{
+    switch (row) {
+    case Row::Prevalence:
+        return tr("Prevalence");
+    case Row::Sensitivity:
+        return tr("Sensitivity");
+    case Row::Specificity:
+        return tr("Specificity");
+    case Row::FalsePositiveRate:
+        return tr("False-positive rate");
+    case Row::PositivePredictiveValue:
+        return tr("Positive predictive value");
+    case Row::NegativePredictiveValue:
+        return tr("Negative predictive value");
+    case Row::PositiveLikelihoodRatio:
+        return tr("Positive likelihood ratio");
+    case Row::NegativeLikelihoodRatio:
+        return tr("Negative likelihood ratio");
+    case Row::Accuracy:
+        return tr("Accuracy");
+    }
+    Q_UNREACHABLE();
+}
+
+QString Wording::definition(Row row)
+{
+    switch (row) {
+    case Row::Prevalence:
+        return tr("The share of people who have the disorder.");
+    case Row::Sensitivity:
+        return tr("The share of people with the disorder who test positive.");
+    case Row::Specificity:
+        return tr("The share of people without the disorder who test negative.");
+    case Row::FalsePositiveRate:
+        return tr("The share of people without the disorder who test positive.");
+    case Row::PositivePredictiveValue:
+        return tr("The share of people who test positive who have the disorder.");
+    case Row::NegativePredictiveValue:
+        return tr("The share of people who test negative who do not have the disorder.");
+    case Row::PositiveLikelihoodRatio:
+        return tr("How many times more often people with the disorder test positive than people without it.");
+    case Row::NegativeLikelihoodRatio:
+        return tr("How many times more often people with the disorder test negative than people without it.");
+    case Row::Accuracy:
+        return tr("The share of people whose test result is right.");
+    }
+    Q_UNREACHABLE();
+}
+
+QString Wording::whyUndefined(calc::Undefined why)
+{
+    switch (why) {
+    case calc::Undefined::No:
+        return {};
+    case calc::Undefined::NobodyTestsNegative:
+        return tr("Nobody tests negative.");
+    case calc::Undefined::NoTrueNegatives:
+        return tr("Nobody without the disorder tests negative: the specificity is 0 %.");
+    case calc::Undefined::TooLarge:
+        return tr("Too large to write as a number.");
+    }
+    Q_UNREACHABLE();
+}
+
+QString Wording::notDefined() { return tr("not defined"); }
+
+QString Wording::frequencySentence(const calc::Frequencies &f)
+{
+    const auto people = [](double count) {
+        return tr("%1 people", nullptr, agreement(count)).arg(FigureText::count(count));
+    };
+    const QString withDisorder = haveTheDisorder(f.withDisorder);
+    const QString truePositive =
+        tr("%1 of them test positive", nullptr, agreement(f.truePositive)).arg(FigureText::count(f.truePositive));
+    const QString falsePositive =
+        tr("%1 also test positive", nullptr, agreement(f.falsePositive)).arg(FigureText::count(f.falsePositive));
+    //: %1 is "10,000 people", %2 "30 have the disorder", %3 "15 of them test positive".
+    return tr("Of %1, %2, and %3.").arg(people(f.population), withDisorder, truePositive) + u' ' +
+           //: %1 is "9,970 people", %2 "299 also test positive".
+           tr("Of the %1 without the disorder, %2.").arg(people(f.withoutDisorder), falsePositive) + u' ' +
+           //: %1 is "314 people who test positive", %2 "15 have the disorder", %3 "4.78 %".
+           tr("So of the %1, %2: %3.")
+               .arg(peopleWhoTestPositive(f.testPositive), haveTheDisorder(f.truePositive),
+                    FigureText::withPercentSign(FigureText::fraction(f.ppv)));
+}
+
+QString Wording::peopleWhoTestPositive(double count)
+{
+    return tr("%1 people who test positive", nullptr, agreement(count)).arg(FigureText::count(count));
+}
+
+QString Wording::haveTheDisorder(double count)
+{
+    return tr("%1 have the disorder", nullptr, agreement(count)).arg(FigureText::count(count));
+}
+
+namespace {
+
+// The sentences of PlainFraction's kinds, for the people who test positive
+// (who have the disorder) or negative (who have it all the same).
+struct PlainSentences {
+    const char *none, *all, *oneIn, *fewerThanOneIn, *allButOneIn, *allButFewerThanOneIn, *kInM;
+};
+
+const PlainSentences kPositive = {
+    QT_TRANSLATE_NOOP("Wording", "None of the people who test positive has the disorder."),
+    QT_TRANSLATE_NOOP("Wording", "All the people who test positive have the disorder."),
+    QT_TRANSLATE_NOOP("Wording", "About 1 in %1 people who test positive has the disorder."),
+    QT_TRANSLATE_NOOP("Wording", "Fewer than 1 in %1 people who test positive has the disorder."),
+    QT_TRANSLATE_NOOP("Wording", "All but about 1 in %1 people who test positive have the disorder."),
+    QT_TRANSLATE_NOOP("Wording", "All but fewer than 1 in %1 people who test positive have the disorder."),
+    QT_TRANSLATE_N_NOOP("Wording", "About %1 in %2 people who test positive have the disorder."),
+};
+
+const PlainSentences kNegative = {
+    QT_TRANSLATE_NOOP("Wording", "None of the people who test negative has the disorder."),
+    QT_TRANSLATE_NOOP("Wording", "All the people who test negative have it all the same."),
+    QT_TRANSLATE_NOOP("Wording", "About 1 in %1 people who test negative has it all the same."),
+    QT_TRANSLATE_NOOP("Wording", "Fewer than 1 in %1 people who test negative has it all the same."),
+    QT_TRANSLATE_NOOP("Wording", "All but about 1 in %1 people who test negative have it all the same."),
+    QT_TRANSLATE_NOOP("Wording", "All but fewer than 1 in %1 people who test negative have it all the same."),
+    QT_TRANSLATE_N_NOOP("Wording", "About %1 in %2 people who test negative have it all the same."),
+};
+
+QString PlainWords(const PlainSentences &sentences, double fraction)
+{
+    const calc::PlainFraction plain = calc::Plain(fraction);
+    const auto translate = [](const char *text, int n = -1) {
+        return QCoreApplication::translate("Wording", text, nullptr, n);
+    };
+    switch (plain.kind) {
+    case PlainFraction::Kind::None:
+        return translate(sentences.none);
+    case PlainFraction::Kind::All:
+        return translate(sentences.all);
+    case PlainFraction::Kind::OneIn:
+        return translate(plain.fewer ? sentences.fewerThanOneIn : sentences.oneIn).arg(FigureText::count(plain.n));
+    case PlainFraction::Kind::AllButOneIn:
+        return translate(plain.fewer ? sentences.allButFewerThanOneIn : sentences.allButOneIn)
+            .arg(FigureText::count(plain.n));
+    case PlainFraction::Kind::KInM:
+        return translate(sentences.kInM, plain.k).arg(plain.k).arg(plain.m);
+    }
+    Q_UNREACHABLE();
+}
+
+} // namespace
+
+QString Wording::plainWordsPositive(double ppv) { return PlainWords(kPositive, ppv); }
+
+QString Wording::plainWordsNegative(double npv) { return PlainWords(kNegative, 1 - npv); }
+
+QString Wording::plainWords(const calc::Measures &measures)
+{
+    QString words = plainWordsPositive(measures.frequencies.ppv);
+    const calc::Measure *npv = measures.find(Row::NegativePredictiveValue);
+    if (npv && npv->value)
+        words += u' ' + plainWordsNegative(*npv->value / 100);
+    return words;
+}
+
+QString Wording::chooseAPrevalence() { return tr("Choose a prevalence above 0 % and below 100 %."); }
+
+QString Wording::whatIfSentence(const calc::Measures &measures, double prevalence, const QString &prevalenceText)
+{
+    if (!(prevalence > 0 && prevalence < 1))
+        return chooseAPrevalence();
+    const calc::PredictiveValues values = calc::PredictiveValuesAt(measures, prevalence);
+    const auto percent = [](double fraction, const std::optional<calc::Interval> &interval) {
+        const QString value = FigureText::withPercentSign(FigureText::fraction(fraction));
+        if (!interval)
+            return value;
+        //: %1 is a percentage, %2 its interval: "7.10 % (95 % logit interval 5.91–8.58)".
+        return tr("%1 (95 % logit interval %2)").arg(value, FigureText::fractionRange(*interval));
+    };
+    const QString group = FigureText::withPercentSign(prevalenceText);
+    QString text;
+    if (values.npv) {
+        //: %1 is the prevalence, "3 %"; %2 and %3 percentages, perhaps with intervals.
+        text = tr("In a group where %1 have the disorder, %2 of those who test positive have it, and %3 of those who "
+                  "test negative do not.")
+                   .arg(group, percent(*values.ppv, values.ppvInterval), percent(*values.npv, values.npvInterval));
+    } else {
+        text = tr("In a group where %1 have the disorder, %2 of those who test positive have it; the negative "
+                  "predictive value is not defined.")
+                   .arg(group, percent(*values.ppv, values.ppvInterval));
+    }
+    text += u' ' + plainWordsPositive(*values.ppv);
+    if (values.npv)
+        text += u' ' + plainWordsNegative(*values.npv);
+    text += u' ';
+    text += measures.method == calc::Method::Counts
+                ? tr("These intervals take the group's prevalence as known; the table's intervals do not.")
+                : tr("There are no intervals: percentages come without a sample size.");
+    return text;
+}
+
+QString Wording::methods(const calc::Measures &measures)
+{
+    if (measures.method == calc::Method::Counts) {
+        return tr("Methods: 95 % confidence intervals by the Wilson score method for the proportions (Newcombe, "
+                  "Statistics in Medicine 1998;17:857-872), by the log method for the likelihood ratios (Simel, "
+                  "Samsa & Matchar, Journal of Clinical Epidemiology 1991;44:763-770), and by the standard logit "
+                  "method for the predictive values at another prevalence, which takes that prevalence as known "
+                  "(Mercaldo, Lau & Zhou, Statistics in Medicine 2007;26:2170-2183). Values are percentages, except "
+                  "the likelihood ratios.");
+    }
+    //: %1 is the number of people the natural frequencies are told for, "1,000".
+    return tr("Methods: Bayes' theorem, told in natural frequencies for a population of %1 people. Percentages come "
+              "without a sample size, so there are no confidence intervals. Values are percentages, except the "
+              "likelihood ratios.")
+        .arg(FigureText::count(measures.frequencies.population));
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+// The sentences of the Details window, composed from calc's numbers and facts
+// with tr(), so that a translator sees whole sentences with placeholders and
+// Qt's plural forms:
+//   calc::Measures --> measure names, definitions and reasons for the table
+//   calc::Frequencies --> the natural-frequency sentence
+//   calc::PlainFraction --> "About 1 in 21 people who test positive has the disorder."
+//   a "what if" prevalence --> the sentence about another group
+//   the method --> how the figures were obtained, with references
+
+#include "measures.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+class Wording {
+    Q_DECLARE_TR_FUNCTIONS(Wording)
+
+public:
+    // The number that chooses a plural form for a count of people: the count
+    // itself where it is whole and fits an int, a plural one otherwise.
+    [[nodiscard]] static int agreement(double count);
+
+    [[nodiscard]] static QString name(calc::Row row);
+    // One sentence, for a tooltip and a screen reader.
+    [[nodiscard]] static QString definition(calc::Row row);
+    [[nodiscard]] static QString whyUndefined(calc::Undefined why);
+    [[nodiscard]] static QString notDefined();
+
+    // "Of 10,000 people, 30 have the disorder, and 15 of them test positive. ..."
+    [[nodiscard]] static QString frequencySentence(const calc::Frequencies &frequencies);
+    // Its parts: "314 people who test positive", "15 have the disorder".
+    [[nodiscard]] static QString peopleWhoTestPositive(double count);
+    [[nodiscard]] static QString haveTheDisorder(double count);
+
+    // "About 1 in 21 people who test positive has the disorder."
+    [[nodiscard]] static QString plainWordsPositive(double ppv);
+    // "About 1 in 650 people who test negative has it all the same."
+    [[nodiscard]] static QString plainWordsNegative(double npv);
+    // Both predictive values of the table in plain words; the negative one
+    // only where it is defined.
+    [[nodiscard]] static QString plainWords(const calc::Measures &measures);
+
+    // The predictive values in a group where prevalenceText per cent (as the
+    // person typed it) have the disorder, with their logit intervals when the
+    // measures come from counts, in plain words too. prevalence is a fraction.
+    [[nodiscard]] static QString whatIfSentence(const calc::Measures &measures, double prevalence,
+                                                const QString &prevalenceText);
+    [[nodiscard]] static QString chooseAPrevalence();
+
+    // How the figures were obtained, naming each interval method with its
+    // reference, as one paragraph.
+    [[nodiscard]] static QString methods(const calc::Measures &measures);
+};
