@@ -18,6 +18,8 @@ struct ItemSpec {
     const char *shortcut = "";
     ItemKind kind = ItemKind::Plain;
     bool autoEnable = false;
+    // The desktop's own keys for the command, besides the shortcut.
+    QKeySequence::StandardKey desktopKeys = QKeySequence::UnknownKey;
 };
 
 namespace {
@@ -105,6 +107,7 @@ void MenuBar::Untitled1()
     AddMenu("UntitledMenu2", "&File",
             {{"Print", "Print...", "Ctrl+P"},
              {"Export", "Export..."},
+             {"FileClose", "Close", "Ctrl+W", ItemKind::Plain, false, QKeySequence::Close},
              {"", "", "", ItemKind::Separator},
              {"FileQuit", "Quit", "Ctrl+Q", ItemKind::Quit, true},
              {"UntitledMenu8", ""}});
@@ -148,7 +151,12 @@ void MenuBar::AddMenu(const char *name, const char *caption, std::initializer_li
         const bool separator = spec.kind == ItemKind::Separator;
         QAction *item = separator ? menu->addSeparator() : menu->addAction(QString::fromUtf8(spec.caption));
         item->setObjectName(QString::fromLatin1(spec.name));
-        item->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
+        QList<QKeySequence> keys = {QKeySequence(QString::fromLatin1(spec.shortcut))};
+        for (const QKeySequence &key : QKeySequence::keyBindings(spec.desktopKeys)) {
+            if (!keys.contains(key))
+                keys.append(key);
+        }
+        item->setShortcuts(keys);
         item->setVisible(separator || *spec.caption != '\0');
         switch (spec.kind) {
         case ItemKind::Quit:
@@ -261,3 +269,4 @@ QAction *PrintMenuItem() { return Menu()->Item(u"Print"_s); }
 QAction *ExportMenuItem() { return Menu()->Item(u"Export"_s); }
 QAction *DetailsMenuItem() { return Menu()->Item(u"DetailsMenuItem"_s); }
 QAction *EditCopyMenuItem() { return Menu()->Item(u"EditCopy"_s); }
+QAction *FileCloseMenuItem() { return Menu()->Item(u"FileClose"_s); }

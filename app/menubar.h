@@ -67,3 +67,4 @@ QAction *PrintMenuItem();
 QAction *ExportMenuItem();
 QAction *DetailsMenuItem();
 QAction *EditCopyMenuItem();
+QAction *FileCloseMenuItem();

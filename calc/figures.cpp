@@ -120,4 +120,15 @@ std::string CountFigure(double count)
     return AtLeast(std::max(1, SignificantDecimals(std::abs(count), 3)), count);
 }
 
+std::string ShortestFigure(double number)
+{
+    if (!std::isfinite(number))
+        return {};
+    if (std::floor(number) == number)
+        return number == 0 ? "0" : (number < 0 ? "-" : "") + WholeDigits(std::abs(number));
+    Buffer digits{};
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), number, std::chars_format::fixed);
+    return {digits.data(), result.ptr};
+}
+
 } // namespace calc

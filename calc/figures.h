@@ -22,4 +22,8 @@ namespace calc {
 // figures and at least one decimal: "10000", "12.5", "0.00500".
 [[nodiscard]] std::string CountFigure(double count);
 
+// A number as a person typed it: the shortest digits that read back as it,
+// "0.0001", "12.5", "9671".
+[[nodiscard]] std::string ShortestFigure(double number);
+
 } // namespace calc

@@ -15,12 +15,14 @@ void CalculationRecord::record(const QStringList &entryTexts)
     if (!measures)
         return;
     m_measures = measures;
+    m_entryTexts = entryTexts;
     emit changed();
 }
 
 void CalculationRecord::clear()
 {
     m_measures.reset();
+    m_entryTexts.clear();
     emit changed();
 }
 

@@ -21,6 +21,8 @@ public:
 
     // Empty before the first calculation and after Clear.
     [[nodiscard]] const std::optional<calc::Measures> &measures() const { return m_measures; }
+    // The entry texts of that calculation, as the person typed them.
+    [[nodiscard]] const QStringList &entryTexts() const { return m_entryTexts; }
 
     // The seven entry texts in the order Calculate reads them.
     void record(const QStringList &entryTexts);
@@ -31,6 +33,7 @@ signals:
 
 private:
     std::optional<calc::Measures> m_measures;
+    QStringList m_entryTexts;
 };
 
 // The one record, made at the first call; it lives as long as the application.

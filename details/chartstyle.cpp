@@ -1,6 +1,7 @@
 #include "chartstyle.h"
 
 #include <QAccessibleWidget>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -9,6 +10,45 @@
 #include <numeric>
 
 namespace chart {
+
+namespace {
+
+// a drawn over b with the opacity of a's share.
+QColor Mix(const QColor &a, const QColor &b, qreal share)
+{
+    return QColor::fromRgbF(float(a.redF() * share + b.redF() * (1 - share)),
+                            float(a.greenF() * share + b.greenF() * (1 - share)),
+                            float(a.blueF() * share + b.blueF() * (1 - share)));
+}
+
+Colors ColorsOn(const QColor &text, const QColor &background)
+{
+    QColor band = Mix(text, background, 0.5);
+    band.setAlpha(60);
+    QColor veil = background;
+    veil.setAlpha(210);
+    return {.text = text,
+            .background = background,
+            .muted = Mix(text, background, 0.5),
+            .grid = Mix(text, background, 0.12),
+            .band = band,
+            .veil = veil,
+            .highlightFill = Mix(kHighlight, background, 0.3)};
+}
+
+} // namespace
+
+Colors ColorsOf(const QPalette &palette)
+{
+    return ColorsOn(palette.color(QPalette::Text), palette.color(QPalette::Base));
+}
+
+Colors Paper() { return ColorsOn(Qt::black, Qt::white); }
+
+QColor Readable(const QColor &hue, const Colors &colors)
+{
+    return colors.background.lightnessF() > 0.5 ? hue.darker(130) : hue.lighter(140);
+}
 
 QFont Font(qreal pixelSize, bool bold)
 {
@@ -68,13 +108,34 @@ std::vector<qreal> SpreadApart(const std::vector<Label> &labels, qreal low, qrea
 Chart::Chart(const QString &name, QWidget *parent) : QWidget(parent)
 {
     setAccessibleName(name);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+}
+
+QSize Chart::sizeHint() const
+{
+    // The pictures' fonts are 12 logical pixels at the logical size.
+    const qreal scale = QFontInfo(font()).pixelSize() / 12.0;
+    return (chart::kLogicalSize * scale).toSize();
+}
+
+QSize Chart::minimumSizeHint() const { return sizeHint() * 0.8; }
+
+int Chart::heightForWidth(int width) const
+{
+    return qRound(width * chart::kLogicalSize.height() / chart::kLogicalSize.width());
 }
 
 void Chart::render(QPainter &painter, const QRectF &target) const
 {
+    render(painter, target, chart::ColorsOf(palette()));
+}
+
+void Chart::render(QPainter &painter, const QRectF &target, const chart::Colors &colors) const
+{
     painter.save();
-    painter.fillRect(target, chart::kBackground);
+    painter.fillRect(target, colors.background);
     const qreal scale =
         std::min(target.width() / chart::kLogicalSize.width(), target.height() / chart::kLogicalSize.height());
     if (scale > 0) {
@@ -82,8 +143,8 @@ void Chart::render(QPainter &painter, const QRectF &target) const
         painter.translate(target.topLeft());
         painter.scale(scale, scale);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(chart::kText);
-        paintChart(painter, QRectF(QPointF(), target.size() / scale));
+        painter.setPen(colors.text);
+        paintChart(painter, QRectF(QPointF(), target.size() / scale), colors);
     }
     painter.restore();
 }

@@ -12,6 +12,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QPen>
 #include <QWidget>
 
@@ -30,12 +31,21 @@ inline constexpr QColor kNoDisorder{0x00, 0x72, 0xB2}; // blue
 inline constexpr QColor kHighlight{0xE6, 0x9F, 0x00};  // orange: the people who test positive
 inline constexpr QColor kHighlightFill{0xF8, 0xE2, 0xB3};
 inline constexpr QColor kWhatIf{0x00, 0x9E, 0x73}; // bluish green
-inline constexpr QColor kMuted{0x80, 0x80, 0x80};  // grey: axes, this test's group
-inline constexpr QColor kGrid{0xE0, 0xE0, 0xE0};
-inline constexpr QColor kBandSwatch{0x80, 0x80, 0x80, 60}; // a 95 % band, in a legend
-inline constexpr QColor kVeil{0xFF, 0xFF, 0xFF, 210};      // under text that lies over lines
-inline constexpr QColor kText{0, 0, 0};
-inline constexpr QColor kBackground{0xFF, 0xFF, 0xFF};
+
+// The rest follows the background the picture is drawn on: the palette's on
+// screen, so that a dark desktop gets a dark picture, and white on paper.
+struct Colors {
+    QColor text, background;
+    QColor muted;         // axes, this test's group
+    QColor grid;          // grid lines
+    QColor band;          // a 95 % band, in a legend
+    QColor veil;          // under text that lies over lines
+    QColor highlightFill; // inside the boxes of the people who test positive
+};
+[[nodiscard]] Colors ColorsOf(const QPalette &palette);
+[[nodiscard]] Colors Paper();
+// A hue made darker on a light background and lighter on a dark one, for text.
+[[nodiscard]] QColor Readable(const QColor &hue, const Colors &colors);
 
 // Pictures are laid out for this size and scaled to wherever they are drawn.
 inline constexpr QSizeF kLogicalSize{420, 300};
@@ -80,17 +90,25 @@ public:
 
     // QWidget's own render() overloads stay callable.
     using QWidget::render;
+    // In the colours of the widget's palette, or in the colours given.
     void render(QPainter &painter, const QRectF &target) const;
+    void render(QPainter &painter, const QRectF &target, const chart::Colors &colors) const;
 
     // What the picture shows, in words; says so when there is nothing to show.
     [[nodiscard]] virtual QString description() const = 0;
 
-    [[nodiscard]] QSize sizeHint() const override { return chart::kLogicalSize.toSize(); }
+    // The logical size, grown with the desktop's font so that the text in
+    // the picture grows with it; a picture stays legible down to 80 % of
+    // that, and keeps its shape at any width.
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override;
 
 protected:
     // Draws into area, the logical space, at least kLogicalSize; the
     // background is already painted.
-    virtual void paintChart(QPainter &painter, const QRectF &area) const = 0;
+    virtual void paintChart(QPainter &painter, const QRectF &area, const chart::Colors &colors) const = 0;
 
     // Repaints and tells screen readers that the description changed.
     void changed();

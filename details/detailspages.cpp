@@ -21,53 +21,86 @@ void DetailsPages::addText(const QString &html)
     auto document = std::make_shared<QTextDocument>();
     document->setHtml(html);
     document->setTextWidth(kWidth);
-    m_blocks.append({document->size().height(), [document](QPainter &painter, qreal top) {
+    m_blocks.append({document->size().height(), false, [document](QPainter &painter, const QRectF &rect) {
                          painter.save();
-                         painter.translate(0, top);
+                         painter.translate(rect.topLeft());
                          document->drawContents(&painter);
                          painter.restore();
-                     }});
-}
-
-void DetailsPages::addChart(const Chart *chart, qreal widthShare)
-{
-    const qreal width = kWidth * widthShare;
-    m_blocks.append({ChartHeight(width) + kGap, [chart, width](QPainter &painter, qreal top) {
-                         chart->render(painter, QRectF((kWidth - width) / 2, top, width, ChartHeight(width)));
                      }});
 }
 
 void DetailsPages::addCharts(const Chart *left, const Chart *right)
 {
     const qreal width = (kWidth - kGap) / 2;
-    m_blocks.append({ChartHeight(width) + kGap, [left, right, width](QPainter &painter, qreal top) {
-                         left->render(painter, QRectF(0, top, width, ChartHeight(width)));
-                         right->render(painter, QRectF(kWidth - width, top, width, ChartHeight(width)));
+    m_blocks.append({ChartHeight(width) + kGap, true, [left, right](QPainter &painter, const QRectF &rect) {
+                         const qreal width = (rect.width() - kGap) / 2;
+                         const qreal height = ChartHeight(width);
+                         left->render(painter, QRectF(rect.left(), rect.top(), width, height), chart::Paper());
+                         right->render(painter, QRectF(rect.right() - width, rect.top(), width, height),
+                                       chart::Paper());
                      }});
+}
+
+QList<DetailsPages::Placed> DetailsPages::layout(qreal pageHeight) const
+{
+    QList<Placed> placed;
+    int page = 0;
+    qreal top = 0;
+    for (const Block &block : m_blocks) {
+        qreal scale = 1;
+        if (top > 0 && top + block.height > pageHeight) {
+            const qreal fits = (pageHeight - top) / block.height;
+            if (block.shrinks && fits >= kSmallestScale) {
+                scale = fits;
+            } else {
+                ++page;
+                top = 0;
+            }
+        }
+        // A block taller than a page is drawn smaller, to fit one.
+        scale = std::min(scale, pageHeight / block.height);
+        const qreal width = kWidth * (block.shrinks ? scale : 1);
+        placed.append({page, QRectF((kWidth - width) / 2, top, width, block.height * scale), block.shrinks});
+        top += block.height * scale;
+    }
+    return placed;
 }
 
 qreal DetailsPages::height() const
 {
-    qreal total = 0;
-    for (const Block &block : m_blocks)
-        total += block.height;
-    return total;
+    const QList<Placed> placed = layout();
+    return placed.isEmpty() ? 0 : placed.last().rect.bottom();
+}
+
+void DetailsPages::paintBlocks(QPainter &painter, const QList<Placed> &placed, int page) const
+{
+    for (qsizetype i = 0; i < placed.size(); ++i) {
+        if (placed[i].page == page)
+            m_blocks[i].paint(painter, placed[i].rect);
+    }
 }
 
 void DetailsPages::paint(QPainter &painter, QPagedPaintDevice *pages) const
 {
     const QRect page = painter.viewport();
     const qreal scale = page.width() / kWidth;
-    const qreal pageHeight = page.height() / scale;
     painter.scale(scale, scale);
-
-    qreal top = 0;
-    for (const Block &block : m_blocks) {
-        if (pages && top > 0 && top + block.height > pageHeight) {
+    const QList<Placed> placed = layout(page.height() / scale);
+    const int last = placed.isEmpty() ? 0 : placed.last().page;
+    for (int i = 0; i <= last; ++i) {
+        if (i > 0)
             pages->newPage();
-            top = 0;
-        }
-        block.paint(painter, top);
-        top += block.height;
+        paintBlocks(painter, placed, i);
     }
+}
+
+QImage DetailsPages::image(qreal ratio) const
+{
+    QImage image(QSizeF(kWidth * ratio, std::ceil(height() * ratio)).toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(ratio, ratio);
+    paintBlocks(painter, layout(), 0);
+    return image;
 }

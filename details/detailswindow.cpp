@@ -5,97 +5,222 @@
 #include "calculationrecord.h"
 #include "chartstyle.h"
 #include "controlwindow.h"
+#include "descriptionwindow.h"
 #include "detailspages.h"
 #include "entryfilter.h"
 #include "figuretext.h"
-#include "logscale.h"
 #include "menubar.h"
 #include "number.h"
+#include "placement.h"
+#include "report.h"
 #include "singleinstance.h"
 #include "wording.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
-#include <QImage>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QResizeEvent>
 #include <QSaveFile>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
+#include <QShortcut>
 #include <QStandardPaths>
+#include <QTextEdit>
 
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+using Section = Wording::Section;
 
 namespace {
 
-// The slider's positions over the prevalences the curves show.
-LogScale SliderScale(const QSlider *slider)
-{
-    return {0.001, 0.999, double(slider->minimum()), double(slider->maximum())};
-}
+const QString kGeometryKey = u"Details/geometry"_s;
+const QString kWhatIfKey = u"Details/whatIf"_s;
+// The least height worth opening the window at, beside the calculator.
+constexpr int kLeastHeight = 300;
 
-QString Paragraph(const QString &text) { return u"<p>"_s + text.toHtmlEscaped() + u"</p>"_s; }
+QSettings Settings() { return QSettings(u"Quorvane"_s, u"Quorvane"_s); }
 
 // The prevalence a person typed, as a fraction; NaN when it is no number.
 double TypedFraction(const QString &text) { return calc::PercentVal(text.toStdString()) / 100; }
+
+bool IsPrevalence(double fraction) { return fraction > 0 && fraction < 1; }
+
+// What a window manager adds around a window's content.
+QMargins FrameOf(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect content = window->geometry();
+    return {content.left() - frame.left(), content.top() - frame.top(), frame.right() - content.right(),
+            frame.bottom() - content.bottom()};
+}
+
+// Where the calculator takes its input: from its table to its result field.
+QRect EntryArea(ControlWindow *calculator)
+{
+    QRect area;
+    for (QWidget *field : std::initializer_list<QWidget *>{calculator->tpFld(), calculator->tnFld(),
+                                                           calculator->preFld(), calculator->pppFld()})
+        area |= QRect(field->mapToGlobal(QPoint()), field->size());
+    return area;
+}
 
 } // namespace
 
 DetailsWindow::DetailsWindow(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::DetailsWindow>())
 {
     InstallChartAccessibility();
+    InstallPrevalenceSliderAccessibility();
     ui->setupUi(this);
     Menu()->InstallInto(menuBar());
     AddMenuHandlers();
+    for (const auto &[heading, section] : {std::pair{ui->naturalFrequenciesHeading, Section::NaturalFrequencies},
+                                           {ui->plainWordsHeading, Section::PlainWords},
+                                           {ui->measuresHeading, Section::Measures},
+                                           {ui->anotherGroupHeading, Section::AnotherGroup},
+                                           {ui->methodsHeading, Section::Methods}})
+        heading->setText(Wording::heading(section));
+
+    // The table is as wide and as tall as its texts, whatever the font.
+    ui->measuresTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui->measuresTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    // Escape closes the window, as the File menu's Close does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     ui->prevalenceFld->installEventFilter(this);
-    ui->prevalenceFld->setText(m_whatIfText);
-    connect(ui->prevalenceSlider, &QSlider::valueChanged, this, [this](int position) {
-        const double prevalence = SliderScale(ui->prevalenceSlider).invert(position);
+    connect(ui->prevalenceSlider, &QSlider::valueChanged, this, [this] {
         // The value a person reads in the field is the one used.
-        ui->prevalenceFld->setText(FigureText::plain(calc::TypedPrevalence(prevalence)));
+        ui->prevalenceFld->setText(FigureText::plain(calc::TypedPrevalence(ui->prevalenceSlider->prevalence())));
         SetWhatIf(ui->prevalenceFld->text());
     });
     connect(ui->prevalenceFld, &QLineEdit::textEdited, this, [this](const QString &text) {
-        const double prevalence = TypedFraction(text);
-        if (prevalence > 0 && prevalence < 1) {
-            const QSignalBlocker blocker(ui->prevalenceSlider);
-            ui->prevalenceSlider->setValue(int(std::lround(SliderScale(ui->prevalenceSlider).map(prevalence))));
-        }
+        if (const double prevalence = TypedFraction(text); IsPrevalence(prevalence))
+            ui->prevalenceSlider->showPrevalence(prevalence);
         SetWhatIf(text);
     });
+    connect(ui->measuresTable, &QTableWidget::currentCellChanged, this, [this](int row) { ShowDefinition(row); });
     connect(LastCalculation(), &CalculationRecord::changed, this, &DetailsWindow::Refresh);
+
+    const QString whatIf = Settings().value(kWhatIfKey, u"10"_s).toString();
+    ui->prevalenceFld->setText(whatIf);
+    if (const double prevalence = TypedFraction(whatIf); IsPrevalence(prevalence))
+        ui->prevalenceSlider->showPrevalence(prevalence);
+    m_whatIfText = whatIf;
     Refresh();
+    Place();
 }
 
-DetailsWindow::~DetailsWindow() = default;
+DetailsWindow::~DetailsWindow()
+{
+    QSettings settings = Settings();
+    settings.setValue(kGeometryKey, frameGeometry());
+    settings.setValue(kWhatIfKey, m_whatIfText);
+}
 
 void DetailsWindow::AddMenuHandlers()
 {
     AddMenuHandler(u"ControlMenuItem"_s, [this] { return ControlMenuItem_Action(); });
+    AddMenuHandler(u"DescriptionMenuItem"_s, [this] { return DescriptionMenuItem_Action(); });
     AddMenuHandler(u"AboutMenuItem"_s, [this] { return AboutMenuItem_Action(); });
     AddMenuHandler(u"Print"_s, [this] { return Print_Action(); });
     AddMenuHandler(u"Export"_s, [this] { return Export_Action(); });
     AddMenuHandler(u"EditCopy"_s, [this] { return EditCopy_Action(); });
+    AddMenuHandler(u"FileClose"_s, [this] { return FileClose_Action(); });
+}
+
+// Where it was last, when that is known; else beside the calculator. The
+// frame a window manager will add is taken to be the calculator's.
+void DetailsWindow::Place()
+{
+    ControlWindow *calculator = ControlWndExists() ? ControlWnd() : nullptr;
+    const QMargins frame = calculator ? FrameOf(calculator) : QMargins();
+    const QRect stored = Settings().value(kGeometryKey).toRect();
+    QScreen *screen = calculator ? calculator->screen() : QGuiApplication::primaryScreen();
+    if (QScreen *storedScreen = QGuiApplication::screenAt(stored.center()); stored.isValid() && storedScreen)
+        screen = storedScreen;
+    const QRect available = screen->availableGeometry();
+
+    const QSize wanted = size().grownBy(frame);
+    QRect placed;
+    if (stored.isValid())
+        placed = KeepInside(stored, available);
+    else if (calculator)
+        placed = PlaceBesideCalculator(calculator->frameGeometry(), EntryArea(calculator), wanted,
+                                       QSize(OneColumnWidth(), kLeastHeight).grownBy(frame), available);
+    else
+        placed = KeepInside({available.topLeft(), wanted}, available);
+    setGeometry(placed.marginsRemoved(frame));
 }
 
 bool DetailsWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->prevalenceFld && FilterEntryEvent(watched, event, [this](const QString &key) {
-            return PercentKeyDown(ui->prevalenceFld, key, [] { QApplication::beep(); });
-        }))
-        return true;
+    if (watched == ui->prevalenceFld) {
+        // Ctrl+C without a selection copies the report, as Edit > Copy does
+        // there: the field then lets the shortcut through to the menu.
+        if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy) &&
+            !ui->prevalenceFld->hasSelectedText()) {
+            event->ignore();
+            return true;
+        }
+        if (FilterEntryEvent(watched, event, [this](const QString &key) {
+                return PercentKeyDown(ui->prevalenceFld, key, [] { QApplication::beep(); });
+            }))
+            return true;
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void DetailsWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    ArrangeRows(event->size().width());
+}
+
+// The least width of the window with its blocks in one column.
+int DetailsWindow::OneColumnWidth() const
+{
+    int widest = 0;
+    for (const QBoxLayout *row : {ui->picturesRow, ui->measuresRow, ui->whatIfRow}) {
+        for (int i = 0; i < row->count(); ++i)
+            widest = std::max(widest, row->itemAt(i)->minimumSize().width());
+    }
+    const QMargins margins = ui->contentLayout->contentsMargins();
+    return widest + margins.left() + margins.right() + ui->contentPage->verticalScrollBar()->sizeHint().width();
+}
+
+// A row's two blocks stand side by side where both fit at their least width,
+// else one above the other. The content spans the window; its width is taken
+// as if the vertical scroll bar were shown, so that its coming and going
+// cannot flip the rows back and forth.
+void DetailsWindow::ArrangeRows(int windowWidth)
+{
+    const QMargins margins = ui->contentLayout->contentsMargins();
+    const int width =
+        windowWidth - ui->contentPage->verticalScrollBar()->sizeHint().width() - margins.left() - margins.right();
+    for (QBoxLayout *row : {ui->picturesRow, ui->measuresRow, ui->whatIfRow}) {
+        const int needed =
+            row->itemAt(0)->minimumSize().width() + row->spacing() + row->itemAt(1)->minimumSize().width();
+        row->setDirection(needed <= width ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    }
 }
 
 void DetailsWindow::Refresh()
 {
     const std::optional<calc::Measures> &measures = LastCalculation()->measures();
     ui->pages->setCurrentWidget(measures ? static_cast<QWidget *>(ui->contentPage) : ui->emptyPage);
+    // The keyboard starts at the first sentence, where it shows.
+    if (!ui->pages->currentWidget()->isAncestorOf(focusWidget()))
+        (measures ? static_cast<QWidget *>(ui->sentenceText) : ui->emptyText)->setFocus();
     if (!measures)
         return;
 
@@ -108,6 +233,7 @@ void DetailsWindow::Refresh()
     ui->methodsText->setText(Wording::methods(*measures));
     FillTable();
     SetWhatIf(m_whatIfText);
+    ArrangeRows(width());
 }
 
 void DetailsWindow::FillTable()
@@ -117,34 +243,60 @@ void DetailsWindow::FillTable()
     table->setRowCount(int(measures.table.size()));
     int row = 0;
     for (const calc::Measure &measure : measures.table) {
+        // The definition, or why there is no value, for the mouse, the
+        // keyboard (definitionText) and screen readers alike.
         const QString definition = Wording::definition(measure.row);
+        const QString why = measure.value ? definition : Wording::whyUndefined(measure.why);
         auto *name = new QTableWidgetItem(Wording::name(measure.row));
         name->setToolTip(definition);
         table->setVerticalHeaderItem(row, name);
 
-        auto *value = new QTableWidgetItem(measure.value ? FigureText::value(measure) : Wording::notDefined());
-        value->setToolTip(measure.value ? definition : Wording::whyUndefined(measure.why));
+        // Percentages carry their unit; ratios have none.
+        const auto withUnit = [&measure](const QString &figures) {
+            return measure.isRatio() ? figures : FigureText::withPercentSign(figures);
+        };
+        auto *value =
+            new QTableWidgetItem(measure.value ? withUnit(FigureText::value(measure)) : Wording::notDefined());
+        value->setToolTip(why);
+        value->setData(Qt::AccessibleDescriptionRole, why);
         table->setItem(row, 0, value);
 
-        QString interval = FigureText::interval(measure);
-        QString why = tr("95 % confidence interval");
+        QString interval = withUnit(FigureText::interval(measure));
+        QString intervalWhy = tr("95 % confidence interval");
         if (measures.method == calc::Method::Percentages) {
             interval = tr("none: no sample");
-            why = tr("Percentages come without a sample size, so there is no confidence interval.");
+            intervalWhy = tr("Percentages come without a sample size, so there is no confidence interval.");
         } else if (!measure.value) {
             interval = Wording::notDefined();
-            why = Wording::whyUndefined(measure.why);
+            intervalWhy = why;
         }
         auto *range = new QTableWidgetItem(interval);
-        range->setToolTip(why);
+        range->setToolTip(intervalWhy);
+        range->setData(Qt::AccessibleDescriptionRole, intervalWhy);
         table->setItem(row, 1, range);
         ++row;
     }
-    table->resizeColumnToContents(0);
+    ShowDefinition(table->currentRow());
+}
+
+void DetailsWindow::ShowDefinition(int row)
+{
+    const std::optional<calc::Measures> &measures = LastCalculation()->measures();
+    if (!measures || row < 0 || row >= int(measures->table.size())) {
+        ui->definitionText->setText(tr("Select a measure to read its definition."));
+        return;
+    }
+    const calc::Measure &measure = measures->table[std::size_t(row)];
+    //: %1 is a measure's name, %2 its definition or why it has no value.
+    ui->definitionText->setText(tr("%1: %2").arg(Wording::name(measure.row), measure.value
+                                                                                 ? Wording::definition(measure.row)
+                                                                                 : Wording::whyUndefined(measure.why)));
 }
 
 // Everything that shows the "what if" prevalence follows the text as typed;
-// a text that is no prevalence between 0 % and 100 % shows none.
+// a text that is no prevalence between 0 % and 100 % shows none. The focused
+// control's description carries the result, which is what a screen reader
+// says when it changes.
 void DetailsWindow::SetWhatIf(const QString &text)
 {
     m_whatIfText = text;
@@ -152,98 +304,85 @@ void DetailsWindow::SetWhatIf(const QString &text)
     if (!measures)
         return;
     const double prevalence = TypedFraction(text);
-    const bool valid = prevalence > 0 && prevalence < 1;
-    if (valid) {
-        ui->prevalenceCurves->setWhatIf(prevalence, text);
-        ui->faganNomogram->setPrevalence(prevalence);
+    QString sentence = Wording::chooseAPrevalence();
+    QString summary = sentence;
+    if (IsPrevalence(prevalence)) {
+        const QString echo = Wording::typedPercent(text);
+        ui->prevalenceCurves->setWhatIf(prevalence, echo);
+        ui->faganNomogram->setPrevalence(prevalence, echo);
+        sentence = Wording::whatIfSentence(*measures, prevalence, echo);
+        summary = Wording::whatIfSummary(*measures, prevalence);
     } else {
         ui->prevalenceCurves->clearWhatIf();
         ui->faganNomogram->setPrevalence(measures->prevalence);
     }
-    ui->whatIfText->setText(valid ? Wording::whatIfSentence(*measures, prevalence, text)
-                                  : Wording::chooseAPrevalence());
+    ui->whatIfText->setText(sentence);
+    ui->prevalenceFld->setAccessibleDescription(summary);
+    ui->prevalenceSlider->setAccessibleDescription(summary);
 }
 
 double DetailsWindow::whatIfPrevalence() const { return TypedFraction(m_whatIfText); }
 
-QString DetailsWindow::report() const
+std::optional<Report> DetailsWindow::MakeReport() const
 {
     const std::optional<calc::Measures> &measures = LastCalculation()->measures();
     if (!measures)
-        return {};
-    QString text = ui->sentenceText->text() + u"\n\n"_s + tr("Measure") + u'\t' + tr("Value") + u'\t' +
-                   tr("95 % interval") + u'\n';
-    for (const calc::Measure &measure : measures->table) {
-        text += Wording::name(measure.row) + u'\t' +
-                (measure.value ? FigureText::value(measure) : Wording::notDefined()) + u'\t' +
-                FigureText::interval(measure) + u'\n';
-    }
-    return text + u'\n' + ui->methodsText->text() + u'\n' + ui->whatIfText->text() + u'\n';
+        return std::nullopt;
+    return Report(*measures, LastCalculation()->entryTexts(), m_whatIfText, QDateTime::currentDateTime());
 }
 
-DetailsPages DetailsWindow::Pages() const
+QString DetailsWindow::report() const
 {
-    DetailsPages pages;
-    pages.addText(u"<h2>Quorvane: details</h2>"_s + Paragraph(ui->sentenceText->text()) +
-                  Paragraph(ui->plainWordsText->text()));
-    pages.addCharts(ui->frequencyTree, ui->iconArray);
+    const std::optional<Report> report = MakeReport();
+    return report ? report->text() : QString();
+}
 
-    QString table = u"<table cellpadding=\"3\"><tr><th align=\"left\">Measure</th><th align=\"left\">Value</th>"
-                    u"<th align=\"left\">95 % interval</th></tr>"_s;
-    for (int row = 0; row < ui->measuresTable->rowCount(); ++row) {
-        table += u"<tr><td>"_s + ui->measuresTable->verticalHeaderItem(row)->text().toHtmlEscaped() + u"</td>"_s;
-        for (int column = 0; column < ui->measuresTable->columnCount(); ++column)
-            table += u"<td>"_s + ui->measuresTable->item(row, column)->text().toHtmlEscaped() + u"</td>"_s;
-        table += u"</tr>"_s;
-    }
-    pages.addText(table + u"</table>"_s);
-    pages.addChart(ui->prevalenceCurves, 0.8);
-    pages.addText(Paragraph(ui->whatIfText->text()));
-    pages.addChart(ui->faganNomogram, 0.8);
-    pages.addText(Paragraph(ui->methodsText->text()));
+DetailsPages DetailsWindow::pages() const
+{
+    const std::optional<Report> report = MakeReport();
+    DetailsPages pages;
+    if (!report)
+        return pages;
+    pages.addText(report->headerHtml() + report->sentencesHtml());
+    pages.addCharts(ui->frequencyTree, ui->iconArray);
+    pages.addText(report->measuresHtml() + report->whatIfHtml());
+    pages.addCharts(ui->prevalenceCurves, ui->faganNomogram);
+    pages.addText(report->methodsHtml());
     return pages;
 }
 
 void DetailsWindow::print(QPrinter *printer) const
 {
+    if (!LastCalculation()->measures())
+        return;
     QPainter painter(printer);
-    Pages().paint(painter, printer);
+    pages().paint(painter, printer);
 }
 
 bool DetailsWindow::saveExport(const QString &fileName)
 {
     QSaveFile file(fileName);
-    bool saved = file.open(QIODevice::WriteOnly);
+    bool saved = LastCalculation()->measures() && file.open(QIODevice::WriteOnly);
     if (saved && fileName.endsWith(u".png"_s, Qt::CaseInsensitive)) {
-        const DetailsPages pages = Pages();
-        constexpr int kRatio = 2;
-        QImage image(QSize(int(DetailsPages::kWidth), int(std::ceil(pages.height()))) * kRatio, QImage::Format_RGB32);
-        image.setDevicePixelRatio(kRatio);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            pages.paint(painter);
-        }
-        saved = image.save(&file, "PNG");
+        saved = pages().image(2).save(&file, "PNG");
     } else if (saved) {
         QPdfWriter writer(&file);
-        writer.setTitle(u"Quorvane: details"_s);
-        writer.setCreator(u"Quorvane"_s);
+        writer.setTitle(Report::title());
+        writer.setCreator(QCoreApplication::applicationName());
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         QPainter painter;
         saved = painter.begin(&writer);
         if (saved) {
-            Pages().paint(painter, &writer);
+            pages().paint(painter, &writer);
             saved = painter.end();
         }
     }
     saved = saved && file.commit();
     if (!saved) {
         QMessageBox::warning(
-            this, u"Export"_s,
-            u"Quorvane could not save “%1”.\n%2"_s.arg(QDir::toNativeSeparators(fileName), file.errorString()));
+            this, tr("Export"),
+            tr("Quorvane could not save “%1”.\n%2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
     }
     return saved;
 }
@@ -251,7 +390,9 @@ bool DetailsWindow::saveExport(const QString &fileName)
 void DetailsWindow::Event_EnableMenuItems()
 {
     ControlMenuItem()->setEnabled(true);
+    DescriptionMenuItem()->setEnabled(true);
     AboutMenuItem()->setEnabled(true);
+    FileCloseMenuItem()->setEnabled(true);
     const bool figures = LastCalculation()->measures().has_value();
     PrintMenuItem()->setEnabled(figures);
     ExportMenuItem()->setEnabled(figures);
@@ -262,6 +403,12 @@ void DetailsWindow::Event_EnableMenuItems()
 bool DetailsWindow::ControlMenuItem_Action()
 {
     BringToFront(ControlWnd());
+    return false;
+}
+
+bool DetailsWindow::DescriptionMenuItem_Action()
+{
+    BringToFront(DescriptionWnd());
     return false;
 }
 
@@ -276,20 +423,43 @@ bool DetailsWindow::Print_Action()
     return false;
 }
 
+// The extension of the chosen type is added before the dialog checks whether
+// the file exists, so that replacing a file is always asked first.
 bool DetailsWindow::Export_Action()
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!QDir(folder).exists())
         folder = QDir::homePath();
-    QString filter;
-    QString fileName =
-        QFileDialog::getSaveFileName(this, u"Export Details"_s, QDir(folder).filePath(u"Quorvane details.pdf"_s),
-                                     u"PDF document (*.pdf);;PNG image (*.png)"_s, &filter);
-    if (fileName.isEmpty())
+    const QString pdf = tr("PDF document (*.pdf)");
+    const QString png = tr("PNG image (*.png)");
+    QFileDialog dialog(this, tr("Export Details"), folder);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({pdf, png});
+    dialog.setDefaultSuffix(u"pdf"_s);
+    dialog.selectFile(tr("Quorvane details") + u".pdf"_s);
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, png](const QString &filter) {
+        const QString suffix = filter == png ? u"png"_s : u"pdf"_s;
+        dialog.setDefaultSuffix(suffix);
+        const QFileInfo typed(dialog.selectedFiles().value(0));
+        if (!typed.completeBaseName().isEmpty())
+            dialog.selectFile(typed.completeBaseName() + u'.' + suffix);
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    const QString suffix = filter.startsWith(u"PNG"_s) ? u".png"_s : u".pdf"_s;
-    if (!fileName.endsWith(u".pdf"_s, Qt::CaseInsensitive) && !fileName.endsWith(u".png"_s, Qt::CaseInsensitive))
-        fileName += suffix;
+
+    QString fileName = dialog.selectedFiles().constFirst();
+    const bool known =
+        fileName.endsWith(u".pdf"_s, Qt::CaseInsensitive) || fileName.endsWith(u".png"_s, Qt::CaseInsensitive);
+    if (!known) {
+        // A dialog of the desktop's own may hand the name back as typed.
+        fileName += u'.' + dialog.defaultSuffix();
+        if (QFileInfo::exists(fileName) &&
+            QMessageBox::warning(
+                this, tr("Export Details"),
+                tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(fileName).fileName()),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return false;
+    }
     (void)saveExport(fileName);
     return false;
 }
@@ -298,6 +468,12 @@ bool DetailsWindow::EditCopy_Action() const
 {
     if (LastCalculation()->measures())
         QApplication::clipboard()->setText(report());
+    return false;
+}
+
+bool DetailsWindow::FileClose_Action()
+{
+    close();
     return false;
 }
 

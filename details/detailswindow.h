@@ -1,23 +1,30 @@
 #pragma once
 
 // The Details window: every measure of the test with its interval, the result
-// in natural frequencies, and pictures of it, for the last successful
-// calculation (CalculationRecord). A "what if" prevalence, slid or typed,
-// moves a marker on the curves and the nomogram and states the predictive
-// values in such a group. Edit > Copy, File > Print... and File > Export...
-// take all of it out.
+// in natural frequencies and in plain words, and pictures of it, for the last
+// successful calculation (CalculationRecord). A "what if" prevalence, slid or
+// typed, moves a marker on the curves and the nomogram and states the
+// predictive values in such a group. Edit > Copy, File > Print... and
+// File > Export... take all of it out as one Report.
 //
-//   LastCalculation()->changed() --> Refresh --> every label, the table and each Chart
+//   LastCalculation()->changed() --> Refresh --> every text, the table and each Chart
 //   slider / prevalence field --> SetWhatIf --> the curves, the nomogram, the sentence
+//   resize --> ArrangeRows: each row's two blocks side by side, or one above the other
+//
+// It opens beside the calculator (placement.h); its place, its size and the
+// "what if" prevalence are kept for the next time, also across runs.
 
 #include "menuclient.h"
 
 #include <QMainWindow>
 
-#include <memory>
+#include "detailspages.h"
 
-class DetailsPages;
+#include <memory>
+#include <optional>
+
 class QPrinter;
+class Report;
 
 namespace Ui {
 class DetailsWindow;
@@ -35,6 +42,9 @@ public:
     // What Edit > Copy puts on the clipboard; empty without figures.
     [[nodiscard]] QString report() const;
 
+    // The report laid out for paper or a picture; empty without figures.
+    [[nodiscard]] DetailsPages pages() const;
+
     // Prints everything on as many pages as it needs.
     void print(QPrinter *printer) const;
 
@@ -48,22 +58,29 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void AddMenuHandlers();
+    void Place();
     void Refresh();
     void FillTable();
+    void ShowDefinition(int row);
     void SetWhatIf(const QString &text);
-    [[nodiscard]] DetailsPages Pages() const;
+    void ArrangeRows(int windowWidth);
+    [[nodiscard]] int OneColumnWidth() const;
+    [[nodiscard]] std::optional<Report> MakeReport() const;
 
     bool ControlMenuItem_Action();
+    bool DescriptionMenuItem_Action();
     bool AboutMenuItem_Action();
     bool Print_Action();
     bool Export_Action();
     bool EditCopy_Action() const;
+    bool FileClose_Action();
 
     std::unique_ptr<Ui::DetailsWindow> ui;
-    QString m_whatIfText = QStringLiteral("10"); // the prevalence in per cent, as typed
+    QString m_whatIfText; // the prevalence in per cent, as typed
 };
 
 // The one Details window: created and shown on the first call, the same window

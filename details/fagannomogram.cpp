@@ -50,13 +50,14 @@ FaganNomogram::FaganNomogram(QWidget *parent) : Chart(tr("Fagan nomogram"), pare
 void FaganNomogram::setMeasures(const calc::Measures &measures)
 {
     m_measures = measures;
-    m_prevalence = measures.prevalence;
-    changed();
+    setPrevalence(measures.prevalence);
 }
 
-void FaganNomogram::setPrevalence(double fraction)
+void FaganNomogram::setPrevalence(double fraction, const QString &percentText)
 {
     m_prevalence = fraction;
+    m_prevalenceText =
+        FigureText::withPercentSign(percentText.isEmpty() ? FigureText::fraction(fraction) : percentText);
     changed();
 }
 
@@ -115,11 +116,11 @@ QString FaganNomogram::description() const
         return tr("Fagan nomogram: nothing to show until there is a result.");
     //: %1 is a percentage; %2 and %3 say what a positive and a negative result give.
     return tr("Fagan nomogram: from a pre-test probability of %1, %2; %3.")
-        .arg(ProbabilityText(m_prevalence), resultText(tr("a positive result"), positive()),
+        .arg(m_prevalenceText, resultText(tr("a positive result"), positive()),
              resultText(tr("a negative result"), negative()));
 }
 
-void FaganNomogram::paintChart(QPainter &painter, const QRectF &area) const
+void FaganNomogram::paintChart(QPainter &painter, const QRectF &area, const chart::Colors &colors) const
 {
     if (!m_measures)
         return;
@@ -129,14 +130,14 @@ void FaganNomogram::paintChart(QPainter &painter, const QRectF &area) const
 
     // The three scales, their ticks and titles.
     const auto drawScale = [&](qreal x, qreal top, qreal bottom, const QString &title) {
-        painter.setPen(chart::Pen(chart::kText, 1.5));
+        painter.setPen(chart::Pen(colors.text, 1.5));
         painter.drawLine(QPointF(x, top), QPointF(x, bottom));
         painter.setFont(chart::Font(11, true));
         painter.drawText(QRectF(x - 70, area.top() + 4, 140, 18), Qt::AlignCenter, title);
     };
     // A tick at height y with its label on one side (-1 left, +1 right).
     const auto drawTick = [&](qreal x, qreal y, int side, const QString &label) {
-        painter.setPen(chart::Pen(chart::kText));
+        painter.setPen(chart::Pen(colors.text));
         painter.drawLine(QPointF(x, y), QPointF(x + side * 4, y));
         if (label.isEmpty())
             return;
@@ -165,11 +166,11 @@ void FaganNomogram::paintChart(QPainter &painter, const QRectF &area) const
     painter.setFont(valueFont);
     if (preTestOnScale()) {
         const QPointF pre(at.preTestX, scale.preTestY(m_prevalence));
-        painter.setPen(chart::Pen(chart::kText));
-        painter.setBrush(chart::kText);
+        painter.setPen(chart::Pen(colors.text));
+        painter.setBrush(colors.text);
         painter.drawEllipse(pre, 3.5, 3.5);
         painter.drawText(QRectF(area.left() + 2, pre.y() - 8, at.preTestX - area.left() - 8, 16),
-                         Qt::AlignRight | Qt::AlignVCenter, ProbabilityText(m_prevalence));
+                         Qt::AlignRight | Qt::AlignVCenter, m_prevalenceText);
     }
     struct Line {
         Result result;
@@ -192,7 +193,7 @@ void FaganNomogram::paintChart(QPainter &painter, const QRectF &area) const
         painter.drawLine(from, to);
         painter.restore();
         ends.push_back({clampY(to.y()), ProbabilityText(*line.result.postTest), 16});
-        endColors.push_back(line.color.darker(130));
+        endColors.push_back(chart::Readable(line.color, colors));
     }
     // The post-test probabilities right of their scale, apart when the lines end close together.
     const std::vector<qreal> tops = chart::SpreadApart(ends, top - 8, bottom + 8);
@@ -210,7 +211,7 @@ void FaganNomogram::paintChart(QPainter &painter, const QRectF &area) const
     for (const Line &line : lines) {
         painter.setPen(chart::Pen(line.color, 2, line.style));
         painter.drawLine(QPointF(area.left() + 10, y + 8), QPointF(area.left() + 36, y + 8));
-        painter.setPen(chart::kText);
+        painter.setPen(colors.text);
         const Result &result = line.result;
         QString text;
         if (!result.ratio || !result.ratio->value) {

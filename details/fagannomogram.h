@@ -40,7 +40,9 @@ public:
 
     // Also sets the prevalence to the measures' own.
     void setMeasures(const calc::Measures &measures);
-    void setPrevalence(double fraction);
+    // The pre-test probability, a fraction, shown as percentText (as the
+    // person typed it) or else as the figure of the fraction.
+    void setPrevalence(double fraction, const QString &percentText = {});
 
     [[nodiscard]] QString description() const override;
 
@@ -48,7 +50,7 @@ public:
     [[nodiscard]] static FaganLayout layout(const QRectF &area);
 
 protected:
-    void paintChart(QPainter &painter, const QRectF &area) const override;
+    void paintChart(QPainter &painter, const QRectF &area, const chart::Colors &colors) const override;
 
 private:
     // One result: its likelihood ratio's row, the post-test probability when
@@ -66,4 +68,5 @@ private:
 
     std::optional<calc::Measures> m_measures;
     double m_prevalence = 0;
+    QString m_prevalenceText; // "10 %"
 };

@@ -20,19 +20,19 @@ struct Box {
     Kind kind;
 };
 
-void DrawBox(QPainter &painter, const QRectF &rect, const Box &box)
+void DrawBox(QPainter &painter, const QRectF &rect, const Box &box, const chart::Colors &colors)
 {
     const bool positive = box.kind == Kind::Positive;
-    const QColor border = box.kind == Kind::Population   ? chart::kMuted
+    const QColor border = box.kind == Kind::Population   ? colors.muted
                           : box.kind == Kind::NoDisorder ? chart::kNoDisorder
                           : box.kind == Kind::Disorder   ? chart::kDisorder
                                                          : chart::kHighlight;
     const qreal width = positive ? 3 : 1.5;
     painter.setPen(chart::Pen(border, width));
-    painter.setBrush(positive ? chart::kHighlightFill : chart::kBackground);
+    painter.setBrush(positive ? colors.highlightFill : colors.background);
     painter.drawRoundedRect(rect.adjusted(width / 2, width / 2, -width / 2, -width / 2), 4, 4);
 
-    painter.setPen(chart::kText);
+    painter.setPen(colors.text);
     const QRectF inner = rect.adjusted(5, 3, -5, -3);
     const qreal half = inner.height() / 2;
     chart::DrawFittedText(painter, QRectF(inner.left(), inner.top(), inner.width(), half), box.label, chart::Font(11));
@@ -71,7 +71,7 @@ QString FrequencyTree::description() const
         .arg(Wording::frequencySentence(*m_frequencies));
 }
 
-void FrequencyTree::paintChart(QPainter &painter, const QRectF &area) const
+void FrequencyTree::paintChart(QPainter &painter, const QRectF &area, const chart::Colors &colors) const
 {
     if (!m_frequencies)
         return;
@@ -92,7 +92,7 @@ void FrequencyTree::paintChart(QPainter &painter, const QRectF &area) const
     const std::array<QRectF, 4> leaves = {boxAt(2, 0.125, leafWidth), boxAt(2, 0.375, leafWidth),
                                           boxAt(2, 0.625, leafWidth), boxAt(2, 0.875, leafWidth)};
 
-    painter.setPen(chart::Pen(chart::kMuted, 1.5));
+    painter.setPen(chart::Pen(colors.muted, 1.5));
     for (int i = 0; i < 2; ++i) {
         painter.drawLine(QPointF(root.center().x(), root.bottom()), QPointF(parts[i].center().x(), parts[i].top()));
         for (int j = 0; j < 2; ++j) {
@@ -101,15 +101,15 @@ void FrequencyTree::paintChart(QPainter &painter, const QRectF &area) const
         }
     }
 
-    DrawBox(painter, root, {tr("People"), f.population, Kind::Population});
-    DrawBox(painter, parts[0], {tr("Disorder"), f.withDisorder, Kind::Disorder});
-    DrawBox(painter, parts[1], {tr("No disorder"), f.withoutDisorder, Kind::NoDisorder});
-    DrawBox(painter, leaves[0], {tr("Test positive"), f.truePositive, Kind::Positive});
-    DrawBox(painter, leaves[1], {tr("Test negative"), f.falseNegative, Kind::Disorder});
-    DrawBox(painter, leaves[2], {tr("Test positive"), f.falsePositive, Kind::Positive});
-    DrawBox(painter, leaves[3], {tr("Test negative"), f.trueNegative, Kind::NoDisorder});
+    DrawBox(painter, root, {tr("People"), f.population, Kind::Population}, colors);
+    DrawBox(painter, parts[0], {tr("Disorder"), f.withDisorder, Kind::Disorder}, colors);
+    DrawBox(painter, parts[1], {tr("No disorder"), f.withoutDisorder, Kind::NoDisorder}, colors);
+    DrawBox(painter, leaves[0], {tr("Test positive"), f.truePositive, Kind::Positive}, colors);
+    DrawBox(painter, leaves[1], {tr("Test negative"), f.falseNegative, Kind::Disorder}, colors);
+    DrawBox(painter, leaves[2], {tr("Test positive"), f.falsePositive, Kind::Positive}, colors);
+    DrawBox(painter, leaves[3], {tr("Test negative"), f.trueNegative, Kind::NoDisorder}, colors);
 
-    painter.setPen(chart::kText);
+    painter.setPen(colors.text);
     painter.setFont(chart::Font(12));
     chart::DrawWrappedText(painter, QRectF(area.left() + margin, area.bottom() - 40, area.width() - 2 * margin, 36),
                            ppvSentence(), Qt::AlignCenter);

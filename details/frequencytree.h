@@ -19,7 +19,7 @@ public:
     [[nodiscard]] QString description() const override;
 
 protected:
-    void paintChart(QPainter &painter, const QRectF &area) const override;
+    void paintChart(QPainter &painter, const QRectF &area, const chart::Colors &colors) const override;
 
 private:
     [[nodiscard]] QString ppvSentence() const;

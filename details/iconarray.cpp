@@ -111,7 +111,7 @@ QString IconArray::description() const
         .arg(title(), withDisorderText(), withoutDisorderText(), scaleText());
 }
 
-void IconArray::paintChart(QPainter &painter, const QRectF &area) const
+void IconArray::paintChart(QPainter &painter, const QRectF &area, const chart::Colors &colors) const
 {
     if (!showsPeople())
         return;
@@ -138,7 +138,7 @@ void IconArray::paintChart(QPainter &painter, const QRectF &area) const
     const qreal textLeft = left + cell + 6;
     const qreal textWidth = area.right() - margin - textLeft;
     const auto legendText = [&](qreal y, const QString &text, qreal lines = 3) {
-        painter.setPen(chart::kText);
+        painter.setPen(colors.text);
         painter.setFont(chart::Font(12));
         painter.drawText(QRectF(textLeft, y, textWidth, lines * cell), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                          text);

@@ -107,7 +107,7 @@ QString PrevalenceCurves::description() const
     return text;
 }
 
-void PrevalenceCurves::paintChart(QPainter &painter, const QRectF &area) const
+void PrevalenceCurves::paintChart(QPainter &painter, const QRectF &area, const chart::Colors &colors) const
 {
     if (!m_measures)
         return;
@@ -121,23 +121,23 @@ void PrevalenceCurves::paintChart(QPainter &painter, const QRectF &area) const
     painter.setFont(tickFont);
     for (int percent = 0; percent <= 100; percent += 20) {
         const qreal at = y(percent / 100.0);
-        painter.setPen(chart::Pen(chart::kGrid));
+        painter.setPen(chart::Pen(colors.grid));
         painter.drawLine(QPointF(plot.left(), at), QPointF(plot.right(), at));
-        painter.setPen(chart::kText);
+        painter.setPen(colors.text);
         painter.drawText(QRectF(plot.left() - 40, at - 8, 34, 16), Qt::AlignRight | Qt::AlignVCenter,
                          QString::number(percent));
     }
     for (const double tick : LogTicks(kLowest * 100, kHighest * 100)) {
         const qreal at = x.map(tick / 100);
-        painter.setPen(chart::Pen(chart::kGrid));
+        painter.setPen(chart::Pen(colors.grid));
         painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
-        painter.setPen(chart::kText);
+        painter.setPen(colors.text);
         painter.drawLine(QPointF(at, plot.bottom()), QPointF(at, plot.bottom() + 4));
         const QString label = FigureText::localized(calc::Format(tick, "###.#"));
         const qreal width = tickMetrics.horizontalAdvance(label) + 4;
         painter.drawText(QRectF(at - width / 2, plot.bottom() + 5, width, 14), Qt::AlignCenter, label);
     }
-    painter.setPen(chart::Pen(chart::kText));
+    painter.setPen(chart::Pen(colors.text));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(plot);
     painter.setFont(chart::Font(12));
@@ -204,7 +204,7 @@ void PrevalenceCurves::paintChart(QPainter &painter, const QRectF &area) const
     const double prevalence = m_measures->prevalence;
     if (prevalence >= kLowest && prevalence <= kHighest) {
         const qreal at = x.map(prevalence);
-        painter.setPen(chart::Pen(chart::kMuted, 1.5));
+        painter.setPen(chart::Pen(colors.muted, 1.5));
         painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
         const QString text = tr("this test's group");
         markers.push_back({at, text, labelMetrics.horizontalAdvance(text) + 8});
@@ -221,7 +221,7 @@ void PrevalenceCurves::paintChart(QPainter &painter, const QRectF &area) const
         const calc::PredictiveValues atWhatIf = calc::PredictiveValuesAt(*m_measures, m_whatIf->prevalence);
         if (atWhatIf.ppv) {
             const QPointF point(at, y(*atWhatIf.ppv));
-            painter.setPen(chart::Pen(chart::kText));
+            painter.setPen(chart::Pen(colors.text));
             painter.setBrush(chart::kDisorder);
             painter.drawEllipse(point, 4.5, 4.5);
             values.push_back(
@@ -229,7 +229,7 @@ void PrevalenceCurves::paintChart(QPainter &painter, const QRectF &area) const
         }
         if (atWhatIf.npv) {
             const QPointF point(at, y(*atWhatIf.npv));
-            painter.setPen(chart::Pen(chart::kText));
+            painter.setPen(chart::Pen(colors.text));
             painter.setBrush(chart::kNoDisorder);
             painter.drawRect(QRectF(point - QPointF(4, 4), QSizeF(8, 8)));
             values.push_back(
@@ -241,17 +241,17 @@ void PrevalenceCurves::paintChart(QPainter &painter, const QRectF &area) const
             widest = std::max(widest, labelMetrics.horizontalAdvance(value.text));
         const bool right = at + 8 + widest <= plot.right();
         const std::vector<qreal> tops = chart::SpreadApart(values, plot.top(), plot.bottom());
-        painter.setPen(chart::kText);
+        painter.setPen(colors.text);
         for (std::size_t i = 0; i < values.size(); ++i) {
             // On a veil of the background, so that the curves beneath do not hide the text.
             const QRectF box(right ? at + 7 : at - 9 - widest, tops[i], widest + 2, 16);
-            painter.fillRect(box, chart::kVeil);
+            painter.fillRect(box, colors.veil);
             painter.drawText(box.adjusted(1, 0, -1, 0), values[i].text,
                              QTextOption(Qt::AlignVCenter | (right ? Qt::AlignLeft : Qt::AlignRight)));
         }
     }
     const std::vector<qreal> lefts = chart::SpreadApart(markers, area.left() + 2, area.right() - 2);
-    painter.setPen(chart::kText);
+    painter.setPen(colors.text);
     for (std::size_t i = 0; i < markers.size(); ++i)
         painter.drawText(QRectF(lefts[i], plot.top() - 18, markers[i].extent, 16), Qt::AlignCenter, markers[i].text);
 
@@ -262,15 +262,15 @@ void PrevalenceCurves::paintChart(QPainter &painter, const QRectF &area) const
     for (const auto &[text, curve] : {std::pair{tr("PPV"), kCurves[0]}, std::pair{tr("NPV"), kCurves[1]}}) {
         painter.setPen(chart::Pen(curve.color, 2, curve.style));
         painter.drawLine(QPointF(left, middle), QPointF(left + 26, middle));
-        painter.setPen(chart::kText);
+        painter.setPen(colors.text);
         painter.drawText(QRectF(left + 30, middle - 8, 40, 16), Qt::AlignLeft | Qt::AlignVCenter, text);
         left += 72;
     }
     if (m_measures->method == calc::Method::Counts) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(chart::kBandSwatch);
+        painter.setBrush(colors.band);
         painter.drawRect(QRectF(left, middle - 6, 26, 12));
-        painter.setPen(chart::kText);
+        painter.setPen(colors.text);
         painter.drawText(QRectF(left + 30, middle - 8, 160, 16), Qt::AlignLeft | Qt::AlignVCenter,
                          tr("95 % confidence bands"));
     }

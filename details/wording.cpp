@@ -1,6 +1,8 @@
 #include "wording.h"
 
+#include "figures.h"
 #include "figuretext.h"
+#include "number.h"
 
 #include <cmath>
 
@@ -11,6 +13,25 @@ using calc::Row;
 int Wording::agreement(double count)
 {
     return std::floor(count) == count && count >= 0 && count < 1e9 ? static_cast<int>(count) : 1000000;
+}
+
+QString Wording::heading(Section section)
+{
+    switch (section) {
+    case Section::Inputs:
+        return tr("Inputs");
+    case Section::NaturalFrequencies:
+        return tr("In natural frequencies");
+    case Section::PlainWords:
+        return tr("In plain words");
+    case Section::Measures:
+        return tr("Measures of the test");
+    case Section::AnotherGroup:
+        return tr("In another group");
+    case Section::Methods:
+        return tr("Methods");
+    }
+    Q_UNREACHABLE();
 }
 
 QString Wording::name(Row row)
@@ -211,10 +232,23 @@ QString Wording::whatIfSentence(const calc::Measures &measures, double prevalenc
     return text;
 }
 
+QString Wording::whatIfSummary(const calc::Measures &measures, double prevalence)
+{
+    const calc::PredictiveValues values = calc::PredictiveValuesAt(measures, prevalence);
+    if (!values.ppv)
+        return chooseAPrevalence();
+    const QString ppv = FigureText::withPercentSign(FigureText::fraction(*values.ppv));
+    if (!values.npv)
+        return tr("%1 of those who test positive have the disorder.").arg(ppv);
+    //: %1 and %2 are percentages.
+    return tr("%1 of those who test positive have the disorder, %2 of those who test negative do not.")
+        .arg(ppv, FigureText::withPercentSign(FigureText::fraction(*values.npv)));
+}
+
 QString Wording::methods(const calc::Measures &measures)
 {
     if (measures.method == calc::Method::Counts) {
-        return tr("Methods: 95 % confidence intervals by the Wilson score method for the proportions (Newcombe, "
+        return tr("95 % confidence intervals by the Wilson score method for the proportions (Newcombe, "
                   "Statistics in Medicine 1998;17:857-872), by the log method for the likelihood ratios (Simel, "
                   "Samsa & Matchar, Journal of Clinical Epidemiology 1991;44:763-770), and by the standard logit "
                   "method for the predictive values at another prevalence, which takes that prevalence as known "
@@ -222,8 +256,13 @@ QString Wording::methods(const calc::Measures &measures)
                   "the likelihood ratios.");
     }
     //: %1 is the number of people the natural frequencies are told for, "1,000".
-    return tr("Methods: Bayes' theorem, told in natural frequencies for a population of %1 people. Percentages come "
+    return tr("Bayes' theorem, told in natural frequencies for a population of %1 people. Percentages come "
               "without a sample size, so there are no confidence intervals. Values are percentages, except the "
               "likelihood ratios.")
         .arg(FigureText::count(measures.frequencies.population));
+}
+
+QString Wording::typedPercent(const QString &typed)
+{
+    return FigureText::localized(calc::ShortestFigure(calc::PercentVal(typed.toStdString())));
 }

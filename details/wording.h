@@ -18,6 +18,10 @@ class Wording {
     Q_DECLARE_TR_FUNCTIONS(Wording)
 
 public:
+    // The parts of the Details window and its report, in order.
+    enum class Section { Inputs, NaturalFrequencies, PlainWords, Measures, AnotherGroup, Methods };
+    [[nodiscard]] static QString heading(Section section);
+
     // The number that chooses a plural form for a count of people: the count
     // itself where it is whole and fits an int, a plural one otherwise.
     [[nodiscard]] static int agreement(double count);
@@ -48,8 +52,15 @@ public:
     [[nodiscard]] static QString whatIfSentence(const calc::Measures &measures, double prevalence,
                                                 const QString &prevalenceText);
     [[nodiscard]] static QString chooseAPrevalence();
+    // The two predictive values in such a group, briefly, for a screen reader
+    // to say when they change.
+    [[nodiscard]] static QString whatIfSummary(const calc::Measures &measures, double prevalence);
 
     // How the figures were obtained, naming each interval method with its
     // reference, as one paragraph.
     [[nodiscard]] static QString methods(const calc::Measures &measures);
+
+    // A prevalence as a person typed it, in per cent, written back in the
+    // reader's locale: "0,0001" for "0.0001" in German; empty for no number.
+    [[nodiscard]] static QString typedPercent(const QString &typed);
 };

@@ -181,6 +181,8 @@ private slots:
     void nomogramLineRunsThroughTheRatioToCalcsValue_data();
     void nomogramLineRunsThroughTheRatioToCalcsValue();
 
+    void picturesFollowThePaletteAndPaperIsWhite_data();
+    void picturesFollowThePaletteAndPaperIsWhite();
     void withoutDataOnlyTheBackground_data();
     void withoutDataOnlyTheBackground();
     void accessibleAsGraphicsWithTheirNumbers_data();
@@ -355,7 +357,8 @@ void ChartsTest::treePicksOutTheTestPositiveBoxes()
     int highlighted[4] = {};
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (Near(image.pixel(x, y), chart::kHighlightFill) || Near(image.pixel(x, y), chart::kHighlight))
+            if (Near(image.pixel(x, y), chart::ColorsOf(tree.palette()).highlightFill) ||
+                Near(image.pixel(x, y), chart::kHighlight))
                 ++highlighted[4 * x / image.width()];
         }
     }
@@ -442,6 +445,50 @@ void ChartsTest::nomogramLineRunsThroughTheRatioToCalcsValue()
     QVERIFY(!ColorNear(image, {layout.postTestX - 1, scale.postTestY(*values.ppv) + 12}, vermillion, 0));
 }
 
+void ChartsTest::picturesFollowThePaletteAndPaperIsWhite_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"tree", "icons", "curves", "nomogram"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+// On a dark desktop a picture is dark with light text, the hues unchanged;
+// on paper it is black on white whatever the desktop.
+void ChartsTest::picturesFollowThePaletteAndPaperIsWhite()
+{
+    QFETCH(QString, kind);
+    const std::unique_ptr<Chart> chart = MakeChart(kind, calc::ComputeMeasures(kColorectal));
+    QPalette dark;
+    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Text, QColor(0xF0, 0xF0, 0xF0));
+    chart->setPalette(dark);
+
+    const auto count = [](const QImage &image, const QColor &color) {
+        int pixels = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                pixels += Near(image.pixel(x, y), color, 12) ? 1 : 0;
+        }
+        return pixels;
+    };
+    const QImage screen = Render(*chart, {420, 300}, 1);
+    QCOMPARE(QColor(screen.pixel(0, 0)), QColor(0x20, 0x20, 0x20));
+    QVERIFY(count(screen, QColor(0xF0, 0xF0, 0xF0)) > 50); // text
+    QCOMPARE(count(screen, Qt::white), 0);
+    QVERIFY(count(screen, chart::kDisorder) > 20 || count(screen, chart::kHighlight) > 20);
+
+    QImage paper(420, 300, QImage::Format_ARGB32_Premultiplied);
+    paper.fill(Qt::magenta);
+    {
+        QPainter painter(&paper);
+        chart->render(painter, QRectF(0, 0, 420, 300), chart::Paper());
+    }
+    QCOMPARE(QColor(paper.pixel(0, 0)), QColor(Qt::white));
+    QCOMPARE(QColor(paper.pixel(419, 299)), QColor(Qt::white));
+    QVERIFY(count(paper, Qt::black) > 50);
+    QVERIFY(count(paper, Qt::white) > 420 * 300 / 2);
+}
+
 void ChartsTest::withoutDataOnlyTheBackground_data()
 {
     QTest::addColumn<QString>("kind");
@@ -456,7 +503,7 @@ void ChartsTest::withoutDataOnlyTheBackground()
     const QImage image = Render(*chart, {420, 300}, 1);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
-            QCOMPARE(QColor(image.pixel(x, y)), chart::kBackground);
+            QCOMPARE(QColor(image.pixel(x, y)), chart::ColorsOf(chart->palette()).background);
     }
     QVERIFY(chart->description().contains(u"nothing to show"_s));
 }

@@ -56,9 +56,8 @@ private slots:
     void enablingWithDetailsInFront();
     void tableCellsReachScreenReaders();
     void whatIfFieldAndSliderKeepInStep();
-    void copyPutsTheReportOnTheClipboard();
-    void exportWritesPdfAndPng();
-    void exportReportsAnUnwritablePath();
+    void whatIfShowsThePrevalenceAsTyped();
+    void noWhatIfClaimedForAnInvalidEntry();
 
 private:
     void enterCounts(const QString &tp, const QString &fp, const QString &fn, const QString &tn);
@@ -140,10 +139,10 @@ void DetailsTest::showsTheLastCalculation()
              u"About 1 in 21 people who test positive has the disorder. About 1 in 650 people who test negative "
              "has it all the same."_s);
     QCOMPARE(m_calculator->pppFld()->text(), u"4.8"_s);
-    QCOMPARE(cell(details, u"Positive predictive value"_s, 0), u"4.78"_s);
-    QCOMPARE(cell(details, u"Positive predictive value"_s, 1), u"2.92–7.73"_s);
+    QCOMPARE(cell(details, u"Positive predictive value"_s, 0), u"4.78 %"_s);
+    QCOMPARE(cell(details, u"Positive predictive value"_s, 1), u"2.92–7.73 %"_s);
     QCOMPARE(cell(details, u"Positive likelihood ratio"_s, 0), u"16.7"_s);
-    QCOMPARE(cell(details, u"Accuracy"_s, 1), u"96.5–97.2"_s);
+    QCOMPARE(cell(details, u"Accuracy"_s, 1), u"96.5–97.2 %"_s);
     QVERIFY(details->findChild<QLabel *>(u"methodsText"_s)->text().contains(u"Wilson score"_s));
 }
 
@@ -159,7 +158,7 @@ void DetailsTest::followsEveryCalculateAndClear()
     QTest::mouseClick(m_calculator->CalculateBtn(), Qt::LeftButton);
     QVERIFY(showsFigures(details));
     QVERIFY(sentence(details).startsWith(u"Of 1,000 people, 100 have the disorder"_s));
-    QCOMPARE(cell(details, u"Positive predictive value"_s, 0), u"52.6"_s);
+    QCOMPARE(cell(details, u"Positive predictive value"_s, 0), u"52.6 %"_s);
     QCOMPARE(cell(details, u"Positive predictive value"_s, 1), u"none: no sample"_s);
 
     QTest::mouseClick(m_calculator->ClearBtn(), Qt::LeftButton);
@@ -204,10 +203,12 @@ void DetailsTest::enablingWithDetailsInFront()
 
     QVERIFY(openDetails());
     Menu()->EnableMenuItems();
-    const QStringList enabled = {u"FileQuit"_s, u"ControlMenuItem"_s, u"AboutMenuItem"_s, u"AboutOrlix"_s,
-                                 u"Print"_s,    u"Export"_s,          u"EditCopy"_s};
+    // The Description window is not in front, so it can be brought there.
+    const QStringList enabled = {u"FileQuit"_s,      u"ControlMenuItem"_s, u"DescriptionMenuItem"_s,
+                                 u"AboutMenuItem"_s, u"AboutOrlix"_s,      u"Print"_s,
+                                 u"Export"_s,        u"EditCopy"_s,        u"FileClose"_s};
     for (const char *name : {"FileQuit", "ControlMenuItem", "DescriptionMenuItem", "DetailsMenuItem", "AboutMenuItem",
-                             "AboutOrlix", "Print", "Export", "EditCopy", "EditCut", "EditPaste"}) {
+                             "AboutOrlix", "Print", "Export", "EditCopy", "EditCut", "EditPaste", "FileClose"}) {
         const QString item = QString::fromLatin1(name);
         QVERIFY2(Menu()->Item(item)->isEnabled() == enabled.contains(item), name);
     }
@@ -224,7 +225,7 @@ void DetailsTest::tableCellsReachScreenReaders()
     QVERIFY(table && table->tableInterface());
     QAccessibleInterface *ppv = table->tableInterface()->cellAt(4, 1);
     QVERIFY(ppv && ppv->tableCellInterface());
-    QCOMPARE(ppv->text(QAccessible::Name), u"2.92–7.73"_s);
+    QCOMPARE(ppv->text(QAccessible::Name), u"2.92–7.73 %"_s);
     const QList<QAccessibleInterface *> headers = ppv->tableCellInterface()->rowHeaderCells();
     QCOMPARE(headers.size(), 1);
     QCOMPARE(headers.first()->text(QAccessible::Name), u"Positive predictive value"_s);
@@ -275,59 +276,62 @@ void DetailsTest::whatIfFieldAndSliderKeepInStep()
     QCOMPARE(sentence->text(), u"Choose a prevalence above 0 % and below 100 %."_s);
 }
 
-void DetailsTest::copyPutsTheReportOnTheClipboard()
-{
-    calculateColorectalTable();
-    QVERIFY(openDetails());
-    QApplication::clipboard()->clear();
-
-    QVERIFY(ChooseMenuItem(u"EditCopy"_s));
-    const QString report = QApplication::clipboard()->text();
-    QVERIFY(report.startsWith(kColorectalSentence + u"\n\n"_s));
-    QVERIFY(report.contains(u"\nPositive predictive value\t4.78\t2.92–7.73\n"_s));
-    QVERIFY(report.contains(u"Newcombe"_s) && report.contains(u"Mercaldo"_s));
-    QVERIFY(report.contains(u"In a group where 10 % have the disorder"_s));
-}
-
-void DetailsTest::exportWritesPdfAndPng()
+// A comma is the decimal point here too; what was typed stays, also through
+// the next Calculate, and is echoed as typed rather than rounded to 0.
+void DetailsTest::whatIfShowsThePrevalenceAsTyped()
 {
     calculateColorectalTable();
     DetailsWindow *details = openDetails();
     QVERIFY(details);
-    QTemporaryDir folder;
-    const QString pdf = folder.filePath(u"details.pdf"_s);
-    const QString png = folder.filePath(u"details.png"_s);
-    QVERIFY(details->saveExport(pdf));
-    QVERIFY(details->saveExport(png));
+    auto *field = details->findChild<QLineEdit *>(u"prevalenceFld"_s);
+    auto *sentence = details->findChild<QLabel *>(u"whatIfText"_s);
 
-    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
-        QSKIP("pdftotext is not installed");
-    QProcess pdftotext;
-    pdftotext.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
-    QVERIFY(pdftotext.waitForFinished(20000));
-    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
-    QVERIFY2(text.contains(kColorectalSentence.simplified()), qPrintable(text.left(400)));
-    QVERIFY(text.contains(u"Positive predictive value"_s) && text.contains(u"Mercaldo"_s));
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, u"0,5"_s);
+    QCOMPARE(field->text(), u"0.5"_s);
+    QCOMPARE(details->whatIfPrevalence(), 0.005);
+    QVERIFY2(sentence->text().startsWith(u"In a group where 0.5 % have the disorder"_s), qPrintable(sentence->text()));
 
-    const QImage image(png);
-    QCOMPARE(image.width(), 1400);
-    QVERIFY(image.height() > 2000);
-    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 2); // no temporary file left
+    field->selectAll();
+    QTest::keyClicks(field, u"0.0001"_s);
+    const QString typed = u"In a group where 0.0001 % have the disorder, 0.00167 % (95 % logit interval"_s;
+    QVERIFY2(sentence->text().startsWith(typed), qPrintable(sentence->text()));
+    QVERIFY(Activate(m_calculator));
+    QTest::mouseClick(m_calculator->CalculateBtn(), Qt::LeftButton);
+    QCOMPARE(field->text(), u"0.0001"_s);
+    QVERIFY2(sentence->text().startsWith(typed), qPrintable(sentence->text()));
 }
 
-void DetailsTest::exportReportsAnUnwritablePath()
+// After an entry that is no prevalence, neither the sentence nor the
+// pictures nor the report speak of the last good one.
+void DetailsTest::noWhatIfClaimedForAnInvalidEntry()
 {
     calculateColorectalTable();
     DetailsWindow *details = openDetails();
     QVERIFY(details);
-    QTemporaryDir folder;
-    const QString missing = folder.filePath(u"no such folder/details.pdf"_s);
+    auto *field = details->findChild<QLineEdit *>(u"prevalenceFld"_s);
+    const auto description = [details](const char *chart) {
+        return QAccessible::queryAccessibleInterface(details->findChild<QWidget *>(QString::fromLatin1(chart)))
+            ->text(QAccessible::Description);
+    };
+    QVERIFY(description("prevalenceCurves").contains(u"What if the prevalence were 10 %"_s));
+    QVERIFY(description("faganNomogram").contains(u"pre-test probability of 10 %"_s));
 
-    const MessageBoxAnswerer answerer;
-    QVERIFY(!details->saveExport(missing));
-    QVERIFY2(answerer.text().contains(u"could not save"_s) && answerer.text().contains(missing),
-             qPrintable(answerer.text()));
-    QVERIFY(!QFile::exists(missing));
+    for (const QString &entry : {u"100"_s, u"0"_s, QString()}) {
+        field->setFocus();
+        field->selectAll();
+        if (entry.isEmpty())
+            QTest::keyClick(field, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(field, entry);
+        QCOMPARE(details->findChild<QLabel *>(u"whatIfText"_s)->text(),
+                 u"Choose a prevalence above 0 % and below 100 %."_s);
+        QVERIFY2(!description("prevalenceCurves").contains(u"What if"_s), qPrintable(description("prevalenceCurves")));
+        QVERIFY2(description("faganNomogram").contains(u"pre-test probability of 0.300 %"_s),
+                 qPrintable(description("faganNomogram")));
+        QVERIFY(!details->report().contains(u"In a group where"_s));
+    }
 }
 
 QUORVANE_TEST_MAIN(DetailsTest)

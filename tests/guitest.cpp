@@ -9,16 +9,22 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
 void CalculatorTest::init()
 {
+    ForgetDetailsSettings();
     m_calculator = OpenCalculator();
     QVERIFY(m_calculator);
 }
 
-void CalculatorTest::cleanup() { DeleteAllWindows(); }
+void CalculatorTest::cleanup()
+{
+    DeleteAllWindows();
+    ForgetDetailsSettings();
+}
 
 ControlWindow *OpenCalculator()
 {
@@ -55,23 +61,39 @@ void DeleteAllWindows()
         delete window.data();
 }
 
+void ForgetDetailsSettings()
+{
+    QSettings(QStringLiteral("Quorvane"), QStringLiteral("Quorvane")).remove(QStringLiteral("Details"));
+}
+
 namespace {
 
-// Polls until the box opens, the tries run out, or the answerer is gone.
-void AnswerWhenOpen(const std::shared_ptr<QString> &text, int triesLeft)
+// Polls every 10 ms until step takes the modal window or the tries run out.
+void PollModal(const std::function<bool(QWidget *modal)> &step, int triesLeft)
 {
-    QTimer::singleShot(10, qApp, [text, triesLeft] {
-        if (text.use_count() == 1)
-            return;
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            *text = box->text();
-            box->button(QMessageBox::Ok)->click();
-        } else if (triesLeft > 0) {
-            AnswerWhenOpen(text, triesLeft - 1);
-        }
+    QTimer::singleShot(10, qApp, [step, triesLeft] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if ((!modal || !step(modal)) && triesLeft > 0)
+            PollModal(step, triesLeft - 1);
     });
 }
 
 } // namespace
 
-MessageBoxAnswerer::MessageBoxAnswerer() : m_text(std::make_shared<QString>()) { AnswerWhenOpen(m_text, 200); }
+void WhenModal(const std::function<bool(QWidget *modal)> &step) { PollModal(step, 200); }
+
+MessageBoxAnswerer::MessageBoxAnswerer() : m_text(std::make_shared<QString>())
+{
+    // Holds the text weakly, so that a box opening after the answerer is gone is left alone.
+    WhenModal([text = std::weak_ptr<QString>(m_text)](QWidget *modal) {
+        const std::shared_ptr<QString> answer = text.lock();
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!answer)
+            return true;
+        if (!box)
+            return false;
+        *answer = box->text();
+        box->button(QMessageBox::Ok)->click();
+        return true;
+    });
+}

@@ -7,6 +7,8 @@
 
 #include <QString>
 #include <QTest>
+
+#include <functional>
 #include <memory>
 
 class ControlWindow;
@@ -47,6 +49,15 @@ ControlWindow *OpenCalculator();
 
 // Deletes every window, as if the user had closed them.
 void DeleteAllWindows();
+
+// Forgets the Details window's place, size and "what if" prevalence, which it
+// keeps when it closes.
+void ForgetDetailsSettings();
+
+// Waits (without blocking the event loop) until a modal window that step
+// takes is open, and lets step act on it; step returns false to wait on.
+// Gives up after two seconds.
+void WhenModal(const std::function<bool(QWidget *modal)> &step);
 
 // Waits (without blocking the event loop) for the next modal message box,
 // records its text and presses its OK button. Gives up after two seconds so

@@ -1,0 +1,182 @@
+#include "report.h"
+
+#include "figures.h"
+#include "figuretext.h"
+#include "number.h"
+#include "wording.h"
+
+#include <QLocale>
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+using Section = Wording::Section;
+
+namespace {
+
+QString Escaped(const QString &text) { return text.toHtmlEscaped(); }
+
+QString Heading(Section section) { return u"<h3>"_s + Escaped(Wording::heading(section)) + u"</h3>"_s; }
+
+QString Paragraph(const QString &text) { return u"<p>"_s + Escaped(text) + u"</p>"_s; }
+
+// A number of the inputs, as the reader's locale writes it: with thousands
+// separators on paper, without them for a spreadsheet.
+QString InputNumber(double number, bool forSpreadsheet)
+{
+    const std::string digits = calc::ShortestFigure(number);
+    return forSpreadsheet ? FigureText::plain(digits) : FigureText::localized(digits);
+}
+
+// "<table>" rows of cells; the first row and column as headers when asked.
+QString HtmlTable(const QList<QStringList> &rows, bool headerRow)
+{
+    QString html = u"<table cellspacing=\"0\" cellpadding=\"4\" border=\"1\" style=\"border-collapse: collapse\">"_s;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        html += u"<tr>"_s;
+        for (qsizetype c = 0; c < rows[r].size(); ++c) {
+            const bool header = (headerRow && r == 0) || c == 0;
+            html += (header ? u"<th align=\"left\">"_s : u"<td align=\"right\">"_s) + Escaped(rows[r][c]) +
+                    (header ? u"</th>"_s : u"</td>"_s);
+        }
+        html += u"</tr>"_s;
+    }
+    return html + u"</table>"_s;
+}
+
+} // namespace
+
+Report::Report(calc::Measures measures, QStringList entryTexts, QString whatIfText, QDateTime created)
+    : m_measures(std::move(measures)), m_entryTexts(std::move(entryTexts)), m_whatIfText(std::move(whatIfText)),
+      m_created(std::move(created))
+{
+    while (m_entryTexts.size() < 7)
+        m_entryTexts.append(QString());
+}
+
+QString Report::title() { return tr("Details of the result"); }
+
+QString Report::dateLine() const
+{
+    const QLocale locale;
+    //: %1 is the date, %2 the time, %3 the program's name and %4 its version: "14 December 2026, 10:30 · Quorvane 3.0".
+    return tr("%1, %2 · %3 %4")
+        .arg(locale.toString(m_created.date(), QLocale::LongFormat),
+             locale.toString(m_created.time(), QLocale::ShortFormat), QCoreApplication::applicationName(),
+             QCoreApplication::applicationVersion());
+}
+
+// The counts as a table of two rows and two columns, or the three percentages.
+QList<Report::Row> Report::inputRows(bool forSpreadsheet) const
+{
+    const auto count = [&](int i) { return InputNumber(calc::Val(m_entryTexts[i].toStdString()), forSpreadsheet); };
+    const auto percent = [&](int i) {
+        return InputNumber(calc::PercentVal(m_entryTexts[i].toStdString()), forSpreadsheet);
+    };
+    QList<Row> rows;
+    if (m_measures.method == calc::Method::Counts) {
+        rows.append({QString(), {tr("Disorder present"), tr("Disorder absent")}, QString()});
+        rows.append({tr("Test positive"), {count(0), count(1)}, QString()});
+        rows.append({tr("Test negative"), {count(2), count(3)}, QString()});
+    } else {
+        rows.append({Wording::name(calc::Row::Prevalence), {percent(4)}, u"%"_s});
+        rows.append({Wording::name(calc::Row::Sensitivity), {percent(5)}, u"%"_s});
+        rows.append({Wording::name(calc::Row::FalsePositiveRate), {percent(6)}, u"%"_s});
+    }
+    return rows;
+}
+
+std::optional<Report::Row> Report::whatIfRow(bool forSpreadsheet) const
+{
+    const double whatIf = calc::PercentVal(m_whatIfText.toStdString());
+    if (!(whatIf > 0 && whatIf < 100))
+        return std::nullopt;
+    return Row{tr("Prevalence in another group"), {InputNumber(whatIf, forSpreadsheet)}, u"%"_s};
+}
+
+// Empty when no other group's prevalence is chosen.
+QString Report::whatIfSentence() const
+{
+    const double prevalence = calc::PercentVal(m_whatIfText.toStdString()) / 100;
+    if (!(prevalence > 0 && prevalence < 1))
+        return {};
+    return Wording::whatIfSentence(m_measures, prevalence, Wording::typedPercent(m_whatIfText));
+}
+
+QString Report::text() const
+{
+    const auto section = [](Section heading, const QString &body) {
+        return body.isEmpty() ? QString() : u"\n"_s + Wording::heading(heading) + u'\n' + body + u'\n';
+    };
+    QList<Row> rows = inputRows(true);
+    if (const std::optional<Row> whatIf = whatIfRow(true))
+        rows.append(*whatIf);
+    QString inputs;
+    for (const Row &row : rows)
+        inputs += (QStringList{row.name} + row.cells + (row.unit.isEmpty() ? QStringList() : QStringList{row.unit}))
+                      .join(u'\t') +
+                  u'\n';
+    inputs.chop(1);
+
+    QString measures = QStringList{tr("Measure"), tr("Value"), tr("Lower"), tr("Upper"), tr("Unit")}.join(u'\t');
+    for (const calc::Measure &measure : m_measures.table) {
+        const auto plain = [&measure](double number) { return FigureText::plain(measure.figure(number)); };
+        QStringList cells = {Wording::name(measure.row), measure.value ? plain(*measure.value) : Wording::notDefined()};
+        cells << (measure.interval ? plain(measure.interval->low) : QString())
+              << (measure.interval ? plain(measure.interval->high) : QString())
+              << (measure.isRatio() ? QString() : u"%"_s);
+        measures += u'\n' + cells.join(u'\t');
+    }
+
+    return title() + u'\n' + dateLine() + u'\n' + section(Section::Inputs, inputs) +
+           section(Section::NaturalFrequencies, Wording::frequencySentence(m_measures.frequencies)) +
+           section(Section::PlainWords, Wording::plainWords(m_measures)) + section(Section::Measures, measures) +
+           section(Section::AnotherGroup, whatIfSentence()) + section(Section::Methods, Wording::methods(m_measures));
+}
+
+// The inputs as a table, then the "what if" prevalence below it.
+QString Report::headerHtml() const
+{
+    QList<QStringList> rows;
+    for (const Row &row : inputRows(false)) {
+        QStringList cells = row.cells;
+        if (!row.unit.isEmpty())
+            cells.last() = FigureText::withPercentSign(cells.last());
+        rows.append(QStringList{row.name} + cells);
+    }
+    QString html = u"<h2>"_s + Escaped(title()) + u"</h2>"_s + Paragraph(dateLine()) + Heading(Section::Inputs) +
+                   HtmlTable(rows, m_measures.method == calc::Method::Counts);
+    if (const std::optional<Row> whatIf = whatIfRow(false)) {
+        //: %1 is "Prevalence in another group", %2 a percentage.
+        html += Paragraph(tr("%1: %2").arg(whatIf->name, FigureText::withPercentSign(whatIf->cells.value(0))));
+    }
+    return html;
+}
+
+QString Report::sentencesHtml() const
+{
+    return Heading(Section::NaturalFrequencies) + Paragraph(Wording::frequencySentence(m_measures.frequencies)) +
+           Heading(Section::PlainWords) + Paragraph(Wording::plainWords(m_measures));
+}
+
+QString Report::measuresHtml() const
+{
+    QList<QStringList> rows = {{tr("Measure"), tr("Value"), tr("95 % interval")}};
+    for (const calc::Measure &measure : m_measures.table) {
+        const auto withUnit = [&measure](const QString &figures) {
+            return measure.isRatio() || figures.isEmpty() ? figures : FigureText::withPercentSign(figures);
+        };
+        rows.append({Wording::name(measure.row),
+                     measure.value ? withUnit(FigureText::value(measure)) : Wording::notDefined(),
+                     withUnit(FigureText::interval(measure))});
+    }
+    return Heading(Section::Measures) + HtmlTable(rows, true);
+}
+
+QString Report::whatIfHtml() const
+{
+    const QString sentence = whatIfSentence();
+    return sentence.isEmpty() ? QString() : Heading(Section::AnotherGroup) + Paragraph(sentence);
+}
+
+QString Report::methodsHtml() const { return Heading(Section::Methods) + Paragraph(Wording::methods(m_measures)); }

@@ -1,0 +1,56 @@
+#pragma once
+
+// The report of the Details window, the same for the clipboard, paper and a
+// picture: a title with the date and the program's version, the inputs as
+// entered with the "what if" prevalence, the sentences, the measures and the
+// methods.
+//
+//   calculation, "what if" text, time --> Report
+//   Report::text()  --> Edit > Copy: sections of text, with the inputs and the
+//                       measures as tab-separated rows of plain numbers
+//   Report::*Html() --> DetailsPages, with the pictures between the blocks
+
+#include "measures.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QStringList>
+
+#include <optional>
+
+class Report {
+    Q_DECLARE_TR_FUNCTIONS(Report)
+
+public:
+    // entryTexts are the seven texts Calculate read, whatIfText the "what if"
+    // prevalence in per cent as typed.
+    Report(calc::Measures measures, QStringList entryTexts, QString whatIfText, QDateTime created);
+
+    [[nodiscard]] static QString title();
+
+    // For the clipboard.
+    [[nodiscard]] QString text() const;
+
+    // Rich-text blocks, in the report's order.
+    [[nodiscard]] QString headerHtml() const; // title, date and version, inputs
+    [[nodiscard]] QString sentencesHtml() const;
+    [[nodiscard]] QString measuresHtml() const;
+    [[nodiscard]] QString whatIfHtml() const;
+    [[nodiscard]] QString methodsHtml() const;
+
+private:
+    struct Row {
+        QString name;
+        QStringList cells; // numbers as entered or computed, localized
+        QString unit;      // "%", or empty
+    };
+    [[nodiscard]] QString dateLine() const;
+    [[nodiscard]] QList<Row> inputRows(bool forSpreadsheet) const;
+    [[nodiscard]] std::optional<Row> whatIfRow(bool forSpreadsheet) const;
+    [[nodiscard]] QString whatIfSentence() const;
+
+    calc::Measures m_measures;
+    QStringList m_entryTexts;
+    QString m_whatIfText;
+    QDateTime m_created;
+};
