@@ -89,6 +89,7 @@ DetailsWindow::DetailsWindow(QWidget *parent) : QMainWindow(parent), ui(std::mak
                                            {ui->anotherGroupHeading, Section::AnotherGroup},
                                            {ui->methodsHeading, Section::Methods}})
         heading->setText(Wording::heading(section));
+    ui->measuresTable->setAccessibleName(Wording::heading(Section::Measures));
 
     // The table is as wide and as tall as its texts, whatever the font.
     ui->measuresTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

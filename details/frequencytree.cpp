@@ -66,9 +66,15 @@ QString FrequencyTree::description() const
 {
     if (!m_frequencies)
         return tr("Frequency tree: nothing to show until there is a result.");
-    //: %1 is the sentence in natural frequencies.
-    return tr("Frequency tree. %1 The two boxes of the people who test positive have thick orange borders.")
-        .arg(Wording::frequencySentence(*m_frequencies));
+    const calc::Frequencies &f = *m_frequencies;
+    const auto count = [](double people) { return FigureText::count(people); };
+    //: The boxes of the tree, top to bottom, left to right; %1 to %7 are numbers of people, %8 the sentence
+    //: under the tree.
+    return tr("Frequency tree. At the top, all the people: %1. Below them, with the disorder: %2, and without it: %3. "
+              "With the disorder, test positive: %4, test negative: %5. Without it, test positive: %6, test "
+              "negative: %7. %8")
+        .arg(count(f.population), count(f.withDisorder), count(f.withoutDisorder), count(f.truePositive),
+             count(f.falseNegative), count(f.falsePositive), count(f.trueNegative), ppvSentence());
 }
 
 void FrequencyTree::paintChart(QPainter &painter, const QRectF &area, const chart::Colors &colors) const

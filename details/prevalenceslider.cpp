@@ -1,9 +1,11 @@
 #include "prevalenceslider.h"
 
+#include "figuretext.h"
 #include "logscale.h"
+#include "measures.h"
+#include "number.h"
 
 #include <QAccessibleWidget>
-#include <QLocale>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -29,7 +31,7 @@ public:
     [[nodiscard]] QString text(QAccessible::Text type) const override
     {
         if (type == QAccessible::Value)
-            return QLocale().toString(percent(), 'g', 3);
+            return FigureText::withPercentSign(FigureText::plain(calc::TypedPrevalence(slider()->prevalence())));
         return QAccessibleWidget::text(type);
     }
 
@@ -44,7 +46,8 @@ public:
 
 private:
     [[nodiscard]] PrevalenceSlider *slider() const { return static_cast<PrevalenceSlider *>(widget()); }
-    [[nodiscard]] double percent() const { return 100 * slider()->prevalence(); }
+    // As the field beside it shows it: "10", not 10.016 for the position nearest 10 %.
+    [[nodiscard]] double percent() const { return calc::Val(calc::TypedPrevalence(slider()->prevalence())); }
 };
 
 QAccessibleInterface *PrevalenceSliderAccessibleFactory(const QString &, QObject *object)

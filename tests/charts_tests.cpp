@@ -516,17 +516,19 @@ void ChartsTest::accessibleAsGraphicsWithTheirNumbers_data()
     QTest::addColumn<QStringList>("numbers");
 
     QTest::newRow("tree") << u"tree"_s << kColorectal << u"Frequency tree"_s
-                          << QStringList{u"Of 10,000 people, 30 have the disorder"_s, u"9,970"_s,
-                                         u"of the 314 people who test positive, 15 have the disorder: 4.78 %"_s};
+                          << QStringList{u"all the people: 10,000"_s, u"with the disorder: 30, and without it: 9,970"_s,
+                                         u"Without it, test positive: 299, test negative: 9,671."_s,
+                                         u"Of the 314 people who test positive (thick orange boxes), 15 have the "
+                                         u"disorder: 4.78 %."_s};
     QTest::newRow("tree, clinic") << u"tree"_s << kClinic << u"Frequency tree"_s
                                   << QStringList{
-                                         u"Of 1,000 people, 100 have the disorder"_s,
-                                         u"of the 171 people who test positive, 90 have the disorder: 52.6 %"_s};
+                                         u"all the people: 1,000"_s, u"with the disorder: 100"_s,
+                                         u"Of the 171 people who test positive (thick orange boxes), 90 have the "
+                                         u"disorder: 52.6 %."_s};
     QTest::newRow("tree, one of each") << u"tree"_s << calc::EntryTexts{.tp = "1", .fp = "1", .fn = "1", .tn = "1"}
                                        << u"Frequency tree"_s
-                                       << QStringList{u"Of 4 people, 2 have the disorder, and 1 of them tests "
-                                                      u"positive. Of the 2 people without the disorder, 1 also "
-                                                      u"tests positive."_s};
+                                       << QStringList{u"Of the 2 people who test positive (thick orange boxes), 1 "
+                                                      u"has the disorder: 50.0 %."_s};
     QTest::newRow("icons") << u"icons"_s << kColorectal << u"Icon array"_s
                            << QStringList{u"314 people who test positive"_s, u"5 have the disorder, 95 do not"_s,
                                           u"4.78 %"_s};
@@ -592,7 +594,7 @@ void ChartsTest::extremesRenderWithoutJunk_data()
         row("LR+ too large") << k << ratioTooLarge << QSize(420, 300)
                              << (nomogram ? u"Too large to write as a number"_s : u""_s);
         row("1e12 people") << k << trillion << QSize(420, 300)
-                           << (k == u"tree" ? u"Of 1,000,000,000,000 people"_s : u""_s);
+                           << (k == u"tree" ? u"all the people: 1,000,000,000,000"_s : u""_s);
         row("not whole") << k << notWhole << QSize(800, 300) << u""_s;
     }
 }
