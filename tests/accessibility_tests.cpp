@@ -92,6 +92,8 @@ void AccessibilityTest::namesSayWhatTheControlsAre()
     QCOMPARE(nameOf(m_calculator->CalculateBtn()), u"Calculate"_s);
     QCOMPARE(nameOf(m_calculator->ClearBtn()), u"Clear"_s);
     QVERIFY(nameOf(m_calculator->Canvas2()).startsWith(u"Information"_s));
+    QCOMPARE(nameOf(AboutWnd()), u"About Quorvane"_s);
+    QVERIFY(AboutWnd()->windowTitle().isEmpty());
 }
 
 void AccessibilityTest::informationIconIsAButtonForScreenReaders()

@@ -7,15 +7,19 @@
 #include "guitest.h"
 #include "menubar.h"
 #include "number.h"
+#include "placement.h"
 
 #include <QAccessible>
 #include <QAccessibleTableCellInterface>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
@@ -58,6 +62,14 @@ private slots:
     void whatIfFieldAndSliderKeepInStep();
     void whatIfShowsThePrevalenceAsTyped();
     void noWhatIfClaimedForAnInvalidEntry();
+    void placesBesideTheCalculator_data();
+    void placesBesideTheCalculator();
+    void rowsStackWhereTwoColumnsDoNotFit_data();
+    void rowsStackWhereTwoColumnsDoNotFit();
+    void largeFontGrowsTheTableAndThePictures();
+    void escapeAndCtrlWClose();
+    void keyboardStartsAtTheFirstSentenceAndReadsDefinitions();
+    void keepsWhatIfAndPlaceWhenReopened();
 
 private:
     void enterCounts(const QString &tp, const QString &fp, const QString &fn, const QString &tn);
@@ -332,6 +344,168 @@ void DetailsTest::noWhatIfClaimedForAnInvalidEntry()
                  qPrintable(description("faganNomogram")));
         QVERIFY(!details->report().contains(u"In a group where"_s));
     }
+}
+
+void DetailsTest::placesBesideTheCalculator_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("calculator");
+    QTest::addColumn<QRect>("entries");
+    QTest::addColumn<QRect>("expected");
+
+    const QRect laptop(0, 0, 1366, 768);
+    // Where openbox puts it: in the middle; without a window manager: at 0, 0.
+    QTest::newRow("room on the right") << laptop << QRect(0, 0, 517, 490) << QRect(213, 130, 265, 215)
+                                       << QRect(525, 0, 841, 700);
+    QTest::newRow("centred, the right is just wide enough")
+        << laptop << QRect(425, 145, 517, 478) << QRect(638, 275, 265, 215) << QRect(950, 68, 416, 700);
+    QTest::newRow("at the right edge, room on the left")
+        << laptop << QRect(849, 0, 517, 490) << QRect(1062, 130, 265, 215) << QRect(0, 0, 841, 700);
+    QTest::newRow("room below") << QRect(0, 0, 1000, 1200) << QRect(240, 0, 517, 490) << QRect(453, 130, 265, 215)
+                                << QRect(50, 498, 950, 700);
+    // No room around it: the narrow window where it covers none of the fields.
+    QTest::newRow("1024 x 768, centred") << QRect(0, 0, 1024, 768) << QRect(254, 145, 517, 478)
+                                         << QRect(467, 275, 265, 215) << QRect(0, 68, 390, 700);
+    // Nowhere free of them: where it covers the least.
+    QTest::newRow("800 x 600") << QRect(0, 0, 800, 600) << QRect(0, 0, 517, 490) << QRect(213, 130, 265, 215)
+                               << QRect(410, 0, 390, 600);
+    // A panel takes the top of the screen.
+    QTest::newRow("below a panel") << QRect(0, 32, 1366, 736) << QRect(0, 32, 517, 490) << QRect(213, 162, 265, 215)
+                                   << QRect(525, 32, 841, 700);
+}
+
+void DetailsTest::placesBesideTheCalculator()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, calculator);
+    QFETCH(QRect, entries);
+    QFETCH(QRect, expected);
+    const QRect placed = PlaceBesideCalculator(calculator, entries, QSize(950, 700), QSize(390, 300), screen);
+    QCOMPARE(placed, expected);
+    QVERIFY(screen.contains(placed));
+}
+
+void DetailsTest::rowsStackWhereTwoColumnsDoNotFit_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("sideBySide");
+    QTest::newRow("wide") << 1000 << true;
+    QTest::newRow("beside the calculator on a 1024 screen") << 505 << false;
+    QTest::newRow("narrow") << 420 << false;
+}
+
+// Side by side or one above the other, the pictures keep a legible size, the
+// slider a usable width, and nothing needs a horizontal scroll bar.
+void DetailsTest::rowsStackWhereTwoColumnsDoNotFit()
+{
+    QFETCH(int, width);
+    QFETCH(bool, sideBySide);
+    calculateColorectalTable();
+    DetailsWindow *details = openDetails();
+    QVERIFY(details);
+    details->resize(width, 700);
+    QTRY_COMPARE(details->width(), width);
+    QApplication::processEvents();
+
+    auto *tree = details->findChild<QWidget *>(u"frequencyTree"_s);
+    auto *icons = details->findChild<QWidget *>(u"iconArray"_s);
+    QTRY_COMPARE(tree->y() == icons->y(), sideBySide);
+    QCOMPARE(icons->x() > tree->x(), sideBySide);
+    for (const char *name : {"frequencyTree", "iconArray", "prevalenceCurves", "faganNomogram"}) {
+        auto *chart = details->findChild<QWidget *>(QString::fromLatin1(name));
+        QVERIFY2(chart->width() >= chart->minimumSizeHint().width(), name);
+        QVERIFY2(std::abs(chart->height() - chart->width() * 300 / 420) <= 1, name);
+    }
+    QVERIFY(details->findChild<QSlider *>(u"prevalenceSlider"_s)->width() >= 200);
+    auto *scroll = details->findChild<QScrollArea *>(u"contentPage"_s);
+    QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+}
+
+// With a 15 pt desktop font the table still shows every row whole, and the
+// pictures grow, so that their text grows with the font.
+void DetailsTest::largeFontGrowsTheTableAndThePictures()
+{
+    const QFont normal = QApplication::font();
+    QFont large = normal;
+    large.setPointSizeF(15);
+    QApplication::setFont(large);
+    calculateColorectalTable();
+    DetailsWindow *details = openDetails();
+    QApplication::setFont(normal);
+    QVERIFY(details);
+
+    auto *table = details->findChild<QTableWidget *>(u"measuresTable"_s);
+    int rows = table->horizontalHeader()->height() + 2 * table->frameWidth();
+    for (int row = 0; row < table->rowCount(); ++row)
+        rows += table->rowHeight(row);
+    QCOMPARE(table->height(), rows);
+    QCOMPARE(table->verticalScrollBar()->maximum(), 0);
+    QVERIFY(table->rowHeight(0) >= QFontMetrics(large).height());
+    int columns = table->verticalHeader()->width() + 2 * table->frameWidth();
+    for (int column = 0; column < table->columnCount(); ++column)
+        columns += table->columnWidth(column);
+    QVERIFY(table->width() >= columns);
+    QVERIFY(QFontMetrics(large).horizontalAdvance(u"99.74–99.906 %"_s) <= table->columnWidth(1));
+
+    auto *tree = details->findChild<QWidget *>(u"frequencyTree"_s);
+    const double scale = QFontInfo(large).pixelSize() / 12.0;
+    QVERIFY2(tree->minimumSizeHint().width() >= int(420 * scale * 0.8) - 1, qPrintable(QString::number(scale)));
+}
+
+void DetailsTest::escapeAndCtrlWClose()
+{
+    calculateColorectalTable();
+    for (const QKeyCombination key : {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::CTRL | Qt::Key_W)}) {
+        QPointer<DetailsWindow> details = openDetails();
+        QVERIFY(details);
+        QTest::keyClick(details->focusWidget(), key.key(), key.keyboardModifiers());
+        QTRY_VERIFY(!details);
+    }
+}
+
+// The keyboard starts where it shows, at the first sentence; moving through
+// the table shows each measure's definition, which screen readers have in
+// each cell's description.
+void DetailsTest::keyboardStartsAtTheFirstSentenceAndReadsDefinitions()
+{
+    calculateColorectalTable();
+    DetailsWindow *details = openDetails();
+    QVERIFY(details);
+    QCOMPARE(details->focusWidget(), details->findChild<QWidget *>(u"sentenceText"_s));
+
+    auto *table = details->findChild<QTableWidget *>(u"measuresTable"_s);
+    auto *definition = details->findChild<QLabel *>(u"definitionText"_s);
+    table->setFocus();
+    table->setCurrentCell(0, 0);
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(definition->text(), u"Sensitivity: The share of people with the disorder who test positive."_s);
+    QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(table)->tableInterface()->cellAt(1, 0);
+    QCOMPARE(cell->text(QAccessible::Description), u"The share of people with the disorder who test positive."_s);
+}
+
+// Closed and opened again, Details comes back where it was, as large, with
+// the same "what if" prevalence; so it does after a restart, from the
+// settings it keeps.
+void DetailsTest::keepsWhatIfAndPlaceWhenReopened()
+{
+    calculateColorectalTable();
+    DetailsWindow *details = openDetails();
+    QVERIFY(details);
+    auto *field = details->findChild<QLineEdit *>(u"prevalenceFld"_s);
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, u"2.5"_s);
+    details->setGeometry(QRect(QPoint(100, 120), QSize(640, 520)));
+    const QRect frame = details->frameGeometry();
+    details->close();
+    QTRY_VERIFY(!OpenDetailsWindow());
+
+    details = openDetails();
+    QVERIFY(details);
+    QCOMPARE(details->findChild<QLineEdit *>(u"prevalenceFld"_s)->text(), u"2.5"_s);
+    QCOMPARE(details->whatIfPrevalence(), 0.025);
+    QVERIFY(details->findChild<QLabel *>(u"whatIfText"_s)->text().startsWith(u"In a group where 2.5 % have"_s));
+    QCOMPARE(details->frameGeometry(), frame);
 }
 
 QUORVANE_TEST_MAIN(DetailsTest)
