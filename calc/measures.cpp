@@ -105,33 +105,6 @@ void SetRatio(Measure &row, double value)
         row.why = Undefined::TooLarge;
 }
 
-// ln of a likelihood ratio, and the variance of that estimate (zero without a
-// sample). NaN when the ratio is 0 / 0.
-struct LogRatio {
-    double log = 0, variance = 0;
-};
-
-struct LogRatios {
-    LogRatio positive, negative;
-};
-
-// With counts, ln LR+ = ln(tp / n1) - ln(fp / n0) with the variance
-// 1/tp - 1/n1 + 1/fp - 1/n0, written as (fn / n1) / tp + (tn / n0) / fp so that
-// no two infinities are subtracted; LR- likewise with fn and tn. The same
-// figures give the logit intervals of the predictive values.
-LogRatios LikelihoodRatios(Method method, const Entries &e)
-{
-    if (method == Method::Percentages)
-        return {{.log = std::log(e.dt) - std::log(e.t), .variance = 0},
-                {.log = std::log(100 - e.dt) - std::log(100 - e.t), .variance = 0}};
-    const double logWith = LogSum(e.tp, e.fn);
-    const double logWithout = LogSum(e.fp, e.tn);
-    return {{.log = std::log(e.tp) - logWith - std::log(e.fp) + logWithout,
-             .variance = Share(e.fn, e.tp) / e.tp + Share(e.tn, e.fp) / e.fp},
-            {.log = std::log(e.fn) - logWith - std::log(e.tn) + logWithout,
-             .variance = Share(e.tp, e.fn) / e.fn + Share(e.fp, e.tn) / e.tn}};
-}
-
 // A ratio from counts, computed directly, with its log-method interval when
 // that fits in a double.
 void SetLogRatio(Measure &row, double value, const LogRatio &ratio)
@@ -145,19 +118,6 @@ void SetLogRatio(Measure &row, double value, const LogRatio &ratio)
 }
 
 double Expit(double logit) { return 1 / (1 + std::exp(-logit)); }
-
-// A probability from its logit, with the 95 % interval of a sample's variance.
-void SetFromLogit(double logit, std::optional<double> variance, std::optional<double> &value,
-                  std::optional<Interval> &interval)
-{
-    if (std::isnan(logit))
-        return;
-    value = Expit(logit);
-    if (variance) {
-        const double margin = kZ * std::sqrt(*variance);
-        interval = Around(*value, Expit(logit - margin), Expit(logit + margin));
-    }
-}
 
 // A population split by disorder, then by test, from three fractions; in
 // whole people down the tree when whole.
@@ -285,6 +245,35 @@ PlainFraction OneInKind(PlainFraction::Kind kind, double fraction)
 }
 
 } // namespace
+
+// With counts, ln LR+ = ln(tp / n1) - ln(fp / n0) with the variance
+// 1/tp - 1/n1 + 1/fp - 1/n0, written as (fn / n1) / tp + (tn / n0) / fp so that
+// no two infinities are subtracted; LR- likewise with fn and tn. The same
+// figures give the logit intervals of the predictive values.
+LogRatios LikelihoodRatios(Method method, const Entries &e)
+{
+    if (method == Method::Percentages)
+        return {{.log = std::log(e.dt) - std::log(e.t), .variance = 0},
+                {.log = std::log(100 - e.dt) - std::log(100 - e.t), .variance = 0}};
+    const double logWith = LogSum(e.tp, e.fn);
+    const double logWithout = LogSum(e.fp, e.tn);
+    return {{.log = std::log(e.tp) - logWith - std::log(e.fp) + logWithout,
+             .variance = Share(e.fn, e.tp) / e.tp + Share(e.tn, e.fp) / e.fp},
+            {.log = std::log(e.fn) - logWith - std::log(e.tn) + logWithout,
+             .variance = Share(e.tp, e.fn) / e.fn + Share(e.fp, e.tn) / e.tn}};
+}
+
+void SetFromLogit(double logit, std::optional<double> variance, std::optional<double> &value,
+                  std::optional<Interval> &interval)
+{
+    if (std::isnan(logit))
+        return;
+    value = Expit(logit);
+    if (variance) {
+        const double margin = kZ * std::sqrt(*variance);
+        interval = Around(*value, Expit(logit - margin), Expit(logit + margin));
+    }
+}
 
 bool Measure::isRatio() const { return row == Row::PositiveLikelihoodRatio || row == Row::NegativeLikelihoodRatio; }
 

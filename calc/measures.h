@@ -85,6 +85,21 @@ struct Measures {
 // nullopt when Calculate shows a message instead of a result.
 [[nodiscard]] std::optional<Measures> ComputeMeasures(const EntryTexts &texts);
 
+// ln of a test's likelihood ratios and the variances of those estimates
+// (zero without a sample, as with percentages); NaN where a ratio is 0 / 0.
+struct LogRatio {
+    double log = 0, variance = 0;
+};
+struct LogRatios {
+    LogRatio positive, negative;
+};
+[[nodiscard]] LogRatios LikelihoodRatios(Method method, const Entries &entries);
+
+// A probability from its logit, with the 95 % interval of a sample's variance
+// when there is one; nothing for a NaN logit.
+void SetFromLogit(double logit, std::optional<double> variance, std::optional<double> &value,
+                  std::optional<Interval> &interval);
+
 // Fractions at another prevalence, 0 < prevalence < 1 (all nullopt outside),
 // with 95 % logit intervals when the measures come from counts.
 struct PredictiveValues {

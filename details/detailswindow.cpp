@@ -9,6 +9,7 @@
 #include "detailspages.h"
 #include "entryfilter.h"
 #include "figuretext.h"
+#include "keyfilter.h"
 #include "menubar.h"
 #include "number.h"
 #include "placement.h"
@@ -87,18 +88,48 @@ DetailsWindow::DetailsWindow(QWidget *parent) : QMainWindow(parent), ui(std::mak
                                            {ui->plainWordsHeading, Section::PlainWords},
                                            {ui->measuresHeading, Section::Measures},
                                            {ui->anotherGroupHeading, Section::AnotherGroup},
+                                           {ui->secondTestHeading, Section::SecondTest},
                                            {ui->methodsHeading, Section::Methods}})
         heading->setText(Wording::heading(section));
     ui->measuresTable->setAccessibleName(Wording::heading(Section::Measures));
+    ui->rulesTable->setAccessibleName(Wording::heading(Section::SecondTest));
+    ui->rulesTable->setVerticalHeaderLabels({Wording::bothPositiveRule(), Wording::eitherPositiveRule()});
+    ui->rulesTable->setHorizontalHeaderLabels(
+        {Wording::name(calc::Row::Sensitivity), Wording::name(calc::Row::Specificity)});
+    ui->assumptionText->setText(Wording::twoTestsAssumption());
 
     // The table is as wide and as tall as its texts, whatever the font.
-    ui->measuresTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    ui->measuresTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (QTableWidget *table : {ui->measuresTable, ui->rulesTable}) {
+        table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    }
 
     // Escape closes the window, as the File menu's Close does.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
-    ui->prevalenceFld->installEventFilter(this);
+    // The key rules of the calculator's fields: digits in the counts; in the
+    // percentages digits and a decimal point, a comma taken for it.
+    const auto percentKeys = [](QLineEdit *field) {
+        return [field](const QString &key) { return PercentKeyDown(field, key, [] { QApplication::beep(); }); };
+    };
+    const auto countKeys = [](const QString &key) {
+        if (calc::IsCountKey(key.toStdString()))
+            return false;
+        QApplication::beep();
+        return true;
+    };
+    m_keyDown = {{ui->prevalenceFld, percentKeys(ui->prevalenceFld)},
+                 {ui->secondTpFld, countKeys},
+                 {ui->secondFpFld, countKeys},
+                 {ui->secondFnFld, countKeys},
+                 {ui->secondTnFld, countKeys},
+                 {ui->secondSensitivityFld, percentKeys(ui->secondSensitivityFld)},
+                 {ui->secondFalsePositiveFld, percentKeys(ui->secondFalsePositiveFld)}};
+    for (auto field = m_keyDown.keyBegin(); field != m_keyDown.keyEnd(); ++field) {
+        (*field)->installEventFilter(this);
+        if (*field != ui->prevalenceFld)
+            connect(static_cast<QLineEdit *>(*field), &QLineEdit::textEdited, this, &DetailsWindow::UpdateSecondTest);
+    }
     connect(ui->prevalenceSlider, &QSlider::valueChanged, this, [this] {
         // The value a person reads in the field is the one used.
         ui->prevalenceFld->setText(FigureText::plain(calc::TypedPrevalence(ui->prevalenceSlider->prevalence())));
@@ -165,17 +196,15 @@ void DetailsWindow::Place()
 
 bool DetailsWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->prevalenceFld) {
+    if (const auto handler = m_keyDown.constFind(watched); handler != m_keyDown.cend()) {
         // Ctrl+C without a selection copies the report, as Edit > Copy does
         // there: the field then lets the shortcut through to the menu.
         if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy) &&
-            !ui->prevalenceFld->hasSelectedText()) {
+            !static_cast<QLineEdit *>(watched)->hasSelectedText()) {
             event->ignore();
             return true;
         }
-        if (FilterEntryEvent(watched, event, [this](const QString &key) {
-                return PercentKeyDown(ui->prevalenceFld, key, [] { QApplication::beep(); });
-            }))
+        if (FilterEntryEvent(watched, event, *handler))
             return true;
     }
     return QMainWindow::eventFilter(watched, event);
@@ -191,7 +220,7 @@ void DetailsWindow::resizeEvent(QResizeEvent *event)
 int DetailsWindow::OneColumnWidth() const
 {
     int widest = 0;
-    for (const QBoxLayout *row : {ui->picturesRow, ui->measuresRow, ui->whatIfRow}) {
+    for (const QBoxLayout *row : {ui->picturesRow, ui->measuresRow, ui->whatIfRow, ui->secondTestRow}) {
         for (int i = 0; i < row->count(); ++i)
             widest = std::max(widest, row->itemAt(i)->minimumSize().width());
     }
@@ -208,7 +237,7 @@ void DetailsWindow::ArrangeRows(int windowWidth)
     const QMargins margins = ui->contentLayout->contentsMargins();
     const int width =
         windowWidth - ui->contentPage->verticalScrollBar()->sizeHint().width() - margins.left() - margins.right();
-    for (QBoxLayout *row : {ui->picturesRow, ui->measuresRow, ui->whatIfRow}) {
+    for (QBoxLayout *row : {ui->picturesRow, ui->measuresRow, ui->whatIfRow, ui->secondTestRow}) {
         const int needed =
             row->itemAt(0)->minimumSize().width() + row->spacing() + row->itemAt(1)->minimumSize().width();
         row->setDirection(needed <= width ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
@@ -277,6 +306,7 @@ void DetailsWindow::FillTable()
         table->setItem(row, 1, range);
         ++row;
     }
+    table->updateGeometry(); // as large as its texts, which have just changed
     ShowDefinition(table->currentRow());
 }
 
@@ -320,6 +350,58 @@ void DetailsWindow::SetWhatIf(const QString &text)
     ui->whatIfText->setText(sentence);
     ui->prevalenceFld->setAccessibleDescription(summary);
     ui->prevalenceSlider->setAccessibleDescription(summary);
+    UpdateSecondTest();
+}
+
+QStringList DetailsWindow::SecondTestTexts() const
+{
+    return {ui->secondTpFld->text(), ui->secondFpFld->text(),          ui->secondFnFld->text(),
+            ui->secondTnFld->text(), ui->secondSensitivityFld->text(), ui->secondFalsePositiveFld->text()};
+}
+
+calc::SecondTestReading DetailsWindow::SecondTestReading() const
+{
+    const QStringList texts = SecondTestTexts();
+    std::array<std::string, 6> owned;
+    for (std::size_t i = 0; i < owned.size(); ++i)
+        owned[i] = texts[qsizetype(i)].toStdString();
+    return calc::ReadSecondTest({owned[0], owned[1], owned[2], owned[3], owned[4], owned[5]});
+}
+
+// At the "what if" prevalence, or the first test's own when none is chosen.
+void DetailsWindow::UpdateSecondTest()
+{
+    const std::optional<calc::Measures> &measures = LastCalculation()->measures();
+    if (!measures)
+        return;
+    const calc::SecondTestReading reading = SecondTestReading();
+    const bool given = reading.test.has_value();
+    ui->secondTestResults->setVisible(given);
+    ui->secondTestPictures->setVisible(given);
+    ui->secondTestText->setVisible(reading.input != calc::SecondTestInput::None);
+    if (!given) {
+        ui->secondTestText->setText(Wording::secondTestProblem(reading.input));
+        ui->secondTestTree->clear();
+        ui->chainedNomogram->clear();
+        ui->methodsText->setText(Wording::methods(*measures));
+        return;
+    }
+    const Report::Group group = Report::SecondTestGroup(*measures, m_whatIfText);
+    const calc::TwoTests tests = calc::CombineTests(*measures, *reading.test, group.prevalence);
+    ui->secondTestText->setText(Wording::twoTestsSentence(tests, group.percentText));
+    ui->secondTestFrequencies->setText(Wording::twoTestsFrequencySentence(tests.frequencies));
+    ui->secondTestPlainWords->setText(Wording::twoTestsPlainWords(tests));
+    const auto percent = [](double fraction) {
+        return new QTableWidgetItem(FigureText::withPercentSign(FigureText::fraction(fraction)));
+    };
+    ui->rulesTable->setItem(0, 0, percent(tests.bothPositiveRule.sensitivity));
+    ui->rulesTable->setItem(0, 1, percent(tests.bothPositiveRule.specificity));
+    ui->rulesTable->setItem(1, 0, percent(tests.eitherPositiveRule.sensitivity));
+    ui->rulesTable->setItem(1, 1, percent(tests.eitherPositiveRule.specificity));
+    ui->rulesTable->updateGeometry(); // as large as its texts, which have just changed
+    ui->secondTestTree->setFrequencies(tests.frequencies);
+    ui->chainedNomogram->setTests(*measures, *reading.test, tests, group.percentText);
+    ui->methodsText->setText(Wording::methods(*measures, true));
 }
 
 double DetailsWindow::whatIfPrevalence() const { return TypedFraction(m_whatIfText); }
@@ -329,7 +411,8 @@ std::optional<Report> DetailsWindow::MakeReport() const
     const std::optional<calc::Measures> &measures = LastCalculation()->measures();
     if (!measures)
         return std::nullopt;
-    return Report(*measures, LastCalculation()->entryTexts(), m_whatIfText, QDateTime::currentDateTime());
+    return Report(*measures, LastCalculation()->entryTexts(), m_whatIfText, SecondTestTexts(),
+                  QDateTime::currentDateTime());
 }
 
 QString DetailsWindow::report() const
@@ -348,6 +431,10 @@ DetailsPages DetailsWindow::pages() const
     pages.addCharts(ui->frequencyTree, ui->iconArray);
     pages.addText(report->measuresHtml() + report->whatIfHtml());
     pages.addCharts(ui->prevalenceCurves, ui->faganNomogram);
+    if (const QString second = report->secondTestHtml(); !second.isEmpty()) {
+        pages.addText(second);
+        pages.addCharts(ui->secondTestTree, ui->chainedNomogram);
+    }
     pages.addText(report->methodsHtml());
     return pages;
 }

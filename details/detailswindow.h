@@ -9,12 +9,14 @@
 //
 //   LastCalculation()->changed() --> Refresh --> every text, the table and each Chart
 //   slider / prevalence field --> SetWhatIf --> the curves, the nomogram, the sentence
+//   second test's fields, the "what if" --> UpdateSecondTest --> its sentences, rules, tree and nomogram
 //   resize --> ArrangeRows: each row's two blocks side by side, or one above the other
 //
 // It opens beside the calculator (placement.h); its place, its size and the
 // "what if" prevalence are kept for the next time, also across runs.
 
 #include "menuclient.h"
+#include "secondtest.h"
 
 #include <QMainWindow>
 
@@ -67,6 +69,9 @@ private:
     void FillTable();
     void ShowDefinition(int row);
     void SetWhatIf(const QString &text);
+    void UpdateSecondTest();
+    [[nodiscard]] calc::SecondTestReading SecondTestReading() const;
+    [[nodiscard]] QStringList SecondTestTexts() const;
     void ArrangeRows(int windowWidth);
     [[nodiscard]] int OneColumnWidth() const;
     [[nodiscard]] std::optional<Report> MakeReport() const;
@@ -81,6 +86,8 @@ private:
 
     std::unique_ptr<Ui::DetailsWindow> ui;
     QString m_whatIfText; // the prevalence in per cent, as typed
+    // The key handlers of the entry fields, by field.
+    QHash<QObject *, std::function<bool(const QString &key)>> m_keyDown;
 };
 
 // The one Details window: created and shown on the first call, the same window

@@ -12,12 +12,12 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
+using fagan::kLowest;
+using fagan::kPreTestHighest;
+using fagan::kRatioHighest;
+using fagan::kRatioLowest;
 
-constexpr double kLowest = 0.001; // 0.1 %
-constexpr double kPreTestHighest = 0.99;
-constexpr double kRatioLowest = 0.001;
-constexpr double kRatioHighest = 1000;
+namespace {
 
 double Logit(double p) { return std::log(p) - std::log1p(-p); }
 
@@ -38,6 +38,51 @@ double FaganScale::preTestY(double probability) const { return m_middle + m_unit
 double FaganScale::ratioY(double ratio) const { return m_middle - m_unit * std::log(ratio) / 2; }
 
 double FaganScale::postTestY(double probability) const { return m_middle - m_unit * Logit(probability); }
+
+double FaganScale::downwardRatioY(double ratio) const { return m_middle + m_unit * std::log(ratio) / 2; }
+
+NomogramScales::NomogramScales(QPainter &painter, const QRectF &area, const FaganScale &scale,
+                               const chart::Colors &colors, qreal titleShare)
+    : m_painter(painter), m_area(area), m_scale(scale), m_colors(colors), m_titleWidth(area.width() * titleShare)
+{}
+
+void NomogramScales::probability(qreal x, bool upwards, int side, const QString &title) const
+{
+    const auto y = [this, upwards](double p) { return upwards ? m_scale.postTestY(p) : m_scale.preTestY(p); };
+    line(x, y(upwards ? kPreTestHighest : kLowest), y(upwards ? kLowest : kPreTestHighest), title);
+    for (const double percent : ProbabilityTicks(kLowest * 100, kPreTestHighest * 100))
+        tick(x, y(percent / 100), side, ProbabilityLabel(percent));
+}
+
+void NomogramScales::ratio(qreal x, bool upwards, const QString &title) const
+{
+    const auto y = [this, upwards](double r) { return upwards ? m_scale.ratioY(r) : m_scale.downwardRatioY(r); };
+    line(x, std::min(y(kRatioHighest), y(kRatioLowest)), std::max(y(kRatioHighest), y(kRatioLowest)), title);
+    for (const double ratio : LogTicks(kRatioLowest, kRatioHighest, {1}))
+        tick(x, y(ratio), 1, RatioLabel(ratio));
+    for (const double ratio : LogTicks(kRatioLowest, kRatioHighest, {2, 5}))
+        tick(x, y(ratio), 1, QString());
+}
+
+void NomogramScales::line(qreal x, qreal top, qreal bottom, const QString &title) const
+{
+    m_painter.setPen(chart::Pen(m_colors.text, 1.5));
+    m_painter.drawLine(QPointF(x, top), QPointF(x, bottom));
+    chart::DrawFittedText(m_painter, QRectF(x - m_titleWidth / 2, m_area.top() + 4, m_titleWidth, 18), title,
+                          chart::Font(11, true));
+}
+
+// A tick at height y with its label on one side (-1 left, +1 right).
+void NomogramScales::tick(qreal x, qreal y, int side, const QString &label) const
+{
+    m_painter.setPen(chart::Pen(m_colors.text));
+    m_painter.drawLine(QPointF(x, y), QPointF(x + side * 4, y));
+    if (label.isEmpty())
+        return;
+    m_painter.setFont(chart::Font(10));
+    const QRectF box = side > 0 ? QRectF(x + 6, y - 7, 44, 14) : QRectF(x - 50, y - 7, 44, 14);
+    m_painter.drawText(box, label, QTextOption(Qt::AlignVCenter | (side > 0 ? Qt::AlignLeft : Qt::AlignRight)));
+}
 
 FaganLayout FaganNomogram::layout(const QRectF &area)
 {
@@ -126,37 +171,12 @@ void FaganNomogram::paintChart(QPainter &painter, const QRectF &area, const char
         return;
     const FaganLayout at = layout(area);
     const FaganScale &scale = at.scale;
-    const QFont tickFont = chart::Font(10);
 
     // The three scales, their ticks and titles.
-    const auto drawScale = [&](qreal x, qreal top, qreal bottom, const QString &title) {
-        painter.setPen(chart::Pen(colors.text, 1.5));
-        painter.drawLine(QPointF(x, top), QPointF(x, bottom));
-        painter.setFont(chart::Font(11, true));
-        painter.drawText(QRectF(x - 70, area.top() + 4, 140, 18), Qt::AlignCenter, title);
-    };
-    // A tick at height y with its label on one side (-1 left, +1 right).
-    const auto drawTick = [&](qreal x, qreal y, int side, const QString &label) {
-        painter.setPen(chart::Pen(colors.text));
-        painter.drawLine(QPointF(x, y), QPointF(x + side * 4, y));
-        if (label.isEmpty())
-            return;
-        painter.setFont(tickFont);
-        const QRectF box = side > 0 ? QRectF(x + 6, y - 7, 44, 14) : QRectF(x - 50, y - 7, 44, 14);
-        painter.drawText(box, label, QTextOption(Qt::AlignVCenter | (side > 0 ? Qt::AlignLeft : Qt::AlignRight)));
-    };
-
-    drawScale(at.preTestX, scale.preTestY(kLowest), scale.preTestY(kPreTestHighest), tr("Pre-test, %"));
-    for (const double percent : ProbabilityTicks(kLowest * 100, kPreTestHighest * 100))
-        drawTick(at.preTestX, scale.preTestY(percent / 100), 1, ProbabilityLabel(percent));
-    drawScale(at.ratioX, scale.ratioY(kRatioHighest), scale.ratioY(kRatioLowest), tr("Likelihood ratio"));
-    for (const double ratio : LogTicks(kRatioLowest, kRatioHighest, {1}))
-        drawTick(at.ratioX, scale.ratioY(ratio), 1, RatioLabel(ratio));
-    for (const double ratio : LogTicks(kRatioLowest, kRatioHighest, {2, 5}))
-        drawTick(at.ratioX, scale.ratioY(ratio), 1, QString());
-    drawScale(at.postTestX, scale.postTestY(kPreTestHighest), scale.postTestY(kLowest), tr("Post-test, %"));
-    for (const double percent : ProbabilityTicks(kLowest * 100, kPreTestHighest * 100))
-        drawTick(at.postTestX, scale.postTestY(percent / 100), -1, ProbabilityLabel(percent));
+    const NomogramScales scales(painter, area, scale, colors);
+    scales.probability(at.preTestX, false, 1, tr("Pre-test, %"));
+    scales.ratio(at.ratioX, true, tr("Likelihood ratio"));
+    scales.probability(at.postTestX, true, -1, tr("Post-test, %"));
 
     // The pre-test probability, and a line for each result from it to its post-test probability.
     const qreal top = scale.preTestY(kLowest);

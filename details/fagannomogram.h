@@ -17,10 +17,48 @@ public:
     [[nodiscard]] double preTestY(double probability) const;
     [[nodiscard]] double ratioY(double ratio) const;
     [[nodiscard]] double postTestY(double probability) const;
+    // A chain of two steps turns the second step over: the first post-test
+    // scale, which grows upwards, is the second pre-test scale, so the second
+    // ratio and post-test scales grow downwards.
+    [[nodiscard]] double downwardRatioY(double ratio) const;
 
 private:
     double m_middle;
     double m_unit; // height per unit of logit
+};
+
+// What a nomogram's scales span: probabilities from 0.1 % to 99 % (99.9 % on
+// a post-test scale, which mirrors the pre-test one), ratios from 0.001 to 1000.
+namespace fagan {
+inline constexpr double kLowest = 0.001;
+inline constexpr double kPreTestHighest = 0.99;
+inline constexpr double kRatioLowest = 0.001;
+inline constexpr double kRatioHighest = 1000;
+} // namespace fagan
+
+// Draws a nomogram's vertical scales: a line with a title above it, and
+// labelled ticks on one side.
+class NomogramScales {
+public:
+    // Titles get titleShare of the area's width, centred over their scale.
+    NomogramScales(QPainter &painter, const QRectF &area, const FaganScale &scale, const chart::Colors &colors,
+                   qreal titleShare = 0.3);
+
+    // A probability scale growing upwards (post-test) or downwards
+    // (pre-test), its labels on side (+1 right, -1 left).
+    void probability(qreal x, bool upwards, int side, const QString &title) const;
+    // A likelihood ratio scale, its labels on the right.
+    void ratio(qreal x, bool upwards, const QString &title) const;
+
+private:
+    void line(qreal x, qreal top, qreal bottom, const QString &title) const;
+    void tick(qreal x, qreal y, int side, const QString &label) const;
+
+    QPainter &m_painter;
+    QRectF m_area;
+    const FaganScale &m_scale;
+    const chart::Colors &m_colors;
+    qreal m_titleWidth;
 };
 
 // Where the three scales of a nomogram stand in a logical space.

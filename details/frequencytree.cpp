@@ -5,118 +5,149 @@
 
 #include <QPainter>
 
-#include <array>
+#include <algorithm>
 #include <cmath>
 
-using namespace Qt::StringLiterals;
+using Kind = FrequencyTree::Node::Kind;
 
 namespace {
 
-enum class Kind { Population, Disorder, NoDisorder, Positive };
-
-struct Box {
-    QString label;
-    double count;
-    Kind kind;
-};
-
-void DrawBox(QPainter &painter, const QRectF &rect, const Box &box, const chart::Colors &colors)
+void DrawBox(QPainter &painter, const QRectF &rect, const FrequencyTree::Node &node, const chart::Colors &colors)
 {
-    const bool positive = box.kind == Kind::Positive;
-    const QColor border = box.kind == Kind::Population   ? colors.muted
-                          : box.kind == Kind::NoDisorder ? chart::kNoDisorder
-                          : box.kind == Kind::Disorder   ? chart::kDisorder
-                                                         : chart::kHighlight;
+    const bool positive = node.kind == Kind::Positive;
+    const QColor border = node.kind == Kind::Population   ? colors.muted
+                          : node.kind == Kind::NoDisorder ? chart::kNoDisorder
+                          : node.kind == Kind::Disorder   ? chart::kDisorder
+                                                          : chart::kHighlight;
     const qreal width = positive ? 3 : 1.5;
     painter.setPen(chart::Pen(border, width));
     painter.setBrush(positive ? colors.highlightFill : colors.background);
     painter.drawRoundedRect(rect.adjusted(width / 2, width / 2, -width / 2, -width / 2), 4, 4);
 
     painter.setPen(colors.text);
-    const QRectF inner = rect.adjusted(5, 3, -5, -3);
+    const QRectF inner = rect.adjusted(4, 3, -4, -3);
     const qreal half = inner.height() / 2;
-    chart::DrawFittedText(painter, QRectF(inner.left(), inner.top(), inner.width(), half), box.label, chart::Font(11));
+    chart::DrawFittedText(painter, QRectF(inner.left(), inner.top(), inner.width(), half), node.label, chart::Font(11));
     chart::DrawFittedText(painter, QRectF(inner.left(), inner.top() + half, inner.width(), half),
-                          FigureText::count(box.count), chart::Font(13, true));
+                          FigureText::count(node.count), chart::Font(13, true));
 }
+
+QString Count(double count) { return FigureText::count(count); }
 
 } // namespace
 
 FrequencyTree::FrequencyTree(QWidget *parent) : Chart(tr("Frequency tree"), parent) {}
 
-void FrequencyTree::setFrequencies(const calc::Frequencies &frequencies)
+void FrequencyTree::setFrequencies(const calc::Frequencies &f)
 {
-    m_frequencies = frequencies;
+    m_nodes = {
+        {0.5, 0.34, 0, -1, tr("People"), f.population, Kind::Population},
+        {0.25, 0.4, 1, 0, tr("Disorder"), f.withDisorder, Kind::Disorder},
+        {0.75, 0.4, 1, 0, tr("No disorder"), f.withoutDisorder, Kind::NoDisorder},
+        {0.125, 0.23, 2, 1, tr("Test positive"), f.truePositive, Kind::Positive},
+        {0.375, 0.23, 2, 1, tr("Test negative"), f.falseNegative, Kind::Disorder},
+        {0.625, 0.23, 2, 2, tr("Test positive"), f.falsePositive, Kind::Positive},
+        {0.875, 0.23, 2, 2, tr("Test negative"), f.trueNegative, Kind::NoDisorder},
+    };
+    // "Of the 314 people who test positive (thick orange boxes), 15 have the disorder: 4.78 %."
+    m_sentence =
+        !(f.testPositive > 0) || !std::isfinite(f.ppv)
+            ? tr("Nobody tests positive.")
+            //: %1 is "314 people who test positive", %2 "15 have the disorder", %3 "4.78 %".
+            : tr("Of the %1 (thick orange boxes), %2: %3.")
+                  .arg(Wording::peopleWhoTestPositive(f.testPositive), Wording::haveTheDisorder(f.truePositive),
+                       FigureText::withPercentSign(FigureText::fraction(f.ppv)));
+    //: The boxes of the tree, top to bottom, left to right; %1 to %7 are numbers of people, %8 the sentence
+    //: under the tree.
+    m_description =
+        tr("Frequency tree. At the top, all the people: %1. Below them, with the disorder: %2, and "
+           "without it: %3. With the disorder, test positive: %4, test negative: %5. Without it, test "
+           "positive: %6, test negative: %7. %8")
+            .arg(Count(f.population), Count(f.withDisorder), Count(f.withoutDisorder), Count(f.truePositive),
+                 Count(f.falseNegative), Count(f.falsePositive), Count(f.trueNegative), m_sentence);
     changed();
 }
 
-// "Of the 314 people who test positive (thick orange boxes), 15 have the disorder: 4.78 %."
-QString FrequencyTree::ppvSentence() const
+void FrequencyTree::setFrequencies(const calc::TwoTestFrequencies &f)
 {
-    const calc::Frequencies &f = *m_frequencies;
-    if (!(f.testPositive > 0) || !std::isfinite(f.ppv))
-        return tr("Nobody tests positive.");
-    //: %1 is "314 people who test positive", %2 "15 have the disorder", %3 "4.78 %".
-    return tr("Of the %1 (thick orange boxes), %2: %3.")
-        .arg(Wording::peopleWhoTestPositive(f.testPositive), Wording::haveTheDisorder(f.truePositive),
-             FigureText::withPercentSign(FigureText::fraction(f.ppv)));
+    const double firstNegative = f.withDisorder - f.firstPositive;
+    const double falseFirstNegative = f.withoutDisorder - f.falseFirstPositive;
+    const double positives = f.bothPositive + f.falseBothPositive;
+    m_nodes = {
+        {0.5, 0.34, 0, -1, tr("People"), f.population, Kind::Population},
+        {0.25, 0.4, 1, 0, tr("Disorder"), f.withDisorder, Kind::Disorder},
+        {0.75, 0.4, 1, 0, tr("No disorder"), f.withoutDisorder, Kind::NoDisorder},
+        {0.175, 0.22, 2, 1, tr("First positive"), f.firstPositive, Kind::Disorder},
+        {0.4, 0.18, 2, 1, tr("First negative"), firstNegative, Kind::Disorder},
+        {0.625, 0.22, 2, 2, tr("First positive"), f.falseFirstPositive, Kind::NoDisorder},
+        {0.86, 0.18, 2, 2, tr("First negative"), falseFirstNegative, Kind::NoDisorder},
+        {0.09, 0.17, 3, 3, tr("Then positive"), f.bothPositive, Kind::Positive},
+        {0.265, 0.17, 3, 3, tr("Then negative"), f.firstPositive - f.bothPositive, Kind::Disorder},
+        {0.54, 0.17, 3, 5, tr("Then positive"), f.falseBothPositive, Kind::Positive},
+        {0.715, 0.17, 3, 5, tr("Then negative"), f.falseFirstPositive - f.falseBothPositive, Kind::NoDisorder},
+    };
+    m_sentence = !(positives > 0) ? tr("Nobody tests positive on both tests.")
+                                  //: %1 is "285 people", %2 "135 have the disorder", %3 "47.4 %".
+                                  : tr("Of the %1 positive on both tests (thick orange boxes), %2: %3.")
+                                        .arg(Wording::people(positives), Wording::haveTheDisorder(f.bothPositive),
+                                             FigureText::withPercentSign(FigureText::fraction(f.ppv)));
+    //: The boxes of the tree of two tests; %1 to %11 are numbers of people, %12 the sentence under the tree.
+    m_description =
+        tr("Frequency tree of two tests. At the top, all the people: %1. Below them, with the disorder: "
+           "%2, and without it: %3. With the disorder, first test positive: %4, negative: %5; of those "
+           "positive, second test positive: %6, negative: %7. Without the disorder, first test positive: "
+           "%8, negative: %9; of those positive, second test positive: %10, negative: %11. %12")
+            .arg(Count(f.population), Count(f.withDisorder), Count(f.withoutDisorder), Count(f.firstPositive),
+                 Count(firstNegative), Count(f.bothPositive), Count(f.firstPositive - f.bothPositive),
+                 Count(f.falseFirstPositive), Count(falseFirstNegative))
+            .arg(Count(f.falseBothPositive), Count(f.falseFirstPositive - f.falseBothPositive), m_sentence);
+    changed();
+}
+
+void FrequencyTree::clear()
+{
+    m_nodes.clear();
+    m_sentence.clear();
+    m_description.clear();
+    changed();
 }
 
 QString FrequencyTree::description() const
 {
-    if (!m_frequencies)
-        return tr("Frequency tree: nothing to show until there is a result.");
-    const calc::Frequencies &f = *m_frequencies;
-    const auto count = [](double people) { return FigureText::count(people); };
-    //: The boxes of the tree, top to bottom, left to right; %1 to %7 are numbers of people, %8 the sentence
-    //: under the tree.
-    return tr("Frequency tree. At the top, all the people: %1. Below them, with the disorder: %2, and without it: %3. "
-              "With the disorder, test positive: %4, test negative: %5. Without it, test positive: %6, test "
-              "negative: %7. %8")
-        .arg(count(f.population), count(f.withDisorder), count(f.withoutDisorder), count(f.truePositive),
-             count(f.falseNegative), count(f.falsePositive), count(f.trueNegative), ppvSentence());
+    return m_nodes.empty() ? tr("Frequency tree: nothing to show until there is a result.") : m_description;
 }
 
 void FrequencyTree::paintChart(QPainter &painter, const QRectF &area, const chart::Colors &colors) const
 {
-    if (!m_frequencies)
+    if (m_nodes.empty())
         return;
-    const calc::Frequencies &f = *m_frequencies;
     const qreal margin = 8;
     const qreal sentenceHeight = 46; // two lines and a gap above them
     const qreal boxHeight = 40;
     const QRectF tree = area.adjusted(margin, margin, -margin, -margin - sentenceHeight);
-    const qreal rowStep = (tree.height() - boxHeight) / 2;
-    const auto boxAt = [&](int row, qreal centreFraction, qreal width) {
-        return QRectF(tree.left() + centreFraction * tree.width() - width / 2, tree.top() + row * rowStep, width,
-                      boxHeight);
-    };
-
-    const qreal leafWidth = tree.width() / 4 - 8;
-    const QRectF root = boxAt(0, 0.5, tree.width() * 0.34);
-    const std::array<QRectF, 2> parts = {boxAt(1, 0.25, tree.width() * 0.4), boxAt(1, 0.75, tree.width() * 0.4)};
-    const std::array<QRectF, 4> leaves = {boxAt(2, 0.125, leafWidth), boxAt(2, 0.375, leafWidth),
-                                          boxAt(2, 0.625, leafWidth), boxAt(2, 0.875, leafWidth)};
-
-    painter.setPen(chart::Pen(colors.muted, 1.5));
-    for (int i = 0; i < 2; ++i) {
-        painter.drawLine(QPointF(root.center().x(), root.bottom()), QPointF(parts[i].center().x(), parts[i].top()));
-        for (int j = 0; j < 2; ++j) {
-            const QRectF &leaf = leaves[2 * i + j];
-            painter.drawLine(QPointF(parts[i].center().x(), parts[i].bottom()), QPointF(leaf.center().x(), leaf.top()));
-        }
+    const int levels = std::max_element(m_nodes.begin(), m_nodes.end(), [](const Node &a, const Node &b) {
+                           return a.level < b.level;
+                       })->level;
+    const qreal rowStep = (tree.height() - boxHeight) / std::max(levels, 1);
+    std::vector<QRectF> boxes;
+    for (const Node &node : m_nodes) {
+        const qreal width = node.width * tree.width();
+        boxes.emplace_back(tree.left() + node.centre * tree.width() - width / 2, tree.top() + node.level * rowStep,
+                           width, boxHeight);
     }
 
-    DrawBox(painter, root, {tr("People"), f.population, Kind::Population}, colors);
-    DrawBox(painter, parts[0], {tr("Disorder"), f.withDisorder, Kind::Disorder}, colors);
-    DrawBox(painter, parts[1], {tr("No disorder"), f.withoutDisorder, Kind::NoDisorder}, colors);
-    DrawBox(painter, leaves[0], {tr("Test positive"), f.truePositive, Kind::Positive}, colors);
-    DrawBox(painter, leaves[1], {tr("Test negative"), f.falseNegative, Kind::Disorder}, colors);
-    DrawBox(painter, leaves[2], {tr("Test positive"), f.falsePositive, Kind::Positive}, colors);
-    DrawBox(painter, leaves[3], {tr("Test negative"), f.trueNegative, Kind::NoDisorder}, colors);
+    painter.setPen(chart::Pen(colors.muted, 1.5));
+    for (std::size_t i = 0; i < m_nodes.size(); ++i) {
+        if (m_nodes[i].parent < 0)
+            continue;
+        const QRectF &parent = boxes[std::size_t(m_nodes[i].parent)];
+        painter.drawLine(QPointF(parent.center().x(), parent.bottom()), QPointF(boxes[i].center().x(), boxes[i].top()));
+    }
+    for (std::size_t i = 0; i < m_nodes.size(); ++i)
+        DrawBox(painter, boxes[i], m_nodes[i], colors);
 
     painter.setPen(colors.text);
     painter.setFont(chart::Font(12));
     chart::DrawWrappedText(painter, QRectF(area.left() + margin, area.bottom() - 40, area.width() - 2 * margin, 36),
-                           ppvSentence(), Qt::AlignCenter);
+                           m_sentence, Qt::AlignCenter);
 }

@@ -7,6 +7,8 @@
 
 #include <QLocale>
 
+#include <array>
+
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -46,12 +48,66 @@ QString HtmlTable(const QList<QStringList> &rows, bool headerRow)
 
 } // namespace
 
-Report::Report(calc::Measures measures, QStringList entryTexts, QString whatIfText, QDateTime created)
+Report::Report(calc::Measures measures, QStringList entryTexts, QString whatIfText, QStringList secondTestTexts,
+               QDateTime created)
     : m_measures(std::move(measures)), m_entryTexts(std::move(entryTexts)), m_whatIfText(std::move(whatIfText)),
-      m_created(std::move(created))
+      m_secondTestTexts(std::move(secondTestTexts)), m_created(std::move(created))
 {
     while (m_entryTexts.size() < 7)
         m_entryTexts.append(QString());
+    while (m_secondTestTexts.size() < 6)
+        m_secondTestTexts.append(QString());
+    std::array<std::string, 6> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        texts[i] = m_secondTestTexts[qsizetype(i)].toStdString();
+    m_secondTest = calc::ReadSecondTest({texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]});
+}
+
+Report::Group Report::SecondTestGroup(const calc::Measures &measures, const QString &whatIfText)
+{
+    const double typed = calc::PercentVal(whatIfText.toStdString()) / 100;
+    if (typed > 0 && typed < 1)
+        return {typed, Wording::typedPercent(whatIfText)};
+    return {measures.prevalence, FigureText::fraction(measures.prevalence)};
+}
+
+std::optional<calc::TwoTests> Report::twoTests() const
+{
+    if (!m_secondTest.test)
+        return std::nullopt;
+    return calc::CombineTests(m_measures, *m_secondTest.test, SecondTestGroup(m_measures, m_whatIfText).prevalence);
+}
+
+// The second test's counts as a table of two rows and two columns, or its
+// sensitivity and false-positive rate.
+QList<Report::Row> Report::secondTestRows(bool forSpreadsheet) const
+{
+    const auto number = [&](int i, bool percentage) {
+        const std::string text = m_secondTestTexts[i].toStdString();
+        return InputNumber(percentage ? calc::PercentVal(text) : calc::Val(text), forSpreadsheet);
+    };
+    if (m_secondTest.test->method == calc::Method::Counts) {
+        return {{QString(), {tr("Disorder present"), tr("Disorder absent")}, QString()},
+                {tr("Test positive"), {number(0, false), number(1, false)}, QString()},
+                {tr("Test negative"), {number(2, false), number(3, false)}, QString()}};
+    }
+    return {{Wording::name(calc::Row::Sensitivity), {number(4, true)}, u"%"_s},
+            {Wording::name(calc::Row::FalsePositiveRate), {number(5, true)}, u"%"_s}};
+}
+
+QList<Report::Row> Report::ruleRows(const calc::TwoTests &tests, bool forSpreadsheet) const
+{
+    const auto percent = [forSpreadsheet](double fraction) {
+        const std::string digits = calc::PercentFigure(100 * fraction);
+        return forSpreadsheet ? FigureText::plain(digits) : FigureText::localized(digits);
+    };
+    return {{QString(), {Wording::name(calc::Row::Sensitivity), Wording::name(calc::Row::Specificity)}, QString()},
+            {Wording::bothPositiveRule(),
+             {percent(tests.bothPositiveRule.sensitivity), percent(tests.bothPositiveRule.specificity)},
+             u"%"_s},
+            {Wording::eitherPositiveRule(),
+             {percent(tests.eitherPositiveRule.sensitivity), percent(tests.eitherPositiveRule.specificity)},
+             u"%"_s}};
 }
 
 QString Report::title() { return tr("Details of the result"); }
@@ -128,10 +184,27 @@ QString Report::text() const
         measures += u'\n' + cells.join(u'\t');
     }
 
+    QString second;
+    if (const std::optional<calc::TwoTests> tests = twoTests()) {
+        const auto rows = [](const QList<Row> &list) {
+            QStringList lines;
+            for (const Row &row : list)
+                lines.append(
+                    (QStringList{row.name} + row.cells + (row.unit.isEmpty() ? QStringList() : QStringList{row.unit}))
+                        .join(u'\t'));
+            return lines.join(u'\n');
+        };
+        second = rows(secondTestRows(true)) + u'\n' +
+                 Wording::twoTestsSentence(*tests, SecondTestGroup(m_measures, m_whatIfText).percentText) + u'\n' +
+                 Wording::twoTestsFrequencySentence(tests->frequencies) + u'\n' + Wording::twoTestsPlainWords(*tests) +
+                 u'\n' + rows(ruleRows(*tests, true)) + u'\n' + Wording::twoTestsAssumption();
+    }
+
     return title() + u'\n' + dateLine() + u'\n' + section(Section::Inputs, inputs) +
            section(Section::NaturalFrequencies, Wording::frequencySentence(m_measures.frequencies)) +
            section(Section::PlainWords, Wording::plainWords(m_measures)) + section(Section::Measures, measures) +
-           section(Section::AnotherGroup, whatIfSentence()) + section(Section::Methods, Wording::methods(m_measures));
+           section(Section::AnotherGroup, whatIfSentence()) + section(Section::SecondTest, second) +
+           section(Section::Methods, Wording::methods(m_measures, m_secondTest.test.has_value()));
 }
 
 // The inputs as a table, then the "what if" prevalence below it.
@@ -179,4 +252,32 @@ QString Report::whatIfHtml() const
     return sentence.isEmpty() ? QString() : Heading(Section::AnotherGroup) + Paragraph(sentence);
 }
 
-QString Report::methodsHtml() const { return Heading(Section::Methods) + Paragraph(Wording::methods(m_measures)); }
+QString Report::secondTestHtml() const
+{
+    const std::optional<calc::TwoTests> tests = twoTests();
+    if (!tests)
+        return {};
+    const auto table = [](const QList<Row> &list, bool headerRow) {
+        QList<QStringList> rows;
+        for (const Row &row : list) {
+            QStringList cells = row.cells;
+            if (!row.unit.isEmpty()) {
+                for (QString &cell : cells)
+                    cell = FigureText::withPercentSign(cell);
+            }
+            rows.append(QStringList{row.name} + cells);
+        }
+        return HtmlTable(rows, headerRow);
+    };
+    const bool counts = m_secondTest.test->method == calc::Method::Counts;
+    return Heading(Section::SecondTest) + table(secondTestRows(false), counts) +
+           Paragraph(Wording::twoTestsSentence(*tests, SecondTestGroup(m_measures, m_whatIfText).percentText)) +
+           Paragraph(Wording::twoTestsFrequencySentence(tests->frequencies)) +
+           Paragraph(Wording::twoTestsPlainWords(*tests)) + table(ruleRows(*tests, false), true) +
+           Paragraph(Wording::twoTestsAssumption());
+}
+
+QString Report::methodsHtml() const
+{
+    return Heading(Section::Methods) + Paragraph(Wording::methods(m_measures, m_secondTest.test.has_value()));
+}

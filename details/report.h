@@ -11,6 +11,7 @@
 //   Report::*Html() --> DetailsPages, with the pictures between the blocks
 
 #include "measures.h"
+#include "secondtest.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -23,10 +24,22 @@ class Report {
 
 public:
     // entryTexts are the seven texts Calculate read, whatIfText the "what if"
-    // prevalence in per cent as typed.
-    Report(calc::Measures measures, QStringList entryTexts, QString whatIfText, QDateTime created);
+    // prevalence in per cent as typed, secondTestTexts the second test's
+    // four counts, sensitivity and false-positive rate.
+    Report(calc::Measures measures, QStringList entryTexts, QString whatIfText, QStringList secondTestTexts,
+           QDateTime created);
 
     [[nodiscard]] static QString title();
+
+    // The group a second test is worked out for: the "what if" prevalence,
+    // or the first test's own when none is chosen; its fraction and its text.
+    struct Group {
+        double prevalence;
+        QString percentText;
+    };
+    [[nodiscard]] static Group SecondTestGroup(const calc::Measures &measures, const QString &whatIfText);
+    // The second test that the texts give, with the two tests worked out.
+    [[nodiscard]] std::optional<calc::TwoTests> twoTests() const;
 
     // For the clipboard.
     [[nodiscard]] QString text() const;
@@ -36,6 +49,7 @@ public:
     [[nodiscard]] QString sentencesHtml() const;
     [[nodiscard]] QString measuresHtml() const;
     [[nodiscard]] QString whatIfHtml() const;
+    [[nodiscard]] QString secondTestHtml() const; // empty without a second test
     [[nodiscard]] QString methodsHtml() const;
 
 private:
@@ -48,9 +62,13 @@ private:
     [[nodiscard]] QList<Row> inputRows(bool forSpreadsheet) const;
     [[nodiscard]] std::optional<Row> whatIfRow(bool forSpreadsheet) const;
     [[nodiscard]] QString whatIfSentence() const;
+    [[nodiscard]] QList<Row> secondTestRows(bool forSpreadsheet) const;
+    [[nodiscard]] QList<Row> ruleRows(const calc::TwoTests &tests, bool forSpreadsheet) const;
 
     calc::Measures m_measures;
     QStringList m_entryTexts;
     QString m_whatIfText;
+    QStringList m_secondTestTexts;
+    calc::SecondTestReading m_secondTest;
     QDateTime m_created;
 };

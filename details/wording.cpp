@@ -28,6 +28,8 @@ QString Wording::heading(Section section)
         return tr("Measures of the test");
     case Section::AnotherGroup:
         return tr("In another group");
+    case Section::SecondTest:
+        return tr("Second test");
     case Section::Methods:
         return tr("Methods");
     }
@@ -101,11 +103,13 @@ QString Wording::whyUndefined(calc::Undefined why)
 
 QString Wording::notDefined() { return tr("not defined"); }
 
+QString Wording::people(double count)
+{
+    return tr("%1 people", nullptr, agreement(count)).arg(FigureText::count(count));
+}
+
 QString Wording::frequencySentence(const calc::Frequencies &f)
 {
-    const auto people = [](double count) {
-        return tr("%1 people", nullptr, agreement(count)).arg(FigureText::count(count));
-    };
     const QString withDisorder = haveTheDisorder(f.withDisorder);
     const QString truePositive =
         tr("%1 of them test positive", nullptr, agreement(f.truePositive)).arg(FigureText::count(f.truePositive));
@@ -157,6 +161,28 @@ const PlainSentences kNegative = {
     QT_TRANSLATE_NOOP("Wording", "All but about 1 in %1 people who test negative have it all the same."),
     QT_TRANSLATE_NOOP("Wording", "All but fewer than 1 in %1 people who test negative have it all the same."),
     QT_TRANSLATE_N_NOOP("Wording", "About %1 in %2 people who test negative have it all the same."),
+};
+
+const PlainSentences kBothPositive = {
+    QT_TRANSLATE_NOOP("Wording", "None of the people who test positive on both tests has the disorder."),
+    QT_TRANSLATE_NOOP("Wording", "All the people who test positive on both tests have the disorder."),
+    QT_TRANSLATE_NOOP("Wording", "About 1 in %1 people who test positive on both tests has the disorder."),
+    QT_TRANSLATE_NOOP("Wording", "Fewer than 1 in %1 people who test positive on both tests has the disorder."),
+    QT_TRANSLATE_NOOP("Wording", "All but about 1 in %1 people who test positive on both tests have the disorder."),
+    QT_TRANSLATE_NOOP("Wording",
+                      "All but fewer than 1 in %1 people who test positive on both tests have the disorder."),
+    QT_TRANSLATE_N_NOOP("Wording", "About %1 in %2 people who test positive on both tests have the disorder."),
+};
+
+const PlainSentences kPositiveThenNegative = {
+    QT_TRANSLATE_NOOP("Wording", "None of the people who test positive, then negative, has the disorder."),
+    QT_TRANSLATE_NOOP("Wording", "All the people who test positive, then negative, have the disorder."),
+    QT_TRANSLATE_NOOP("Wording", "About 1 in %1 people who test positive, then negative, has the disorder."),
+    QT_TRANSLATE_NOOP("Wording", "Fewer than 1 in %1 people who test positive, then negative, has the disorder."),
+    QT_TRANSLATE_NOOP("Wording", "All but about 1 in %1 people who test positive, then negative, have the disorder."),
+    QT_TRANSLATE_NOOP("Wording",
+                      "All but fewer than 1 in %1 people who test positive, then negative, have the disorder."),
+    QT_TRANSLATE_N_NOOP("Wording", "About %1 in %2 people who test positive, then negative, have the disorder."),
 };
 
 QString PlainWords(const PlainSentences &sentences, double fraction)
@@ -245,7 +271,89 @@ QString Wording::whatIfSummary(const calc::Measures &measures, double prevalence
         .arg(ppv, FigureText::withPercentSign(FigureText::fraction(*values.npv)));
 }
 
-QString Wording::methods(const calc::Measures &measures)
+QString Wording::twoTestsSentence(const calc::TwoTests &tests, const QString &prevalenceText)
+{
+    const auto percent = [](const std::optional<double> &value, const std::optional<calc::Interval> &interval) {
+        if (!value)
+            return notDefined();
+        const QString text = FigureText::withPercentSign(FigureText::fraction(*value));
+        if (!interval)
+            return text;
+        return tr("%1 (95 % logit interval %2)").arg(text, FigureText::fractionRange(*interval));
+    };
+    //: %1 is the prevalence, "0.3 %"; %2 and %3 are percentages, perhaps with their intervals.
+    return tr("In a group where %1 have the disorder, of the people who test positive on the first test and positive "
+              "on the second, %2 have the disorder; of those who test positive, then negative, %3 have it.")
+        .arg(FigureText::withPercentSign(prevalenceText), percent(tests.bothPositive, tests.bothPositiveInterval),
+             percent(tests.positiveThenNegative, tests.positiveThenNegativeInterval));
+}
+
+QString Wording::twoTestsFrequencySentence(const calc::TwoTestFrequencies &f)
+{
+    const double positives = f.bothPositive + f.falseBothPositive;
+    //: %1 people test positive on the first test, %2 on both.
+    const QString withDisorder =
+        tr("%1 of them test positive on the first test and %2 on both", nullptr, agreement(f.firstPositive))
+            .arg(FigureText::count(f.firstPositive), FigureText::count(f.bothPositive));
+    const QString withoutDisorder =
+        tr("%1 test positive on the first test and %2 on both", nullptr, agreement(f.falseFirstPositive))
+            .arg(FigureText::count(f.falseFirstPositive), FigureText::count(f.falseBothPositive));
+    return tr("Of %1, %2, and %3.").arg(people(f.population), haveTheDisorder(f.withDisorder), withDisorder) + u' ' +
+           tr("Of the %1 without the disorder, %2.").arg(people(f.withoutDisorder), withoutDisorder) + u' ' +
+           //: %1 is "285 people", %2 "135 have the disorder", %3 "47.4 %".
+           tr("So of the %1 with two positive results, %2: %3.")
+               .arg(people(positives), haveTheDisorder(f.bothPositive),
+                    FigureText::withPercentSign(FigureText::fraction(f.ppv)));
+}
+
+QString Wording::twoTestsPlainWords(const calc::TwoTests &tests)
+{
+    QString words;
+    if (tests.bothPositive)
+        words = PlainWords(kBothPositive, *tests.bothPositive);
+    if (tests.positiveThenNegative)
+        words +=
+            (words.isEmpty() ? QString() : u" "_s) + PlainWords(kPositiveThenNegative, *tests.positiveThenNegative);
+    return words;
+}
+
+QString Wording::twoTestsAssumption()
+{
+    return tr("These figures assume that the two tests err independently of each other, in people with the disorder "
+              "and in people without it. Tests that look at the same thing, such as two imaging tests, tend to err "
+              "together, and then the second result adds less than these figures say.");
+}
+
+QString Wording::secondTestProblem(calc::SecondTestInput input)
+{
+    switch (input) {
+    case calc::SecondTestInput::None:
+    case calc::SecondTestInput::Given:
+        return {};
+    case calc::SecondTestInput::Incomplete:
+        return tr("Enter the second test's four counts, or its sensitivity and false-positive rate.");
+    case calc::SecondTestInput::OutOfRange:
+        return tr("Percentages must be greater than 0 and at most 100.");
+    }
+    Q_UNREACHABLE();
+}
+
+QString Wording::bothPositiveRule() { return tr("Positive only when both tests are"); }
+
+QString Wording::eitherPositiveRule() { return tr("Positive when either test is"); }
+
+QString Wording::methods(const calc::Measures &measures, bool secondTest)
+{
+    const QString second =
+        secondTest ? u' ' + tr("A second test is combined with the first by adding the logarithms of their likelihood "
+                               "ratios to the logarithm of the prior odds, with the sum of their variances (two "
+                               "independent studies); this assumes that the tests err independently of each other "
+                               "(conditional independence; Vacek, Biometrics 1985;41:959-968).")
+                   : QString();
+    return OneTestMethods(measures) + second;
+}
+
+QString Wording::OneTestMethods(const calc::Measures &measures)
 {
     if (measures.method == calc::Method::Counts) {
         return tr("95 % confidence intervals by the Wilson score method for the proportions (Newcombe, "

@@ -10,6 +10,7 @@
 //   the method --> how the figures were obtained, with references
 
 #include "measures.h"
+#include "secondtest.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -19,7 +20,7 @@ class Wording {
 
 public:
     // The parts of the Details window and its report, in order.
-    enum class Section { Inputs, NaturalFrequencies, PlainWords, Measures, AnotherGroup, Methods };
+    enum class Section { Inputs, NaturalFrequencies, PlainWords, Measures, AnotherGroup, SecondTest, Methods };
     [[nodiscard]] static QString heading(Section section);
 
     // The number that chooses a plural form for a count of people: the count
@@ -34,7 +35,8 @@ public:
 
     // "Of 10,000 people, 30 have the disorder, and 15 of them test positive. ..."
     [[nodiscard]] static QString frequencySentence(const calc::Frequencies &frequencies);
-    // Its parts: "314 people who test positive", "15 have the disorder".
+    // Its parts: "10,000 people", "314 people who test positive", "15 have the disorder".
+    [[nodiscard]] static QString people(double count);
     [[nodiscard]] static QString peopleWhoTestPositive(double count);
     [[nodiscard]] static QString haveTheDisorder(double count);
 
@@ -56,11 +58,29 @@ public:
     // to say when they change.
     [[nodiscard]] static QString whatIfSummary(const calc::Measures &measures, double prevalence);
 
+    // A second test after a positive first one, in a group where
+    // prevalenceText per cent have the disorder: the probabilities after both
+    // results, with their intervals when there are any; in natural
+    // frequencies; in plain words.
+    [[nodiscard]] static QString twoTestsSentence(const calc::TwoTests &tests, const QString &prevalenceText);
+    [[nodiscard]] static QString twoTestsFrequencySentence(const calc::TwoTestFrequencies &frequencies);
+    [[nodiscard]] static QString twoTestsPlainWords(const calc::TwoTests &tests);
+    // What the two-test figures assume, and what follows when it does not hold.
+    [[nodiscard]] static QString twoTestsAssumption();
+    // Why the second test's fields give no second test; empty when they do, or are empty.
+    [[nodiscard]] static QString secondTestProblem(calc::SecondTestInput input);
+    // The rules a screening programme chooses between.
+    [[nodiscard]] static QString bothPositiveRule();
+    [[nodiscard]] static QString eitherPositiveRule();
+
     // How the figures were obtained, naming each interval method with its
-    // reference, as one paragraph.
-    [[nodiscard]] static QString methods(const calc::Measures &measures);
+    // reference, as one paragraph; with the second test's method when there is one.
+    [[nodiscard]] static QString methods(const calc::Measures &measures, bool secondTest = false);
 
     // A prevalence as a person typed it, in per cent, written back in the
     // reader's locale: "0,0001" for "0.0001" in German; empty for no number.
     [[nodiscard]] static QString typedPercent(const QString &typed);
+
+private:
+    [[nodiscard]] static QString OneTestMethods(const calc::Measures &measures);
 };

@@ -1,14 +1,15 @@
 // libFuzzer over the calculation: Val, PercentVal, Format, Calculate, the
 // measures of the Details window, how their figures are written, and the key
-// filters. The input is split at NUL bytes into the
-// seven entry texts; the same bytes are also read as one text and, when there
-// are eight of them, as a double.
+// filters, and a second test after the first. The input is split at NUL
+// bytes into the seven entry texts and the second test's six; the same bytes
+// are also read as one text and, when there are eight of them, as a double.
 
 #include "calculate.h"
 #include "figures.h"
 #include "keyfilter.h"
 #include "measures.h"
 #include "number.h"
+#include "secondtest.h"
 
 #include <cmath>
 #include <cstdint>
@@ -73,9 +74,34 @@ void CheckMeasures(const calc::EntryTexts &texts, const calc::FieldUpdate &updat
     }
 }
 
+// A second test, when given, combines with the first: its values lie in
+// [0, 1], inside their intervals.
+void CheckSecondTest(const calc::EntryTexts &firstTexts, const calc::SecondTestTexts &texts)
+{
+    const calc::SecondTestReading reading = calc::ReadSecondTest(texts);
+    Require(reading.test.has_value() == (reading.input == calc::SecondTestInput::Given));
+    const std::optional<calc::Measures> first = calc::ComputeMeasures(firstTexts);
+    if (!first || !reading.test)
+        return;
+    for (const double prevalence : {1e-9, 0.003, 0.5, 0.999}) {
+        const calc::TwoTests both = calc::CombineTests(*first, *reading.test, prevalence);
+        for (const auto &[value, interval] :
+             {std::pair{both.bothPositive, both.bothPositiveInterval},
+              std::pair{both.positiveThenNegative, both.positiveThenNegativeInterval}}) {
+            if (value)
+                Require(*value >= 0 && *value <= 1);
+            if (interval)
+                Require(value && Contains(*interval, *value, 1));
+        }
+        for (const double count :
+             {both.frequencies.population, both.frequencies.bothPositive, both.frequencies.falseBothPositive})
+            Require(count >= 0 && std::isfinite(count));
+    }
+}
+
 void CheckCalculate(std::string_view data)
 {
-    std::string_view texts[7];
+    std::string_view texts[13];
     for (std::string_view &text : texts) {
         const auto end = data.find('\0');
         text = data.substr(0, end);
@@ -84,6 +110,7 @@ void CheckCalculate(std::string_view data)
     const calc::EntryTexts entries = {texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6]};
     const calc::FieldUpdate update = calc::Calculate(entries);
     CheckMeasures(entries, update);
+    CheckSecondTest(entries, {texts[7], texts[8], texts[9], texts[10], texts[11], texts[12]});
     if (!update.message.empty()) {
         Require(update.focus.has_value() && update.writes.empty());
         return;

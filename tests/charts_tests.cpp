@@ -2,6 +2,7 @@
 // device pixel ratio and probed pixel by pixel; their axis mappings, ticks
 // and rounding as exact lists; and what screen readers get from them.
 
+#include "chainednomogram.h"
 #include "fagannomogram.h"
 #include "frequencytree.h"
 #include "guitest.h"
@@ -65,6 +66,13 @@ std::unique_ptr<Chart> MakeChart(const QString &kind, const std::optional<calc::
             curves->setWhatIf(0.1, u"10"_s);
         }
         return curves;
+    }
+    if (kind == u"chained") {
+        auto chained = std::make_unique<ChainedNomogram>();
+        const calc::SecondTestReading second = calc::ReadSecondTest({"90", "50", "10", "950"});
+        if (measures)
+            chained->setTests(*measures, *second.test, calc::CombineTests(*measures, *second.test, 0.1), u"10"_s);
+        return chained;
     }
     auto nomogram = std::make_unique<FaganNomogram>();
     if (measures)
@@ -180,6 +188,8 @@ private slots:
     void whatIfMarkerFollowsTheLogAxis();
     void nomogramLineRunsThroughTheRatioToCalcsValue_data();
     void nomogramLineRunsThroughTheRatioToCalcsValue();
+    void chainedNomogramRunsThroughBothRatios_data();
+    void chainedNomogramRunsThroughBothRatios();
 
     void picturesFollowThePaletteAndPaperIsWhite_data();
     void picturesFollowThePaletteAndPaperIsWhite();
@@ -448,7 +458,7 @@ void ChartsTest::nomogramLineRunsThroughTheRatioToCalcsValue()
 void ChartsTest::picturesFollowThePaletteAndPaperIsWhite_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char *kind : {"tree", "icons", "curves", "nomogram"})
+    for (const char *kind : {"tree", "icons", "curves", "nomogram", "chained"})
         QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
@@ -489,10 +499,52 @@ void ChartsTest::picturesFollowThePaletteAndPaperIsWhite()
     QVERIFY(count(paper, Qt::white) > 420 * 300 / 2);
 }
 
+void ChartsTest::chainedNomogramRunsThroughBothRatios_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("ratio 1") << 1.0;
+    QTest::newRow("ratio 2") << 2.0;
+}
+
+// Two steps: from the pre-test probability through the first test's ratio to
+// calc's probability after it, then on from there through the second test's
+// ratios to calc's values after both; the second step runs the other way up.
+void ChartsTest::chainedNomogramRunsThroughBothRatios()
+{
+    QFETCH(qreal, ratio);
+    const auto first = calc::ComputeMeasures(kColorectal);
+    const calc::SecondTestReading second = calc::ReadSecondTest({"90", "50", "10", "950"});
+    QVERIFY(first && second.test);
+    const calc::TwoTests tests = calc::CombineTests(*first, *second.test, 0.05);
+    const double afterFirst = *calc::PredictiveValuesAt(*first, 0.05).ppv;
+    const auto layout = ChainedNomogram::layout(QRectF(0, 0, 420, 300));
+    const FaganScale &scale = layout.scale;
+    const double ratio1 = *first->find(calc::Row::PositiveLikelihoodRatio)->value;
+    QVERIFY(std::abs((scale.preTestY(0.05) + scale.postTestY(afterFirst)) / 2 - scale.ratioY(ratio1)) < 1e-9);
+    QVERIFY(std::abs((scale.postTestY(afterFirst) + scale.preTestY(*tests.bothPositive)) / 2 -
+                     scale.downwardRatioY(18.0)) < 1e-9);
+    QVERIFY(std::abs((scale.postTestY(afterFirst) + scale.preTestY(*tests.positiveThenNegative)) / 2 -
+                     scale.downwardRatioY(0.1 / 0.95)) < 1e-9);
+
+    ChainedNomogram nomogram;
+    nomogram.setTests(*first, *second.test, tests, u"5"_s);
+    const QImage image = Render(nomogram, {420, 300}, ratio);
+    const auto vermillion = [](QRgb pixel) { return qRed(pixel) > 150 && qRed(pixel) - qBlue(pixel) > 100; };
+    const auto blue = [](QRgb pixel) { return qBlue(pixel) > 120 && qBlue(pixel) - qRed(pixel) > 60; };
+    const int near = qRound(2 * ratio);
+    QVERIFY(ColorNear(image, {layout.x[3], scale.downwardRatioY(18.0)}, vermillion, near));
+    QVERIFY(ColorNear(image, {layout.x[4] - 1, scale.preTestY(*tests.bothPositive)}, vermillion, near));
+    QVERIFY(ColorNear(image, {layout.x[3], scale.downwardRatioY(0.1 / 0.95)}, blue, near));
+    QVERIFY(ColorNear(image, {layout.x[4] - 1, scale.preTestY(*tests.positiveThenNegative)}, blue, near));
+    QVERIFY2(nomogram.description().startsWith(u"Fagan nomogram of two tests: from a pre-test probability of 5 %, "
+                                               u"a positive first result (likelihood ratio 16.7) gives"_s),
+             qPrintable(nomogram.description()));
+}
+
 void ChartsTest::withoutDataOnlyTheBackground_data()
 {
     QTest::addColumn<QString>("kind");
-    for (const char *kind : {"tree", "icons", "curves", "nomogram"})
+    for (const char *kind : {"tree", "icons", "curves", "nomogram", "chained"})
         QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
@@ -579,7 +631,7 @@ void ChartsTest::extremesRenderWithoutJunk_data()
     const calc::EntryTexts trillion{
         .tp = "100000000000", .fp = "200000000000", .fn = "100000000000", .tn = "600000000000"};
     const calc::EntryTexts notWhole{.pre = "0.0001", .dt = "33.3", .t = "0.7"};
-    for (const char *kind : {"tree", "icons", "curves", "nomogram"}) {
+    for (const char *kind : {"tree", "icons", "curves", "nomogram", "chained"}) {
         const QString k = QString::fromLatin1(kind);
         const bool nomogram = k == u"nomogram";
         const auto row = [kind](const char *name) -> QTestData & { return QTest::addRow("%s, %s", kind, name); };

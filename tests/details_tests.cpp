@@ -70,6 +70,7 @@ private slots:
     void escapeAndCtrlWClose();
     void keyboardStartsAtTheFirstSentenceAndReadsDefinitions();
     void keepsWhatIfAndPlaceWhenReopened();
+    void secondTestAfterAPositiveFirst();
 
 private:
     void enterCounts(const QString &tp, const QString &fp, const QString &fn, const QString &tn);
@@ -506,6 +507,75 @@ void DetailsTest::keepsWhatIfAndPlaceWhenReopened()
     QCOMPARE(details->whatIfPrevalence(), 0.025);
     QVERIFY(details->findChild<QLabel *>(u"whatIfText"_s)->text().startsWith(u"In a group where 2.5 % have"_s));
     QCOMPARE(details->frameGeometry(), frame);
+}
+
+// A confirmatory test, typed as its own study's counts or as its rates: the
+// probabilities after both results, in words and pictures, and in the report.
+void DetailsTest::secondTestAfterAPositiveFirst()
+{
+    calculateColorectalTable();
+    DetailsWindow *details = openDetails();
+    QVERIFY(details);
+    const auto field = [details](const char *name) {
+        return details->findChild<QLineEdit *>(QString::fromLatin1(name));
+    };
+    const auto text = [details](const char *name) { return details->findChild<QLabel *>(QString::fromLatin1(name)); };
+    const auto description = [details](const char *name) {
+        return QAccessible::queryAccessibleInterface(details->findChild<QWidget *>(QString::fromLatin1(name)))
+            ->text(QAccessible::Description);
+    };
+    auto *results = details->findChild<QWidget *>(u"secondTestResults"_s);
+    QVERIFY(!results->isVisible() && !text("secondTestText")->isVisible()); // no second test yet
+    QVERIFY(!details->report().contains(u"Second test"_s));
+
+    field("prevalenceFld")->setFocus();
+    field("prevalenceFld")->selectAll();
+    QTest::keyClicks(field("prevalenceFld"), u"0.3"_s);
+    QTest::keyClicks(field("secondTpFld"), u"90"_s);
+    QCOMPARE(text("secondTestText")->text(),
+             u"Enter the second test's four counts, or its sensitivity and false-positive rate."_s);
+    QVERIFY(!results->isVisible());
+    for (const auto &[name, keys] :
+         {std::pair{"secondFpFld", u"5x0"_s}, {"secondFnFld", u"1.0"_s}, {"secondTnFld", u"950"_s}})
+        QTest::keyClicks(field(name), keys);
+    QCOMPARE(field("secondFpFld")->text(), u"50"_s); // the count cells' key rules
+    QCOMPARE(field("secondFnFld")->text(), u"10"_s);
+    QVERIFY(results->isVisible());
+    QCOMPARE(text("secondTestText")->text(),
+             u"In a group where 0.3 % have the disorder, of the people who test positive on the first test and "
+             "positive on the second, 47.5 % (95 % logit interval 36.2–59.0) have the disorder; of those who test "
+             "positive, then negative, 0.525 % (95 % logit interval 0.262–1.05) have it."_s);
+    QVERIFY2(description("secondTestTree").startsWith(u"Frequency tree of two tests."_s),
+             qPrintable(description("secondTestTree")));
+    QVERIFY2(
+        description("chainedNomogram").contains(u"a positive second result (likelihood ratio 18.0) gives 47.5 %"_s),
+        qPrintable(description("chainedNomogram")));
+    const QString report = details->report();
+    QVERIFY(report.contains(u"\nSecond test\n\tDisorder present\tDisorder absent\nTest positive\t90\t50\n"_s));
+    QVERIFY(report.contains(u"Positive only when both tests are\t45.0\t99.85\t%"_s));
+    QVERIFY(report.contains(u"Vacek"_s));
+
+    // The rates instead, with a decimal comma: no intervals, and the natural
+    // frequencies of the fewest people that tell 47.4 %.
+    for (const char *name : {"secondTpFld", "secondFpFld", "secondFnFld", "secondTnFld"})
+        field(name)->clear();
+    QTest::keyClicks(field("secondSensitivityFld"), u"90"_s);
+    QTest::keyClicks(field("secondFalsePositiveFld"), u"5,0"_s);
+    QCOMPARE(field("secondFalsePositiveFld")->text(), u"5.0"_s);
+    QVERIFY(text("secondTestText")
+                ->text()
+                .contains(u"test positive on the first test and positive on the second, "
+                          "47.5 %"_s));
+    QVERIFY(!text("secondTestText")->text().contains(u"interval"_s));
+
+    QVERIFY(Activate(m_calculator));
+    enterCounts(QString(), QString(), QString(), QString());
+    enterPercentages(u"0.3"_s, u"50"_s, u"3"_s);
+    QTest::mouseClick(m_calculator->CalculateBtn(), Qt::LeftButton);
+    QCOMPARE(text("secondTestFrequencies")->text(),
+             u"Of 100,000 people, 300 have the disorder, and 150 of them test positive on the first test and 135 on "
+             "both. Of the 99,700 people without the disorder, 2,991 test positive on the first test and 150 on both. "
+             "So of the 285 people with two positive results, 135 have the disorder: 47.4 %."_s);
 }
 
 QUORVANE_TEST_MAIN(DetailsTest)

@@ -6,6 +6,7 @@
 #include "figures.h"
 #include "measures.h"
 #include "number.h"
+#include "secondtest.h"
 
 #include <gtest/gtest.h>
 
@@ -437,6 +438,133 @@ TEST(Figures, EdgeValues)
     EXPECT_EQ(PercentFigure(100 - 1e-12), ">99.999999999");
     EXPECT_EQ(PercentFigure(std::nan("")), "");
     EXPECT_EQ(PercentFigure(-0.0), "0");
+}
+
+TEST(SecondTest, Reading)
+{
+    struct Case {
+        const char *name;
+        SecondTestTexts texts;
+        SecondTestInput input;
+        Method method = Method::Counts;
+        double sensitivity = 0, falsePositiveRate = 0;
+    };
+    const Case cases[] = {
+        {"nothing", {}, SecondTestInput::None},
+        {"blanks", {" ", "", "\n", "", " ", ""}, SecondTestInput::None},
+        {"counts", {"90", "50", "10", "950"}, SecondTestInput::Given, Method::Counts, 0.9, 0.05},
+        {"percentages",
+         {.sensitivity = "90", .falsePositiveRate = "5"},
+         SecondTestInput::Given,
+         Method::Percentages,
+         0.9,
+         0.05},
+        {"decimal commas",
+         {.sensitivity = "90,5", .falsePositiveRate = "0,5"},
+         SecondTestInput::Given,
+         Method::Percentages,
+         0.905,
+         0.005},
+        {"counts win", {"90", "50", "10", "950", "10", "10"}, SecondTestInput::Given, Method::Counts, 0.9, 0.05},
+        {"three counts", {"90", "50", "10", ""}, SecondTestInput::Incomplete},
+        {"a zero count", {"90", "0", "10", "950"}, SecondTestInput::Incomplete},
+        {"one percentage", {.sensitivity = "90"}, SecondTestInput::Incomplete},
+        {"above 100", {.sensitivity = "190", .falsePositiveRate = "5"}, SecondTestInput::OutOfRange},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const SecondTestReading reading = ReadSecondTest(c.texts);
+        EXPECT_EQ(reading.input, c.input);
+        EXPECT_EQ(reading.test.has_value(), c.input == SecondTestInput::Given);
+        if (reading.test) {
+            EXPECT_EQ(reading.test->method, c.method);
+            EXPECT_DOUBLE_EQ(reading.test->sensitivity, c.sensitivity);
+            EXPECT_DOUBLE_EQ(reading.test->falsePositiveRate, c.falsePositiveRate);
+        }
+    }
+}
+
+// Colorectal screening followed by a test of sensitivity 90 % and specificity
+// 95 %, in a group where 0.3 % have the disorder; the expected figures from
+// the formulas, worked out independently.
+TEST(SecondTest, AfterAPositiveFirstTest)
+{
+    const std::optional<Measures> table = ComputeMeasures({"15", "299", "15", "9671"});
+    const SecondTestReading counts = ReadSecondTest({"90", "50", "10", "950"});
+    ASSERT_TRUE(table && counts.test);
+    const TwoTests both = CombineTests(*table, *counts.test, 0.003);
+    ASSERT_TRUE(both.bothPositive && both.bothPositiveInterval);
+    EXPECT_EQ(Percent(*both.bothPositive), "47.5");
+    EXPECT_EQ(IntervalPercent(*both.bothPositiveInterval), "36.2–59.0");
+    ASSERT_TRUE(both.positiveThenNegative && both.positiveThenNegativeInterval);
+    EXPECT_EQ(Percent(*both.positiveThenNegative), "0.525");
+    EXPECT_EQ(IntervalPercent(*both.positiveThenNegativeInterval), "0.262–1.05");
+    EXPECT_DOUBLE_EQ(both.bothPositiveRule.sensitivity, 0.45);
+    EXPECT_NEAR(both.bothPositiveRule.specificity, 1 - (299.0 / 9970) * 0.05, 1e-15);
+    EXPECT_DOUBLE_EQ(both.eitherPositiveRule.sensitivity, 0.95);
+    EXPECT_NEAR(both.eitherPositiveRule.specificity, 9671.0 / 9970 * 0.95, 1e-15);
+
+    // Percentages: no intervals; 100,000 people are the fewest whose whole
+    // numbers tell 47.4 %: 300 have the disorder, 150 test positive first and
+    // 135 on both; of the 99,700 without, 2,991 test positive first and 150 on both.
+    const std::optional<Measures> percentages = ComputeMeasures({.pre = "0.3", .dt = "50", .t = "3"});
+    const SecondTestReading rates = ReadSecondTest({.sensitivity = "90", .falsePositiveRate = "5"});
+    ASSERT_TRUE(percentages && rates.test);
+    const TwoTests estimated = CombineTests(*percentages, *rates.test, 0.003);
+    ASSERT_TRUE(estimated.bothPositive);
+    EXPECT_EQ(Percent(*estimated.bothPositive), "47.4");
+    EXPECT_FALSE(estimated.bothPositiveInterval || estimated.positiveThenNegativeInterval);
+    const TwoTestFrequencies &f = estimated.frequencies;
+    EXPECT_EQ(f.population, 100000);
+    EXPECT_EQ(f.withDisorder, 300);
+    EXPECT_EQ(f.firstPositive, 150);
+    EXPECT_EQ(f.bothPositive, 135);
+    EXPECT_EQ(f.withoutDisorder, 99700);
+    EXPECT_EQ(f.falseFirstPositive, 2991);
+    EXPECT_EQ(f.falseBothPositive, 150);
+    EXPECT_TRUE(f.whole);
+}
+
+// Over random tests: a second test that cannot tell (likelihood ratios of 1)
+// leaves the first test's value; the order of the tests does not change the
+// value after two positives; every interval holds its value.
+TEST(SecondTest, PropertyOverRandomTests)
+{
+    std::mt19937 random(20261214);
+    const auto count = [&] { return std::to_string(std::uniform_int_distribution(1, 5000)(random)); };
+    const auto percent = [&] { return std::to_string(std::uniform_int_distribution(1, 999)(random) / 10.0); };
+    for (int i = 0; i < 2000; ++i) {
+        const std::string a[4] = {count(), count(), count(), count()};
+        const std::string b[4] = {count(), count(), count(), count()};
+        const double prevalence = std::pow(10.0, -std::uniform_real_distribution(0.05, 5.0)(random));
+        const std::string inputs = a[0] + "/" + a[1] + "/" + a[2] + "/" + a[3] + " then " + b[0] + "/" + b[1] + "/" +
+                                   b[2] + "/" + b[3] + " at " + std::to_string(prevalence);
+        SCOPED_TRACE(inputs);
+        const std::optional<Measures> first = ComputeMeasures({a[0], a[1], a[2], a[3]});
+        const std::optional<Measures> firstAsSecond = ComputeMeasures({b[0], b[1], b[2], b[3]});
+        const SecondTestReading second = ReadSecondTest({b[0], b[1], b[2], b[3]});
+        const SecondTestReading secondAsFirst = ReadSecondTest({a[0], a[1], a[2], a[3]});
+        ASSERT_TRUE(first && firstAsSecond && second.test && secondAsFirst.test);
+
+        const TwoTests ab = CombineTests(*first, *second.test, prevalence);
+        const TwoTests ba = CombineTests(*firstAsSecond, *secondAsFirst.test, prevalence);
+        ASSERT_TRUE(ab.bothPositive && ba.bothPositive);
+        EXPECT_NEAR(*ab.bothPositive, *ba.bothPositive, 1e-12);
+        for (const auto &[value, interval] : {std::pair{ab.bothPositive, ab.bothPositiveInterval},
+                                              std::pair{ab.positiveThenNegative, ab.positiveThenNegativeInterval}}) {
+            ASSERT_TRUE(value && interval);
+            EXPECT_TRUE(interval->low >= 0 && interval->low <= *value && *value <= interval->high &&
+                        interval->high <= 1);
+        }
+
+        const std::string rate = percent();
+        const SecondTestReading blind = ReadSecondTest({.sensitivity = rate, .falsePositiveRate = rate});
+        ASSERT_TRUE(blind.test);
+        const TwoTests unchanged = CombineTests(*first, *blind.test, prevalence);
+        const PredictiveValues firstOnly = PredictiveValuesAt(*first, prevalence);
+        EXPECT_NEAR(*unchanged.bothPositive, *firstOnly.ppv, 1e-12);
+        EXPECT_NEAR(*unchanged.positiveThenNegative, *firstOnly.ppv, 1e-12);
+    }
 }
 
 // Over random and adversarial texts: the table's PPV agrees with Calculate's

@@ -1,0 +1,171 @@
+#include "chainednomogram.h"
+
+#include "figuretext.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QString ProbabilityText(double fraction) { return FigureText::withPercentSign(FigureText::fraction(fraction)); }
+
+bool OnProbabilityScale(double p) { return p >= fagan::kLowest && p <= 1 - fagan::kLowest; }
+
+} // namespace
+
+ChainedNomogram::ChainedNomogram(QWidget *parent) : Chart(tr("Fagan nomogram of two tests"), parent) {}
+
+ChainedNomogram::Layout ChainedNomogram::layout(const QRectF &area)
+{
+    const auto x = [&area](double share) { return area.left() + share * area.width(); };
+    // Each ratio scale midway between its two probability scales; room on the right for the results.
+    return {{x(0.08), x(0.27), x(0.46), x(0.65), x(0.84)}, FaganScale(area.top() + 30, area.bottom() - 62)};
+}
+
+bool ChainedNomogram::Step::drawn(double before) const
+{
+    return ratio && after && OnProbabilityScale(before) && OnProbabilityScale(*after) &&
+           *ratio >= fagan::kRatioLowest && *ratio <= fagan::kRatioHighest;
+}
+
+void ChainedNomogram::setTests(const calc::Measures &first, const calc::SecondTest &second, const calc::TwoTests &tests,
+                               const QString &prevalenceText)
+{
+    const calc::Measure *ratio = first.find(calc::Row::PositiveLikelihoodRatio);
+    const double negative = (1 - second.sensitivity) / (1 - second.falsePositiveRate);
+    m_chain =
+        Chain{.prevalence = tests.prevalence,
+              .prevalenceText = FigureText::withPercentSign(prevalenceText),
+              .first = {ratio ? ratio->value : std::nullopt, calc::PredictiveValuesAt(first, tests.prevalence).ppv},
+              .secondPositive = {second.sensitivity / second.falsePositiveRate, tests.bothPositive},
+              .secondNegative = {std::isfinite(negative) ? std::optional(negative) : std::nullopt,
+                                 tests.positiveThenNegative}};
+    changed();
+}
+
+void ChainedNomogram::clear()
+{
+    m_chain.reset();
+    changed();
+}
+
+// "a positive first result (likelihood ratio 16.7) gives 4.78 %"
+QString ChainedNomogram::stepText(const QString &result, const Step &step)
+{
+    if (!step.ratio || !step.after)
+        //: %1 is "a positive first result" and the like.
+        return tr("for %1 there is no value").arg(result);
+    //: %1 is "a positive first result", %2 a likelihood ratio, %3 a percentage.
+    return tr("%1 (likelihood ratio %2) gives %3")
+        .arg(result, FigureText::ratio(*step.ratio), ProbabilityText(*step.after));
+}
+
+QString ChainedNomogram::description() const
+{
+    if (!m_chain)
+        return tr("Fagan nomogram of two tests: nothing to show until there is a second test.");
+    //: %1 is a percentage; %2, %3 and %4 say what each result gives.
+    return tr("Fagan nomogram of two tests: from a pre-test probability of %1, %2; from there %3, and %4.")
+        .arg(m_chain->prevalenceText, stepText(tr("a positive first result"), m_chain->first),
+             stepText(tr("a positive second result"), m_chain->secondPositive),
+             stepText(tr("a negative second result"), m_chain->secondNegative));
+}
+
+void ChainedNomogram::paintChart(QPainter &painter, const QRectF &area, const chart::Colors &colors) const
+{
+    if (!m_chain)
+        return;
+    const Layout at = layout(area);
+    const FaganScale &scale = at.scale;
+    const NomogramScales scales(painter, area, scale, colors, 0.19);
+    scales.probability(at.x[0], false, 1, tr("Pre-test, %"));
+    scales.ratio(at.x[1], true, tr("First test's ratio"));
+    scales.probability(at.x[2], true, -1, tr("After the first, %"));
+    scales.ratio(at.x[3], false, tr("Second test's ratio"));
+    scales.probability(at.x[4], false, -1, tr("After the second, %"));
+
+    // Each step as a line from one probability through its ratio to the next.
+    struct Line {
+        const Step &step;
+        QPointF from;
+        double toX;
+        bool downwards; // the scale it ends on grows downwards
+        QColor color;
+        Qt::PenStyle style;
+        QString name;
+    };
+    const Chain &c = *m_chain;
+    const QPointF start(at.x[0], scale.preTestY(c.prevalence));
+    const QPointF middle(at.x[2], scale.postTestY(c.first.after.value_or(0.5)));
+    const bool firstDrawn = c.first.drawn(c.prevalence);
+    const Line lines[] = {
+        {c.first, start, at.x[2], false, chart::kHighlight, Qt::SolidLine, tr("Positive first result")},
+        {c.secondPositive, middle, at.x[4], true, chart::kDisorder, Qt::SolidLine, tr("Then positive")},
+        {c.secondNegative, middle, at.x[4], true, chart::kNoDisorder, Qt::DashLine, tr("Then negative")},
+    };
+    const qreal top = scale.preTestY(fagan::kLowest);
+    const qreal bottom = scale.postTestY(fagan::kLowest);
+    std::vector<chart::Label> ends;
+    std::vector<QColor> endColors;
+    for (const Line &line : lines) {
+        const bool second = &line.step != &c.first;
+        const double before = second ? c.first.after.value_or(-1) : c.prevalence;
+        if (!line.step.drawn(before) || (second && !firstDrawn))
+            continue;
+        const QPointF to(line.toX,
+                         line.downwards ? scale.preTestY(*line.step.after) : scale.postTestY(*line.step.after));
+        painter.save();
+        painter.setClipRect(QRectF(line.from.x(), top, to.x() - line.from.x(), bottom - top), Qt::IntersectClip);
+        painter.setPen(chart::Pen(line.color, 2, line.style));
+        painter.drawLine(line.from, to);
+        painter.restore();
+        if (second) {
+            ends.push_back({to.y(), ProbabilityText(*line.step.after), 16});
+            endColors.push_back(chart::Readable(line.color, colors));
+        }
+    }
+    // The pre-test probability and the one between the tests, as points with their values.
+    painter.setPen(chart::Pen(colors.text));
+    painter.setBrush(colors.text);
+    painter.setFont(chart::Font(11, true));
+    if (OnProbabilityScale(c.prevalence)) {
+        painter.drawEllipse(start, 3.5, 3.5);
+        painter.drawText(QRectF(area.left(), start.y() - 20, at.x[1] - area.left(), 16),
+                         Qt::AlignLeft | Qt::AlignVCenter, c.prevalenceText);
+    }
+    if (firstDrawn) {
+        painter.drawEllipse(middle, 3.5, 3.5);
+        painter.setPen(chart::Readable(chart::kHighlight, colors));
+        painter.drawText(QRectF(middle.x() + 6, middle.y() + 2, 80, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                         ProbabilityText(*c.first.after));
+    }
+    const std::vector<qreal> tops = chart::SpreadApart(ends, top - 8, bottom + 8);
+    for (std::size_t i = 0; i < ends.size(); ++i) {
+        painter.setPen(endColors[i]);
+        painter.drawText(QRectF(at.x[4] + 4, tops[i], area.right() - at.x[4] - 4, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                         ends[i].text);
+    }
+
+    // The legend, one line per step.
+    const QFont legendFont = chart::Font(11);
+    const QFontMetricsF legendMetrics(legendFont, painter.device());
+    painter.setFont(legendFont);
+    qreal y = area.bottom() - 54;
+    for (const Line &line : lines) {
+        painter.setPen(chart::Pen(line.color, 2, line.style));
+        painter.drawLine(QPointF(area.left() + 10, y + 8), QPointF(area.left() + 36, y + 8));
+        painter.setPen(colors.text);
+        const QString text =
+            line.step.ratio && line.step.after
+                //: %1 is "Then positive" and the like, %2 a likelihood ratio, %3 a percentage.
+                ? tr("%1: likelihood ratio %2, giving %3")
+                      .arg(line.name, FigureText::ratio(*line.step.ratio), ProbabilityText(*line.step.after))
+                : tr("%1: not defined").arg(line.name);
+        const QRectF box(area.left() + 42, y, area.width() - 50, 16);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
+                         legendMetrics.elidedText(text, Qt::ElideMiddle, box.width()));
+        y += 17;
+    }
+}
