@@ -104,36 +104,37 @@ void MenuBar::Untitled0() { AddMenu("UntitledMenu3", "", {}); }
 
 void MenuBar::Untitled1()
 {
-    AddMenu("UntitledMenu2", "&File",
-            {{"Print", "Print...", "Ctrl+P"},
-             {"Export", "Export..."},
-             {"FileClose", "Close", "Ctrl+W", ItemKind::Plain, false, QKeySequence::Close},
-             {"", "", "", ItemKind::Separator},
-             {"FileQuit", "Quit", "Ctrl+Q", ItemKind::Quit, true},
-             {"UntitledMenu8", ""}});
+    AddMenu(
+        "UntitledMenu2", QT_TRANSLATE_NOOP("MenuBar", "&File"),
+        {{"Print", QT_TRANSLATE_NOOP("MenuBar", "Print..."), "Ctrl+P"},
+         {"Export", QT_TRANSLATE_NOOP("MenuBar", "Export...")},
+         {"FileClose", QT_TRANSLATE_NOOP("MenuBar", "Close"), "Ctrl+W", ItemKind::Plain, false, QKeySequence::Close},
+         {"", "", "", ItemKind::Separator},
+         {"FileQuit", QT_TRANSLATE_NOOP("MenuBar", "Quit"), "Ctrl+Q", ItemKind::Quit, true},
+         {"UntitledMenu8", ""}});
 }
 
 void MenuBar::Untitled2()
 {
-    AddMenu("UntitledMenu0", "&Edit",
-            {{"EditUndo", "Undo", "Ctrl+Z"},
+    AddMenu("UntitledMenu0", QT_TRANSLATE_NOOP("MenuBar", "&Edit"),
+            {{"EditUndo", QT_TRANSLATE_NOOP("MenuBar", "Undo"), "Ctrl+Z"},
              {"UntitledMenu1", "-", "", ItemKind::Separator},
-             {"EditCut", "Cut", "Ctrl+X"},
-             {"EditCopy", "Copy", "Ctrl+C"},
-             {"EditPaste", "Paste", "Ctrl+V"},
+             {"EditCut", QT_TRANSLATE_NOOP("MenuBar", "Cut"), "Ctrl+X"},
+             {"EditCopy", QT_TRANSLATE_NOOP("MenuBar", "Copy"), "Ctrl+C"},
+             {"EditPaste", QT_TRANSLATE_NOOP("MenuBar", "Paste"), "Ctrl+V"},
              {"EditClear", ""},
              {"UntitledMenu7", ""}});
 }
 
 void MenuBar::Untitled3()
 {
-    AddMenu("WindowMenu", "&Window",
-            {{"ControlMenuItem", "Control"},
-             {"DescriptionMenuItem", "Description"},
-             {"DetailsMenuItem", "Details", "Ctrl+D"},
-             {"AboutMenuItem", "About Quorvane"},
+    AddMenu("WindowMenu", QT_TRANSLATE_NOOP("MenuBar", "&Window"),
+            {{"ControlMenuItem", QT_TRANSLATE_NOOP("MenuBar", "Control")},
+             {"DescriptionMenuItem", QT_TRANSLATE_NOOP("MenuBar", "Description")},
+             {"DetailsMenuItem", QT_TRANSLATE_NOOP("MenuBar", "Details"), "Ctrl+D"},
+             {"AboutMenuItem", QT_TRANSLATE_NOOP("MenuBar", "About Quorvane")},
              {"UntitledMenu6", ""},
-             {"AboutOrlix", "About Quorvane", "", ItemKind::ApplicationMenu},
+             {"AboutOrlix", QT_TRANSLATE_NOOP("MenuBar", "About Quorvane"), "", ItemKind::ApplicationMenu},
              {"UntitledMenu5", "", "", ItemKind::ApplicationMenu}});
 }
 
@@ -141,7 +142,7 @@ void MenuBar::Untitled4() { AddMenu("UntitledMenu4", "", {}); }
 
 void MenuBar::AddMenu(const char *name, const char *caption, std::initializer_list<ItemSpec> items)
 {
-    QMenu *menu = addMenu(QString::fromUtf8(caption));
+    QMenu *menu = addMenu(*caption != '\0' ? tr(caption) : QString());
     menu->setObjectName(QString::fromLatin1(name));
     menu->menuAction()->setObjectName(QString::fromLatin1(name));
     menu->menuAction()->setVisible(*caption != '\0');
@@ -149,7 +150,8 @@ void MenuBar::AddMenu(const char *name, const char *caption, std::initializer_li
 
     for (const ItemSpec &spec : items) {
         const bool separator = spec.kind == ItemKind::Separator;
-        QAction *item = separator ? menu->addSeparator() : menu->addAction(QString::fromUtf8(spec.caption));
+        QAction *item =
+            separator ? menu->addSeparator() : menu->addAction(*spec.caption ? tr(spec.caption) : QString());
         item->setObjectName(QString::fromLatin1(spec.name));
         QList<QKeySequence> keys = {QKeySequence(QString::fromLatin1(spec.shortcut))};
         for (const QKeySequence &key : QKeySequence::keyBindings(spec.desktopKeys)) {

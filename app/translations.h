@@ -7,5 +7,6 @@
 
 class QCoreApplication;
 
-// Installs the program's and Qt's own translators.
+// Installs the program's and Qt's own translators. Where the environment
+// sets a language but no locale for numbers, numbers follow the language.
 void InstallTranslations(QCoreApplication *app);

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLayout>
+#include <QLocale>
 #include <QMessageBox>
 
 #include <array>
@@ -25,6 +26,12 @@ using calc::Field;
 namespace {
 
 std::string ToStd(const QString &text) { return text.toStdString(); }
+
+// The calculation's messages, as it words them, for the translations.
+[[maybe_unused]] constexpr const char *kMessages[] = {
+    QT_TRANSLATE_NOOP("Calculate", "Enter the 4 frequencies OR the 3 percentages."),
+    QT_TRANSLATE_NOOP("Calculate", "Percentages must be greater than 0 and at most 100."),
+};
 
 } // namespace
 
@@ -211,11 +218,16 @@ void ControlWindow::setFieldText(Field which, const QString &text)
 
 void ControlWindow::ApplyFieldUpdate(const calc::FieldUpdate &update)
 {
-    for (const calc::FieldWrite &write : update.writes)
-        setFieldText(write.field, QString::fromStdString(write.text));
+    for (const calc::FieldWrite &write : update.writes) {
+        QString text = QString::fromStdString(write.text);
+        // The result in the reader's own way: "4,8" in German.
+        if (write.field == Field::pppFld)
+            text.replace(u'.', QLocale().decimalPoint());
+        setFieldText(write.field, text);
+    }
     if (!update.message.empty()) {
-        QMessageBox box(QMessageBox::Information, u"Quorvane"_s, QString::fromStdString(update.message),
-                        QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Information, u"Quorvane"_s,
+                        QCoreApplication::translate("Calculate", update.message.c_str()), QMessageBox::Ok, this);
         box.exec();
     }
     if (update.focus)

@@ -76,5 +76,34 @@
             <numerusform>About %1 in %2 people who test negative have it all the same.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>About %1 in %2 people who test positive on both tests have the disorder.</source>
+        <translation>
+            <numerusform>About %1 in %2 people who test positive on both tests has the disorder.</numerusform>
+            <numerusform>About %1 in %2 people who test positive on both tests have the disorder.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>About %1 in %2 people who test positive, then negative, have the disorder.</source>
+        <translation>
+            <numerusform>About %1 in %2 people who test positive, then negative, has the disorder.</numerusform>
+            <numerusform>About %1 in %2 people who test positive, then negative, have the disorder.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of them test positive on the first test and %2 on both</source>
+        <extracomment>%1 people test positive on the first test, %2 on both.</extracomment>
+        <translation>
+            <numerusform>%1 of them tests positive on the first test and %2 on both</numerusform>
+            <numerusform>%1 of them test positive on the first test and %2 on both</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 test positive on the first test and %2 on both</source>
+        <translation>
+            <numerusform>%1 tests positive on the first test and %2 on both</numerusform>
+            <numerusform>%1 test positive on the first test and %2 on both</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -48,7 +48,9 @@ AboutWindow::AboutWindow(QWidget *parent) : QDialog(parent), ui(std::make_unique
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    ui->StaticText5->setText(QString::fromUtf8(Version::LongVersion));
+    //: The credit line of the About box; %1 is the version, "3.0".
+    ui->StaticText5->setText(
+        tr("Version %1 · © 2026 The Quorvane developers").arg(QString::fromUtf8(Version::ShortVersion)));
     ui->Canvas1->setBackdrop(Calc96());
 
     m_timer = new QTimer(this);
