@@ -24,6 +24,19 @@ QString Install(QCoreApplication *app, const QLocale &locale, const QString &nam
     return {};
 }
 
+// Whether the environment names a locale for numbers, as the C library
+// reads it: LC_ALL, else LC_NUMERIC, else LANG. With none, or C or POSIX
+// (LANGUAGE=de with LANG=C.UTF-8), numbers follow the language instead.
+bool NumbersHaveALocale()
+{
+    for (const char *variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+        const QString value = qEnvironmentVariable(variable);
+        if (!value.isEmpty())
+            return !value.startsWith(u"C"_s) && !value.startsWith(u"POSIX"_s);
+    }
+    return false;
+}
+
 } // namespace
 
 void InstallTranslations(QCoreApplication *app)
@@ -33,8 +46,6 @@ void InstallTranslations(QCoreApplication *app)
     Install(app, QLocale(QLocale::English), u"quorvane"_s, folder);
     const QString language = Install(app, QLocale::system(), u"quorvane"_s, folder);
     Install(app, QLocale::system(), u"qtbase"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    // Numbers as the language writes them, where the environment sets no
-    // locale of its own for them (LANGUAGE=de with LANG=C).
-    if (!language.isEmpty() && QLocale::system().language() == QLocale::C)
+    if (!language.isEmpty() && !NumbersHaveALocale())
         QLocale::setDefault(QLocale(language));
 }

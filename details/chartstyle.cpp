@@ -111,6 +111,18 @@ Chart::Chart(const QString &name, QWidget *parent) : QWidget(parent)
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    FitToFont();
+}
+
+// Wider than its size hint, the text in the picture would grow past the
+// desktop's font.
+void Chart::FitToFont() { setMaximumWidth(sizeHint().width()); }
+
+void Chart::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        FitToFont();
+    QWidget::changeEvent(event);
 }
 
 QSize Chart::sizeHint() const
@@ -124,7 +136,8 @@ QSize Chart::minimumSizeHint() const { return sizeHint() * 0.8; }
 
 int Chart::heightForWidth(int width) const
 {
-    return qRound(width * chart::kLogicalSize.height() / chart::kLogicalSize.width());
+    // A layout asks for the width of its cell, which may be wider than the chart may grow.
+    return qRound(std::min(width, maximumWidth()) * chart::kLogicalSize.height() / chart::kLogicalSize.width());
 }
 
 void Chart::render(QPainter &painter, const QRectF &target) const

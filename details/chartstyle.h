@@ -98,8 +98,8 @@ public:
     [[nodiscard]] virtual QString description() const = 0;
 
     // The logical size, grown with the desktop's font so that the text in
-    // the picture grows with it; a picture stays legible down to 80 % of
-    // that, and keeps its shape at any width.
+    // the picture is as large as the font; a picture grows no larger, stays
+    // legible down to 80 % of that, and keeps its shape at any width.
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
@@ -114,6 +114,10 @@ protected:
     void changed();
 
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void FitToFont();
 };
 
 // Exposes every Chart to screen readers as a graphic with its name and its

@@ -149,7 +149,6 @@ DetailsWindow::DetailsWindow(QWidget *parent) : QMainWindow(parent), ui(std::mak
         ui->prevalenceSlider->showPrevalence(prevalence);
     m_whatIfText = whatIf;
     Refresh();
-    Place();
 }
 
 DetailsWindow::~DetailsWindow()
@@ -192,6 +191,7 @@ void DetailsWindow::Place()
     else
         placed = KeepInside({available.topLeft(), wanted}, available);
     setGeometry(placed.marginsRemoved(frame));
+    ArrangeRows(width());
 }
 
 bool DetailsWindow::eventFilter(QObject *watched, QEvent *event)
@@ -216,9 +216,21 @@ void DetailsWindow::resizeEvent(QResizeEvent *event)
     ArrangeRows(event->size().width());
 }
 
-// The least width of the window with its blocks in one column.
-int DetailsWindow::OneColumnWidth() const
+// Placed when first shown: only then are its blocks shown, and their sizes
+// known, and the window is not on the screen yet.
+void DetailsWindow::showEvent(QShowEvent *event)
 {
+    if (!m_placed) {
+        m_placed = true;
+        Place();
+    }
+    QMainWindow::showEvent(event);
+}
+
+// The least width of the window with its blocks in one column.
+int DetailsWindow::OneColumnWidth()
+{
+    ui->contentLayout->activate();
     int widest = 0;
     for (const QBoxLayout *row : {ui->picturesRow, ui->measuresRow, ui->whatIfRow, ui->secondTestRow}) {
         for (int i = 0; i < row->count(); ++i)
@@ -384,6 +396,7 @@ void DetailsWindow::UpdateSecondTest()
         ui->secondTestTree->clear();
         ui->chainedNomogram->clear();
         ui->methodsText->setText(Wording::methods(*measures));
+        ArrangeRows(width());
         return;
     }
     const Report::Group group = Report::SecondTestGroup(*measures, m_whatIfText);
@@ -402,6 +415,7 @@ void DetailsWindow::UpdateSecondTest()
     ui->secondTestTree->setFrequencies(tests.frequencies);
     ui->chainedNomogram->setTests(*measures, *reading.test, tests, group.percentText);
     ui->methodsText->setText(Wording::methods(*measures, true));
+    ArrangeRows(width()); // the pictures, now shown, may no longer fit beside the inputs
 }
 
 double DetailsWindow::whatIfPrevalence() const { return TypedFraction(m_whatIfText); }

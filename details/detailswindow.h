@@ -61,6 +61,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void AddMenuHandlers();
@@ -73,7 +74,7 @@ private:
     [[nodiscard]] calc::SecondTestReading SecondTestReading() const;
     [[nodiscard]] QStringList SecondTestTexts() const;
     void ArrangeRows(int windowWidth);
-    [[nodiscard]] int OneColumnWidth() const;
+    [[nodiscard]] int OneColumnWidth();
     [[nodiscard]] std::optional<Report> MakeReport() const;
 
     bool ControlMenuItem_Action();
@@ -86,6 +87,7 @@ private:
 
     std::unique_ptr<Ui::DetailsWindow> ui;
     QString m_whatIfText; // the prevalence in per cent, as typed
+    bool m_placed = false;
     // The key handlers of the entry fields, by field.
     QHash<QObject *, std::function<bool(const QString &key)>> m_keyDown;
 };

@@ -1,5 +1,6 @@
 // The calculator window driven with real key and mouse events.
 
+#include "aboutwindow.h"
 #include "canvas.h"
 #include "controlwindow.h"
 #include "guitest.h"
@@ -33,6 +34,7 @@ private slots:
     void returnAndEscapePressNoButton();
     void returnAndEnterPressTheFocusedButton();
     void windowHasFixedSizeAndTitle();
+    void captionsInTheDesktopsLanguage();
     void everyLabelFitsItsBox();
     void noCaptionIsCutAtTheScreensScale();
     void resultFieldIsDisabledAndBlack();
@@ -295,8 +297,26 @@ void ControlWindowTest::windowHasFixedSizeAndTitle()
     QCOMPARE(m_calculator->ClearBtn()->geometry(), QRect(407, 390, 70, 30));
 }
 
+// Run with LANGUAGE set (CTest does, for German, French and Spanish), the
+// calculator speaks that language: the fit checks below are then checks of
+// its captions.
+void ControlWindowTest::captionsInTheDesktopsLanguage()
+{
+    const QString language = qEnvironmentVariable("LANGUAGE").left(2);
+    const QString caption = m_calculator->findChild<QLabel *>(u"StaticText4"_s)->text();
+    if (language.isEmpty() || language == u"en")
+        QCOMPARE(caption, u"Percent prevalence in population:"_s);
+    else
+        QVERIFY2(caption != u"Percent prevalence in population:"_s, qPrintable(language));
+}
+
 void ControlWindowTest::everyLabelFitsItsBox()
 {
+    const auto aboutLabels = AboutWnd()->findChildren<QLabel *>();
+    QCOMPARE(aboutLabels.size(), 2);
+    for (const QLabel *label : aboutLabels)
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->width(),
+                 qPrintable(label->text()));
     const auto labels = m_calculator->findChildren<QLabel *>();
     QCOMPARE(labels.size(), 12);
     for (const QLabel *label : labels) {

@@ -5,223 +5,223 @@
     <name>AboutWindow</name>
     <message>
         <source>About Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Quorvane</translation>
     </message>
     <message>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <source>Picture of a calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild eines Taschenrechners</translation>
     </message>
     <message>
         <source>Version %1 · © 2026 The Quorvane developers</source>
         <extracomment>The credit line of the About box; %1 is the version, &quot;3.0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 · © 2026 Die Quorvane-Entwickler</translation>
     </message>
 </context>
 <context>
     <name>Calculate</name>
     <message>
         <source>Enter the 4 frequencies OR the 3 percentages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die 4 Häufigkeiten ODER die 3 Prozentwerte ein.</translation>
     </message>
     <message>
         <source>Percentages must be greater than 0 and at most 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozentwerte müssen größer als 0 und höchstens 100 sein.</translation>
     </message>
 </context>
 <context>
     <name>ChainedNomogram</name>
     <message>
         <source>Fagan nomogram of two tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Fagan-Nomogramm zweier Tests</translation>
     </message>
     <message>
         <source>for %1 there is no value</source>
         <extracomment>%1 is &quot;a positive first result&quot; and the like.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>für %1 gibt es keinen Wert</translation>
     </message>
     <message>
         <source>%1 (likelihood ratio %2) gives %3</source>
         <extracomment>%1 is &quot;a positive first result&quot;, %2 a likelihood ratio, %3 a percentage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (Likelihood-Quotient %2) ergibt %3</translation>
     </message>
     <message>
         <source>Fagan nomogram of two tests: nothing to show until there is a second test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fagan-Nomogramm zweier Tests: Solange es keinen zweiten Test gibt, ist nichts darzustellen.</translation>
     </message>
     <message>
         <source>Fagan nomogram of two tests: from a pre-test probability of %1, %2; from there %3, and %4.</source>
         <extracomment>%1 is a percentage; %2, %3 and %4 say what each result gives.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fagan-Nomogramm zweier Tests: Die Vortestwahrscheinlichkeit beträgt %1; %2; von dort aus gilt: %3, und %4.</translation>
     </message>
     <message>
         <source>a positive first result</source>
-        <translation type="unfinished"></translation>
+        <translation>ein positives erstes Ergebnis</translation>
     </message>
     <message>
         <source>a positive second result</source>
-        <translation type="unfinished"></translation>
+        <translation>ein positives zweites Ergebnis</translation>
     </message>
     <message>
         <source>a negative second result</source>
-        <translation type="unfinished"></translation>
+        <translation>ein negatives zweites Ergebnis</translation>
     </message>
     <message>
         <source>Pre-test, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Vortest, %</translation>
     </message>
     <message>
         <source>First test&apos;s ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>LQ Test 1</translation>
     </message>
     <message>
         <source>After the first, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Test 1, %</translation>
     </message>
     <message>
         <source>Second test&apos;s ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>LQ Test 2</translation>
     </message>
     <message>
         <source>After the second, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Test 2, %</translation>
     </message>
     <message>
         <source>Positive first result</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstes Ergebnis positiv</translation>
     </message>
     <message>
         <source>Then positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Dann positiv</translation>
     </message>
     <message>
         <source>Then negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Dann negativ</translation>
     </message>
     <message>
         <source>%1: likelihood ratio %2, giving %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Likelihood-Quotient %2, ergibt %3</translation>
     </message>
     <message>
         <source>%1: not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nicht definiert</translation>
     </message>
 </context>
 <context>
     <name>ControlWindow</name>
     <message>
         <source>Plimmery</source>
-        <translation type="unfinished"></translation>
+        <translation>Plimmery</translation>
     </message>
     <message>
         <source>Disorder present, test positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkrankung vorhanden, Test positiv</translation>
     </message>
     <message>
         <source>Disorder present, test negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkrankung vorhanden, Test negativ</translation>
     </message>
     <message>
         <source>Disorder absent, test positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkrankung nicht vorhanden, Test positiv</translation>
     </message>
     <message>
         <source>Disorder absent, test negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkrankung nicht vorhanden, Test negativ</translation>
     </message>
     <message>
         <source>Percent prevalence in population</source>
-        <translation type="unfinished"></translation>
+        <translation>Prävalenz in der Bevölkerung in Prozent</translation>
     </message>
     <message>
         <source>If person has disorder, percent with positive test</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Personen mit der Erkrankung: Prozent mit positivem Test</translation>
     </message>
     <message>
         <source>If person does not have disorder, percent with positive test</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei Personen ohne die Erkrankung: Prozent mit positivem Test</translation>
     </message>
     <message>
         <source>Percent with positive test who have the disorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent der Personen mit positivem Test, die die Erkrankung haben</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnen</translation>
     </message>
     <message>
         <source>Percent prevalence in population:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prävalenz in der Bevölkerung in Prozent:</translation>
     </message>
     <message>
         <source>If person has disorder, percent with positive test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent mit positivem Test bei Erkrankung:</translation>
     </message>
     <message>
         <source>Information: opens the description</source>
-        <translation type="unfinished"></translation>
+        <translation>Information: öffnet die Beschreibung</translation>
     </message>
     <message>
         <source>© 2026 The Quorvane developers · free software under the MIT licence</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Die Quorvane-Entwickler · freie Software unter der MIT-Lizenz</translation>
     </message>
     <message>
         <source>If person does not have disorder, percent with positive test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent mit positivem Test ohne Erkrankung:</translation>
     </message>
     <message>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <source>Disorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkrankt</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>Absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiv</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativ</translation>
     </message>
     <message>
         <source>Percent with positive test and disorder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent mit Erkrankung bei positivem Test:</translation>
     </message>
 </context>
 <context>
     <name>DescriptionWindow</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Description backdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Hintergrund der Beschreibung</translation>
     </message>
     <message>
         <source>Description text</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibungstext</translation>
     </message>
     <message>
         <source>Quorvane
@@ -245,234 +245,256 @@ Quorvane is © 2026 The Quorvane developers. It is free software under the MIT l
 To cite it: The Quorvane developers. Quorvane, a calculator of the positive predictive value of a test. 2026.
 
 This program comes with no warranty of any kind. It must be used with professional care and judgement, by users who have the necessary qualifications and who bear full responsibility for every decision based on its results. The authors accept no liability for any damages arising from miscalculation or misuse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane
+
+Aufgaben wie die folgende fallen vielen Menschen überraschend schwer.
+
+Einer Gruppe von Männern wird ein Screeningtest auf Darmkrebs angeboten. Die Prävalenz von Darmkrebs beträgt in dieser Gruppe 0,3 Prozent. Hat ein Mann Darmkrebs, so beträgt die Wahrscheinlichkeit, dass sein Test positiv ausfällt, 50 Prozent. Hat ein Mann keinen Darmkrebs, so beträgt die Wahrscheinlichkeit, dass sein Test trotzdem positiv ausfällt, 3 Prozent. Wie wahrscheinlich ist es, dass ein Mann mit positivem Test tatsächlich Darmkrebs hat?
+ 
+Als diese Frage in der Studie, über die das unten zitierte Buch (2002) berichtet, 24 Ärztinnen und Ärzten gestellt wurde, gab nur 1 von ihnen die richtige Antwort: etwa 5 Prozent. Diese Größe ist der positive Vorhersagewert, also die Wahrscheinlichkeit, bei einem positiven Testergebnis die Erkrankung zu haben. Für die obigen Zahlen beträgt er 4,78 Prozent.
+
+Wenn Sie die Prävalenz in der Bevölkerung (0,3&#xa0;% im Beispiel), die Sensitivität (50&#xa0;%) und die Falsch-positiv-Rate (3&#xa0;%) kennen, geben Sie diese drei Prozentwerte in die Felder unter der Tabelle ein. Wenn Sie stattdessen die Häufigkeiten aller 4 Kombinationen von Testergebnis und Erkrankung kennen, geben Sie diese in die 4 Zellen der Tabelle ein. Klicken Sie dann auf „Berechnen“.
+
+Literatur
+Gerd Gigerenzer. Calculated Risks: How to Know When Numbers Deceive You. New York: Simon &amp; Schuster, 2002.
+
+
+
+               **************************************
+Quorvane, © 2026 die Quorvane-Entwickler, ist freie Software unter der MIT-Lizenz: Sie dürfen es verwenden, kopieren, verändern und weitergeben, mit oder ohne Änderungen, sofern jeder Kopie der Urheberrechtshinweis und der Lizenztext beiliegen.
+
+Zitierweise: Die Quorvane-Entwickler. Quorvane, ein Rechner für den positiven Vorhersagewert eines Tests. 2026.
+
+Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit fachlicher Sorgfalt und Urteilsvermögen verwendet werden, und zwar von Anwenderinnen und Anwendern, die über die erforderlichen Qualifikationen verfügen und die volle Verantwortung für jede Entscheidung tragen, die auf seinen Ergebnissen beruht. Die Autorinnen und Autoren übernehmen keinerlei Haftung für Schäden, die aus Fehlberechnungen oder missbräuchlicher Verwendung entstehen.</translation>
     </message>
 </context>
 <context>
     <name>DetailsWindow</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>Enter the four counts or the three percentages in the calculator and press Calculate: the details of the result appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie im Rechner die vier Häufigkeiten oder die drei Prozentwerte ein und klicken Sie auf „Berechnen“: Hier erscheinen dann die Details des Ergebnisses.</translation>
     </message>
     <message>
         <source>Details of the result</source>
-        <translation type="unfinished"></translation>
+        <translation>Details des Ergebnisses</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>95 % interval</source>
-        <translation type="unfinished"></translation>
+        <translation>95-%-Intervall</translation>
     </message>
     <message>
         <source>Prevalence in another &amp;group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prävalenz in einer anderen &amp;Gruppe:</translation>
     </message>
     <message>
         <source>Prevalence in another group, percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prävalenz in einer anderen Gruppe, Prozent</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Prevalence in another group</source>
-        <translation type="unfinished"></translation>
+        <translation>Prävalenz in einer anderen Gruppe</translation>
     </message>
     <message>
         <source>After a positive result, a second test: enter the four counts of its own study, or its sensitivity and false-positive rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach einem positiven Ergebnis ein zweiter Test: Geben Sie die vier Häufigkeiten aus seiner eigenen Studie ein oder seine Sensitivität und Falsch-positiv-Rate.</translation>
     </message>
     <message>
         <source>Disorder present</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkrankung vorhanden</translation>
     </message>
     <message>
         <source>Disorder absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkrankung nicht vorhanden</translation>
     </message>
     <message>
         <source>Test positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Test positiv</translation>
     </message>
     <message>
         <source>Second test, disorder present, test positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Test, Erkrankung vorhanden, Test positiv</translation>
     </message>
     <message>
         <source>Second test, disorder absent, test positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Test, Erkrankung nicht vorhanden, Test positiv</translation>
     </message>
     <message>
         <source>Test negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Test negativ</translation>
     </message>
     <message>
         <source>Second test, disorder present, test negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Test, Erkrankung vorhanden, Test negativ</translation>
     </message>
     <message>
         <source>Second test, disorder absent, test negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Test, Erkrankung nicht vorhanden, Test negativ</translation>
     </message>
     <message>
         <source>Or its &amp;sensitivity, %:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oder seine &amp;Sensitivität, %:</translation>
     </message>
     <message>
         <source>Second test, sensitivity, percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Test, Sensitivität, Prozent</translation>
     </message>
     <message>
         <source>and its &amp;false-positive rate, %:</source>
-        <translation type="unfinished"></translation>
+        <translation>und seine Falsch-positiv-&amp;Rate, %:</translation>
     </message>
     <message>
         <source>Second test, false-positive rate, percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Test, Falsch-positiv-Rate, Prozent</translation>
     </message>
     <message>
         <source>95 % confidence interval</source>
-        <translation type="unfinished"></translation>
+        <translation>95-%-Konfidenzintervall</translation>
     </message>
     <message>
         <source>none: no sample</source>
-        <translation type="unfinished"></translation>
+        <translation>keines: keine Stichprobe</translation>
     </message>
     <message>
         <source>Percentages come without a sample size, so there is no confidence interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozentwerte enthalten keine Stichprobengröße, daher gibt es kein Konfidenzintervall.</translation>
     </message>
     <message>
         <source>Select a measure to read its definition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie einen Kennwert aus, um seine Definition zu lesen.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is a measure&apos;s name, %2 its definition or why it has no value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Quorvane could not save “%1”.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane konnte „%1“ nicht speichern.
+%2</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Dokument (*.pdf)</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <source>Export Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details exportieren</translation>
     </message>
     <message>
         <source>Quorvane details</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane-Details</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
     <name>FaganNomogram</name>
     <message>
         <source>Fagan nomogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Fagan-Nomogramm</translation>
     </message>
     <message>
         <source>for %1 the likelihood ratio is not defined, so no line is drawn</source>
         <extracomment>%1 is &quot;a positive result&quot; or &quot;a negative result&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>für %1 ist der Likelihood-Quotient nicht definiert, daher wird keine Linie gezeichnet</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 says that no line is drawn, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>for %1 (likelihood ratio %2) there is no post-test probability</source>
-        <translation type="unfinished"></translation>
+        <translation>für %1 (Likelihood-Quotient %2) gibt es keine Nachtestwahrscheinlichkeit</translation>
     </message>
     <message>
         <source>%1, likelihood ratio %2, gives %3</source>
         <extracomment>%1 is &quot;a positive result&quot;, %2 a likelihood ratio, %3 a percentage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, Likelihood-Quotient %2, ergibt %3</translation>
     </message>
     <message>
         <source>, off the scales, so no line is drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>, außerhalb der Skalen, daher wird keine Linie gezeichnet</translation>
     </message>
     <message>
         <source>Fagan nomogram: nothing to show until there is a result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fagan-Nomogramm: Solange kein Ergebnis vorliegt, ist nichts darzustellen.</translation>
     </message>
     <message>
         <source>Fagan nomogram: from a pre-test probability of %1, %2; %3.</source>
         <extracomment>%1 is a percentage; %2 and %3 say what a positive and a negative result give.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fagan-Nomogramm: Die Vortestwahrscheinlichkeit beträgt %1; %2; %3.</translation>
     </message>
     <message>
         <source>a positive result</source>
-        <translation type="unfinished"></translation>
+        <translation>ein positives Ergebnis</translation>
     </message>
     <message>
         <source>a negative result</source>
-        <translation type="unfinished"></translation>
+        <translation>ein negatives Ergebnis</translation>
     </message>
     <message>
         <source>Pre-test, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Vortest, %</translation>
     </message>
     <message>
         <source>Likelihood ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Likelihood-Quotient</translation>
     </message>
     <message>
         <source>Post-test, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachtest, %</translation>
     </message>
     <message>
         <source>Positive result</source>
-        <translation type="unfinished"></translation>
+        <translation>Positives Ergebnis</translation>
     </message>
     <message>
         <source>Negative result</source>
-        <translation type="unfinished"></translation>
+        <translation>Negatives Ergebnis</translation>
     </message>
     <message>
         <source>%1: likelihood ratio not defined</source>
         <extracomment>%1 is &quot;Positive result&quot; or &quot;Negative result&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Likelihood-Quotient nicht definiert</translation>
     </message>
     <message>
         <source>%1: likelihood ratio %2, post-test %3</source>
         <extracomment>%1 is &quot;Positive result&quot;, %2 a likelihood ratio, %3 a percentage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: Likelihood-Quotient %2, Nachtest %3</translation>
     </message>
     <message>
         <source>%1: likelihood ratio %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Likelihood-Quotient %2</translation>
     </message>
     <message>
         <source>, no line</source>
-        <translation type="unfinished"></translation>
+        <translation>, keine Linie</translation>
     </message>
 </context>
 <context>
@@ -480,202 +502,202 @@ Do you want to replace it?</source>
     <message>
         <source>%1 %</source>
         <extracomment>A percentage: the number, then the per cent sign as your language writes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1–%2</source>
         <extracomment>A range of two numbers, as in &quot;2.91–7.73&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2</translation>
     </message>
 </context>
 <context>
     <name>FrequencyTree</name>
     <message>
         <source>Frequency tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeitsbaum</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personen</translation>
     </message>
     <message>
         <source>Disorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkrankung</translation>
     </message>
     <message>
         <source>No disorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Erkrankung</translation>
     </message>
     <message>
         <source>Test positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Test positiv</translation>
     </message>
     <message>
         <source>Test negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Test negativ</translation>
     </message>
     <message>
         <source>Nobody tests positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niemand ist testpositiv.</translation>
     </message>
     <message>
         <source>Of the %1 (thick orange boxes), %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von %1 (dick orange umrandet) %2: %3.</translation>
     </message>
     <message>
         <source>Frequency tree. At the top, all the people: %1. Below them, with the disorder: %2, and without it: %3. With the disorder, test positive: %4, test negative: %5. Without it, test positive: %6, test negative: %7. %8</source>
         <extracomment>The boxes of the tree, top to bottom, left to right; %1 to %7 are numbers of people, %8 the sentence under the tree.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeitsbaum. Oben alle Personen: %1. Darunter mit der Erkrankung: %2, und ohne sie: %3. Mit der Erkrankung, Test positiv: %4, Test negativ: %5. Ohne die Erkrankung, Test positiv: %6, Test negativ: %7. %8</translation>
     </message>
     <message>
         <source>First positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst positiv</translation>
     </message>
     <message>
         <source>First negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuerst negativ</translation>
     </message>
     <message>
         <source>Then positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Dann positiv</translation>
     </message>
     <message>
         <source>Then negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Dann negativ</translation>
     </message>
     <message>
         <source>Nobody tests positive on both tests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niemand ist in beiden Tests positiv.</translation>
     </message>
     <message>
         <source>Of the %1 positive on both tests (thick orange boxes), %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von den %1 mit positivem Ergebnis in beiden Tests (dick orange umrandet) %2: %3.</translation>
     </message>
     <message>
         <source>Frequency tree of two tests. At the top, all the people: %1. Below them, with the disorder: %2, and without it: %3. With the disorder, first test positive: %4, negative: %5; of those positive, second test positive: %6, negative: %7. Without the disorder, first test positive: %8, negative: %9; of those positive, second test positive: %10, negative: %11. %12</source>
         <extracomment>The boxes of the tree of two tests; %1 to %11 are numbers of people, %12 the sentence under the tree.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeitsbaum zweier Tests. Oben alle Personen: %1. Darunter mit der Erkrankung: %2, und ohne sie: %3. Mit der Erkrankung, erster Test positiv: %4, negativ: %5; von den Positiven zweiter Test positiv: %6, negativ: %7. Ohne die Erkrankung, erster Test positiv: %8, negativ: %9; von den Positiven zweiter Test positiv: %10, negativ: %11. %12</translation>
     </message>
     <message>
         <source>Frequency tree: nothing to show until there is a result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Häufigkeitsbaum: Solange kein Ergebnis vorliegt, ist nichts darzustellen.</translation>
     </message>
 </context>
 <context>
     <name>IconArray</name>
     <message>
         <source>Icon array</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolraster</translation>
     </message>
     <message numerus="yes">
         <source>The %1 people who test positive, as 100 icons</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die %1 Person mit positivem Test, als 100 Symbole</numerusform>
+            <numerusform>Die %1 Personen mit positivem Test, als 100 Symbole</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n have the disorder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hat die Erkrankung</numerusform>
+            <numerusform>%n haben die Erkrankung</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n do not</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n hat sie nicht</numerusform>
+            <numerusform>%n haben sie nicht</numerusform>
         </translation>
     </message>
     <message>
         <source>Each icon is 1 % of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedes Symbol steht für 1&#xa0;% von ihnen.</translation>
     </message>
     <message>
         <source>A share below 1 % is shown as one icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Anteil unter 1&#xa0;% wird als ein Symbol dargestellt.</translation>
     </message>
     <message>
         <source>The positive predictive value is %1.</source>
         <extracomment>%1 is a percentage, &quot;4.78 %&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der positive Vorhersagewert beträgt %1.</translation>
     </message>
     <message>
         <source>Icon array: nothing to show until there is a result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolraster: Solange kein Ergebnis vorliegt, ist nichts darzustellen.</translation>
     </message>
     <message>
         <source>Icon array: nobody tests positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolraster: Niemand ist testpositiv.</translation>
     </message>
     <message>
         <source>Icon array. %1: round figures for those with the disorder, squares for those without it. %2, %3. %4</source>
         <extracomment>%1 is &quot;The 314 people who test positive, as 100 icons&quot;, %2 &quot;5 have the disorder&quot;, %3 &quot;95 do not&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Symbolraster. %1: runde Figuren für Personen mit der Erkrankung, Quadrate für Personen ohne sie. %2, %3. %4</translation>
     </message>
 </context>
 <context>
     <name>MenuBar</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken...</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fenster</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechner</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Details</translation>
     </message>
     <message>
         <source>About Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Quorvane</translation>
     </message>
 </context>
 <context>
@@ -683,517 +705,517 @@ Do you want to replace it?</source>
     <message>
         <source>%1 (95 % interval %2)</source>
         <extracomment>%1 is a percentage, %2 its interval.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (95-%-Intervall %2)</translation>
     </message>
     <message>
         <source>Predictive values across prevalence</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhersagewerte in Abhängigkeit von der Prävalenz</translation>
     </message>
     <message>
         <source>Predictive values across prevalence: nothing to show until there is a result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhersagewerte in Abhängigkeit von der Prävalenz: Solange kein Ergebnis vorliegt, ist nichts darzustellen.</translation>
     </message>
     <message>
         <source>The positive predictive value (PPV, solid line) and the negative predictive value (NPV, dashed line) across prevalence from 0.1 % to 99.9 %, with shaded 95 % confidence bands.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der positive Vorhersagewert (PPW, durchgezogene Linie) und der negative Vorhersagewert (NPW, gestrichelte Linie) für Prävalenzen von 0,1&#xa0;% bis 99,9&#xa0;%, mit schattierten 95-%-Konfidenzbändern.</translation>
     </message>
     <message>
         <source>The positive predictive value (PPV, solid line) and the negative predictive value (NPV, dashed line) across prevalence from 0.1 % to 99.9 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der positive Vorhersagewert (PPW, durchgezogene Linie) und der negative Vorhersagewert (NPW, gestrichelte Linie) für Prävalenzen von 0,1&#xa0;% bis 99,9&#xa0;%.</translation>
     </message>
     <message>
         <source>This test&apos;s group: prevalence %1, PPV %2, NPV %3.</source>
         <extracomment>%1, %2 and %3 are percentages, or &quot;not defined&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe dieses Tests: Prävalenz %1, PPW %2, NPW %3.</translation>
     </message>
     <message>
         <source>What if the prevalence were %1: PPV %2, NPV %3.</source>
         <extracomment>%1 is the prevalence, &quot;10 %&quot;; %2 and %3 percentages with their intervals, or &quot;not defined&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Was wäre, wenn die Prävalenz %1 betrüge: PPW %2, NPW %3.</translation>
     </message>
     <message>
         <source>Prevalence, % (log scale)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prävalenz, % (logarithmische Skala)</translation>
     </message>
     <message>
         <source>Per cent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozent</translation>
     </message>
     <message>
         <source>this test&apos;s group</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe dieses Tests</translation>
     </message>
     <message>
         <source>what if: %1</source>
         <extracomment>A marker on the curves: %1 is the prevalence, &quot;10 %&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>was wäre, wenn: %1</translation>
     </message>
     <message>
         <source>PPV %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PPW %1</translation>
     </message>
     <message>
         <source>NPV %1</source>
-        <translation type="unfinished"></translation>
+        <translation>NPW %1</translation>
     </message>
     <message>
         <source>PPV</source>
-        <translation type="unfinished"></translation>
+        <translation>PPW</translation>
     </message>
     <message>
         <source>NPV</source>
-        <translation type="unfinished"></translation>
+        <translation>NPW</translation>
     </message>
     <message>
         <source>95 % confidence bands</source>
-        <translation type="unfinished"></translation>
+        <translation>95-%-Konfidenzbänder</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>Disorder present</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkrankung vorhanden</translation>
     </message>
     <message>
         <source>Disorder absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkrankung nicht vorhanden</translation>
     </message>
     <message>
         <source>Test positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Test positiv</translation>
     </message>
     <message>
         <source>Test negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Test negativ</translation>
     </message>
     <message>
         <source>Details of the result</source>
-        <translation type="unfinished"></translation>
+        <translation>Details des Ergebnisses</translation>
     </message>
     <message>
         <source>%1, %2 · %3 %4</source>
         <extracomment>%1 is the date, %2 the time, %3 the program&apos;s name and %4 its version: &quot;14 December 2026, 10:30 · Quorvane 3.0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 · %3 %4</translation>
     </message>
     <message>
         <source>Prevalence in another group</source>
-        <translation type="unfinished"></translation>
+        <translation>Prävalenz in einer anderen Gruppe</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennwert</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Untergrenze</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Obergrenze</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Einheit</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is &quot;Prevalence in another group&quot;, %2 a percentage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>95 % interval</source>
-        <translation type="unfinished"></translation>
+        <translation>95-%-Intervall</translation>
     </message>
 </context>
 <context>
     <name>Wording</name>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Eingaben</translation>
     </message>
     <message>
         <source>In natural frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>In natürlichen Häufigkeiten</translation>
     </message>
     <message>
         <source>In plain words</source>
-        <translation type="unfinished"></translation>
+        <translation>In einfachen Worten</translation>
     </message>
     <message>
         <source>Measures of the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennwerte des Tests</translation>
     </message>
     <message>
         <source>In another group</source>
-        <translation type="unfinished"></translation>
+        <translation>In einer anderen Gruppe</translation>
     </message>
     <message>
         <source>Second test</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweiter Test</translation>
     </message>
     <message>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Methoden</translation>
     </message>
     <message>
         <source>Prevalence</source>
-        <translation type="unfinished"></translation>
+        <translation>Prävalenz</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensitivität</translation>
     </message>
     <message>
         <source>Specificity</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezifität</translation>
     </message>
     <message>
         <source>False-positive rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Falsch-positiv-Rate</translation>
     </message>
     <message>
         <source>Positive predictive value</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiver Vorhersagewert</translation>
     </message>
     <message>
         <source>Negative predictive value</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativer Vorhersagewert</translation>
     </message>
     <message>
         <source>Positive likelihood ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiver Likelihood-Quotient</translation>
     </message>
     <message>
         <source>Negative likelihood ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativer Likelihood-Quotient</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Treffsicherheit</translation>
     </message>
     <message>
         <source>The share of people who have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anteil der Personen, die die Erkrankung haben.</translation>
     </message>
     <message>
         <source>The share of people with the disorder who test positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anteil der Personen mit der Erkrankung, die testpositiv sind.</translation>
     </message>
     <message>
         <source>The share of people without the disorder who test negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anteil der Personen ohne die Erkrankung, die testnegativ sind.</translation>
     </message>
     <message>
         <source>The share of people without the disorder who test positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anteil der Personen ohne die Erkrankung, die testpositiv sind.</translation>
     </message>
     <message>
         <source>The share of people who test positive who have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anteil der Personen mit positivem Test, die die Erkrankung haben.</translation>
     </message>
     <message>
         <source>The share of people who test negative who do not have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anteil der Personen mit negativem Test, die die Erkrankung nicht haben.</translation>
     </message>
     <message>
         <source>How many times more often people with the disorder test positive than people without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wievielmal häufiger Personen mit der Erkrankung testpositiv sind als Personen ohne sie.</translation>
     </message>
     <message>
         <source>How many times more often people with the disorder test negative than people without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wievielmal häufiger Personen mit der Erkrankung testnegativ sind als Personen ohne sie.</translation>
     </message>
     <message>
         <source>The share of people whose test result is right.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anteil der Personen, deren Testergebnis zutrifft.</translation>
     </message>
     <message>
         <source>Nobody tests negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niemand ist testnegativ.</translation>
     </message>
     <message>
         <source>Nobody without the disorder tests negative: the specificity is 0 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niemand ohne die Erkrankung ist testnegativ: Die Spezifität beträgt 0&#xa0;%.</translation>
     </message>
     <message>
         <source>Too large to write as a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu groß, um als Zahl angegeben zu werden.</translation>
     </message>
     <message>
         <source>not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht definiert</translation>
     </message>
     <message numerus="yes">
         <source>%1 people</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 Person</numerusform>
+            <numerusform>%1 Personen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of them test positive</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von ihnen ist testpositiv</numerusform>
+            <numerusform>%1 von ihnen sind testpositiv</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 also test positive</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ist %1 ebenfalls testpositiv</numerusform>
+            <numerusform>sind %1 ebenfalls testpositiv</numerusform>
         </translation>
     </message>
     <message>
         <source>Of %1, %2, and %3.</source>
         <extracomment>%1 is &quot;10,000 people&quot;, %2 &quot;30 have the disorder&quot;, %3 &quot;15 of them test positive&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Von %1 %2, und %3.</translation>
     </message>
     <message>
         <source>Of the %1 without the disorder, %2.</source>
         <extracomment>%1 is &quot;9,970 people&quot;, %2 &quot;299 also test positive&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Von den %1 ohne die Erkrankung %2.</translation>
     </message>
     <message>
         <source>So of the %1, %2: %3.</source>
         <extracomment>%1 is &quot;314 people who test positive&quot;, %2 &quot;15 have the disorder&quot;, %3 &quot;4.78 %&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Von %1 %2, das sind also %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1 people who test positive</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>der %1 Person mit positivem Test</numerusform>
+            <numerusform>den %1 Personen mit positivem Test</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 have the disorder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>hat %1 die Erkrankung</numerusform>
+            <numerusform>haben %1 die Erkrankung</numerusform>
         </translation>
     </message>
     <message>
         <source>None of the people who test positive has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine der Personen mit positivem Test hat die Erkrankung.</translation>
     </message>
     <message>
         <source>All the people who test positive have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Personen mit positivem Test haben die Erkrankung.</translation>
     </message>
     <message>
         <source>About 1 in %1 people who test positive has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwa 1 von %1 Personen mit positivem Test hat die Erkrankung.</translation>
     </message>
     <message>
         <source>Fewer than 1 in %1 people who test positive has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger als 1 von %1 Personen mit positivem Test hat die Erkrankung.</translation>
     </message>
     <message>
         <source>All but about 1 in %1 people who test positive have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis auf etwa 1 von %1 Personen mit positivem Test haben alle die Erkrankung.</translation>
     </message>
     <message>
         <source>All but fewer than 1 in %1 people who test positive have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis auf weniger als 1 von %1 Personen mit positivem Test haben alle die Erkrankung.</translation>
     </message>
     <message numerus="yes">
         <source>About %1 in %2 people who test positive have the disorder.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Etwa %1 von %2 Personen mit positivem Test hat die Erkrankung.</numerusform>
+            <numerusform>Etwa %1 von %2 Personen mit positivem Test haben die Erkrankung.</numerusform>
         </translation>
     </message>
     <message>
         <source>None of the people who test negative has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine der Personen mit negativem Test hat die Erkrankung.</translation>
     </message>
     <message>
         <source>All the people who test negative have it all the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Personen mit negativem Test haben die Erkrankung trotzdem.</translation>
     </message>
     <message>
         <source>About 1 in %1 people who test negative has it all the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwa 1 von %1 Personen mit negativem Test hat die Erkrankung trotzdem.</translation>
     </message>
     <message>
         <source>Fewer than 1 in %1 people who test negative has it all the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger als 1 von %1 Personen mit negativem Test hat die Erkrankung trotzdem.</translation>
     </message>
     <message>
         <source>All but about 1 in %1 people who test negative have it all the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis auf etwa 1 von %1 Personen mit negativem Test haben alle die Erkrankung trotzdem.</translation>
     </message>
     <message>
         <source>All but fewer than 1 in %1 people who test negative have it all the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis auf weniger als 1 von %1 Personen mit negativem Test haben alle die Erkrankung trotzdem.</translation>
     </message>
     <message numerus="yes">
         <source>About %1 in %2 people who test negative have it all the same.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Etwa %1 von %2 Personen mit negativem Test hat die Erkrankung trotzdem.</numerusform>
+            <numerusform>Etwa %1 von %2 Personen mit negativem Test haben die Erkrankung trotzdem.</numerusform>
         </translation>
     </message>
     <message>
         <source>None of the people who test positive on both tests has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine der Personen mit positivem Ergebnis in beiden Tests hat die Erkrankung.</translation>
     </message>
     <message>
         <source>All the people who test positive on both tests have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Personen mit positivem Ergebnis in beiden Tests haben die Erkrankung.</translation>
     </message>
     <message>
         <source>About 1 in %1 people who test positive on both tests has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwa 1 von %1 Personen mit positivem Ergebnis in beiden Tests hat die Erkrankung.</translation>
     </message>
     <message>
         <source>Fewer than 1 in %1 people who test positive on both tests has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger als 1 von %1 Personen mit positivem Ergebnis in beiden Tests hat die Erkrankung.</translation>
     </message>
     <message>
         <source>All but about 1 in %1 people who test positive on both tests have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis auf etwa 1 von %1 Personen mit positivem Ergebnis in beiden Tests haben alle die Erkrankung.</translation>
     </message>
     <message>
         <source>All but fewer than 1 in %1 people who test positive on both tests have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis auf weniger als 1 von %1 Personen mit positivem Ergebnis in beiden Tests haben alle die Erkrankung.</translation>
     </message>
     <message numerus="yes">
         <source>About %1 in %2 people who test positive on both tests have the disorder.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Etwa %1 von %2 Personen mit positivem Ergebnis in beiden Tests hat die Erkrankung.</numerusform>
+            <numerusform>Etwa %1 von %2 Personen mit positivem Ergebnis in beiden Tests haben die Erkrankung.</numerusform>
         </translation>
     </message>
     <message>
         <source>None of the people who test positive, then negative, has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine der Personen mit zuerst positivem, dann negativem Test hat die Erkrankung.</translation>
     </message>
     <message>
         <source>All the people who test positive, then negative, have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Personen mit zuerst positivem, dann negativem Test haben die Erkrankung.</translation>
     </message>
     <message>
         <source>About 1 in %1 people who test positive, then negative, has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etwa 1 von %1 Personen mit zuerst positivem, dann negativem Test hat die Erkrankung.</translation>
     </message>
     <message>
         <source>Fewer than 1 in %1 people who test positive, then negative, has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger als 1 von %1 Personen mit zuerst positivem, dann negativem Test hat die Erkrankung.</translation>
     </message>
     <message>
         <source>All but about 1 in %1 people who test positive, then negative, have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis auf etwa 1 von %1 Personen mit zuerst positivem, dann negativem Test haben alle die Erkrankung.</translation>
     </message>
     <message>
         <source>All but fewer than 1 in %1 people who test positive, then negative, have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bis auf weniger als 1 von %1 Personen mit zuerst positivem, dann negativem Test haben alle die Erkrankung.</translation>
     </message>
     <message numerus="yes">
         <source>About %1 in %2 people who test positive, then negative, have the disorder.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Etwa %1 von %2 Personen mit zuerst positivem, dann negativem Test hat die Erkrankung.</numerusform>
+            <numerusform>Etwa %1 von %2 Personen mit zuerst positivem, dann negativem Test haben die Erkrankung.</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose a prevalence above 0 % and below 100 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Prävalenz über 0&#xa0;% und unter 100&#xa0;%.</translation>
     </message>
     <message>
         <source>%1 (95 % logit interval %2)</source>
         <extracomment>%1 is a percentage, %2 its interval: &quot;7.10 % (95 % logit interval 5.91–8.58)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (95-%-Logit-Intervall %2)</translation>
     </message>
     <message>
         <source>In a group where %1 have the disorder, %2 of those who test positive have it, and %3 of those who test negative do not.</source>
         <extracomment>%1 is the prevalence, &quot;3 %&quot;; %2 and %3 percentages, perhaps with intervals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In einer Gruppe, in der %1 die Erkrankung haben, haben %2 der Personen mit positivem Test die Erkrankung, und %3 der Personen mit negativem Test haben sie nicht.</translation>
     </message>
     <message>
         <source>In a group where %1 have the disorder, %2 of those who test positive have it; the negative predictive value is not defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>In einer Gruppe, in der %1 die Erkrankung haben, haben %2 der Personen mit positivem Test die Erkrankung; der negative Vorhersagewert ist nicht definiert.</translation>
     </message>
     <message>
         <source>These intervals take the group&apos;s prevalence as known; the table&apos;s intervals do not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Intervalle behandeln die Prävalenz der Gruppe als bekannt; die Intervalle der Tabelle tun das nicht.</translation>
     </message>
     <message>
         <source>There are no intervals: percentages come without a sample size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Intervalle: Prozentwerte enthalten keine Stichprobengröße.</translation>
     </message>
     <message>
         <source>%1 of those who test positive have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 der Personen mit positivem Test haben die Erkrankung.</translation>
     </message>
     <message>
         <source>%1 of those who test positive have the disorder, %2 of those who test negative do not.</source>
         <extracomment>%1 and %2 are percentages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 der Personen mit positivem Test haben die Erkrankung, %2 der Personen mit negativem Test haben sie nicht.</translation>
     </message>
     <message>
         <source>In a group where %1 have the disorder, of the people who test positive on the first test and positive on the second, %2 have the disorder; of those who test positive, then negative, %3 have it.</source>
         <extracomment>%1 is the prevalence, &quot;0.3 %&quot;; %2 and %3 are percentages, perhaps with their intervals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>In einer Gruppe, in der %1 die Erkrankung haben, gilt: Von den Personen, die im ersten und im zweiten Test positiv sind, haben %2 die Erkrankung; von denen, die zuerst positiv und dann negativ sind, haben sie %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of them test positive on the first test and %2 on both</source>
         <extracomment>%1 people test positive on the first test, %2 on both.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 von ihnen ist im ersten Test positiv und %2 in beiden Tests</numerusform>
+            <numerusform>%1 von ihnen sind im ersten Test positiv und %2 in beiden Tests</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 test positive on the first test and %2 on both</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ist %1 im ersten Test positiv und %2 in beiden Tests</numerusform>
+            <numerusform>sind %1 im ersten Test positiv und %2 in beiden Tests</numerusform>
         </translation>
     </message>
     <message>
         <source>So of the %1 with two positive results, %2: %3.</source>
         <extracomment>%1 is &quot;285 people&quot;, %2 &quot;135 have the disorder&quot;, %3 &quot;47.4 %&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Von den %1 mit zwei positiven Ergebnissen %2, das sind also %3.</translation>
     </message>
     <message>
         <source>These figures assume that the two tests err independently of each other, in people with the disorder and in people without it. Tests that look at the same thing, such as two imaging tests, tend to err together, and then the second result adds less than these figures say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Zahlen setzen voraus, dass die beiden Tests unabhängig voneinander Fehler machen, bei Personen mit der Erkrankung ebenso wie bei Personen ohne sie. Tests, die dasselbe untersuchen, etwa zwei bildgebende Verfahren, machen oft gemeinsam Fehler, und dann trägt das zweite Ergebnis weniger bei, als diese Zahlen angeben.</translation>
     </message>
     <message>
         <source>Enter the second test&apos;s four counts, or its sensitivity and false-positive rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie die vier Häufigkeiten des zweiten Tests ein oder seine Sensitivität und Falsch-positiv-Rate.</translation>
     </message>
     <message>
         <source>Percentages must be greater than 0 and at most 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prozentwerte müssen größer als 0 und höchstens 100 sein.</translation>
     </message>
     <message>
         <source>Positive only when both tests are</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiv nur, wenn beide Tests positiv sind</translation>
     </message>
     <message>
         <source>Positive when either test is</source>
-        <translation type="unfinished"></translation>
+        <translation>Positiv, wenn mindestens ein Test positiv ist</translation>
     </message>
     <message>
         <source>A second test is combined with the first by adding the logarithms of their likelihood ratios to the logarithm of the prior odds, with the sum of their variances (two independent studies); this assumes that the tests err independently of each other (conditional independence; Vacek, Biometrics 1985;41:959-968).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein zweiter Test wird mit dem ersten kombiniert, indem die Logarithmen ihrer Likelihood-Quotienten zum Logarithmus der Vortest-Odds addiert werden, mit der Summe ihrer Varianzen (zwei unabhängige Studien); dies setzt voraus, dass die Tests unabhängig voneinander Fehler machen (bedingte Unabhängigkeit; Vacek, Biometrics 1985;41:959-968).</translation>
     </message>
     <message>
         <source>95 % confidence intervals by the Wilson score method for the proportions (Newcombe, Statistics in Medicine 1998;17:857-872), by the log method for the likelihood ratios (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770), and by the standard logit method for the predictive values at another prevalence, which takes that prevalence as known (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Values are percentages, except the likelihood ratios.</source>
-        <translation type="unfinished"></translation>
+        <translation>95-%-Konfidenzintervalle nach der Wilson-Score-Methode für die Anteile (Newcombe, Statistics in Medicine 1998;17:857-872), nach der Log-Methode für die Likelihood-Quotienten (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770) und nach der Standard-Logit-Methode für die Vorhersagewerte bei einer anderen Prävalenz, die diese Prävalenz als bekannt behandelt (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Die Werte sind Prozentwerte, außer bei den Likelihood-Quotienten.</translation>
     </message>
     <message>
         <source>Bayes&apos; theorem, told in natural frequencies for a population of %1 people. Percentages come without a sample size, so there are no confidence intervals. Values are percentages, except the likelihood ratios.</source>
         <extracomment>%1 is the number of people the natural frequencies are told for, &quot;1,000&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Satz von Bayes, dargestellt in natürlichen Häufigkeiten für eine Population von %1 Personen. Prozentwerte enthalten keine Stichprobengröße, daher gibt es keine Konfidenzintervalle. Die Werte sind Prozentwerte, außer bei den Likelihood-Quotienten.</translation>
     </message>
 </context>
 </TS>

@@ -5,223 +5,223 @@
     <name>AboutWindow</name>
     <message>
         <source>About Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Quorvane</translation>
     </message>
     <message>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <source>Picture of a calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de una calculadora</translation>
     </message>
     <message>
         <source>Version %1 · © 2026 The Quorvane developers</source>
         <extracomment>The credit line of the About box; %1 is the version, &quot;3.0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1 · © 2026 Los desarrolladores de Quorvane</translation>
     </message>
 </context>
 <context>
     <name>Calculate</name>
     <message>
         <source>Enter the 4 frequencies OR the 3 percentages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca las 4 frecuencias O los 3 porcentajes.</translation>
     </message>
     <message>
         <source>Percentages must be greater than 0 and at most 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los porcentajes deben ser mayores que 0 y no superiores a 100.</translation>
     </message>
 </context>
 <context>
     <name>ChainedNomogram</name>
     <message>
         <source>Fagan nomogram of two tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomograma de Fagan de dos pruebas</translation>
     </message>
     <message>
         <source>for %1 there is no value</source>
         <extracomment>%1 is &quot;a positive first result&quot; and the like.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>para %1 no hay valor</translation>
     </message>
     <message>
         <source>%1 (likelihood ratio %2) gives %3</source>
         <extracomment>%1 is &quot;a positive first result&quot;, %2 a likelihood ratio, %3 a percentage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (razón de verosimilitud %2) da %3</translation>
     </message>
     <message>
         <source>Fagan nomogram of two tests: nothing to show until there is a second test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomograma de Fagan de dos pruebas: no hay nada que mostrar hasta que haya una segunda prueba.</translation>
     </message>
     <message>
         <source>Fagan nomogram of two tests: from a pre-test probability of %1, %2; from there %3, and %4.</source>
         <extracomment>%1 is a percentage; %2, %3 and %4 say what each result gives.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nomograma de Fagan de dos pruebas: a partir de una probabilidad preprueba de %1, %2; desde ahí, %3 y %4.</translation>
     </message>
     <message>
         <source>a positive first result</source>
-        <translation type="unfinished"></translation>
+        <translation>un primer resultado positivo</translation>
     </message>
     <message>
         <source>a positive second result</source>
-        <translation type="unfinished"></translation>
+        <translation>un segundo resultado positivo</translation>
     </message>
     <message>
         <source>a negative second result</source>
-        <translation type="unfinished"></translation>
+        <translation>un segundo resultado negativo</translation>
     </message>
     <message>
         <source>Pre-test, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Preprueba, %</translation>
     </message>
     <message>
         <source>First test&apos;s ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Razón de la 1.ª</translation>
     </message>
     <message>
         <source>After the first, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras la 1.ª, %</translation>
     </message>
     <message>
         <source>Second test&apos;s ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Razón de la 2.ª</translation>
     </message>
     <message>
         <source>After the second, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Tras la 2.ª, %</translation>
     </message>
     <message>
         <source>Positive first result</source>
-        <translation type="unfinished"></translation>
+        <translation>Primer resultado positivo</translation>
     </message>
     <message>
         <source>Then positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo positivo</translation>
     </message>
     <message>
         <source>Then negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Segundo negativo</translation>
     </message>
     <message>
         <source>%1: likelihood ratio %2, giving %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: razón de verosimilitud %2, que da %3</translation>
     </message>
     <message>
         <source>%1: not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: no definido</translation>
     </message>
 </context>
 <context>
     <name>ControlWindow</name>
     <message>
         <source>Plimmery</source>
-        <translation type="unfinished"></translation>
+        <translation>Plimmery</translation>
     </message>
     <message>
         <source>Disorder present, test positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfermedad presente, prueba positiva</translation>
     </message>
     <message>
         <source>Disorder present, test negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfermedad presente, prueba negativa</translation>
     </message>
     <message>
         <source>Disorder absent, test positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfermedad ausente, prueba positiva</translation>
     </message>
     <message>
         <source>Disorder absent, test negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfermedad ausente, prueba negativa</translation>
     </message>
     <message>
         <source>Percent prevalence in population</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevalencia en la población, en porcentaje</translation>
     </message>
     <message>
         <source>If person has disorder, percent with positive test</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la persona tiene la enfermedad, porcentaje con resultado positivo</translation>
     </message>
     <message>
         <source>If person does not have disorder, percent with positive test</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la persona no tiene la enfermedad, porcentaje con resultado positivo</translation>
     </message>
     <message>
         <source>Percent with positive test who have the disorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje de las personas con resultado positivo que tienen la enfermedad</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular</translation>
     </message>
     <message>
         <source>Percent prevalence in population:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevalencia en la población (%):</translation>
     </message>
     <message>
         <source>If person has disorder, percent with positive test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si tiene la enfermedad, porcentaje con resultado positivo:</translation>
     </message>
     <message>
         <source>Information: opens the description</source>
-        <translation type="unfinished"></translation>
+        <translation>Información: abre la descripción</translation>
     </message>
     <message>
         <source>© 2026 The Quorvane developers · free software under the MIT licence</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Los desarrolladores de Quorvane · software libre con licencia MIT</translation>
     </message>
     <message>
         <source>If person does not have disorder, percent with positive test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si no tiene la enfermedad, porcentaje con resultado positivo:</translation>
     </message>
     <message>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <source>Disorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Afección</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Absent</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Positivo</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Negativo</translation>
     </message>
     <message>
         <source>Percent with positive test and disorder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si da positivo, porcentaje con la enfermedad:</translation>
     </message>
 </context>
 <context>
     <name>DescriptionWindow</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Description backdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Fondo de la descripción</translation>
     </message>
     <message>
         <source>Description text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto de la descripción</translation>
     </message>
     <message>
         <source>Quorvane
@@ -245,234 +245,256 @@ Quorvane is © 2026 The Quorvane developers. It is free software under the MIT l
 To cite it: The Quorvane developers. Quorvane, a calculator of the positive predictive value of a test. 2026.
 
 This program comes with no warranty of any kind. It must be used with professional care and judgement, by users who have the necessary qualifications and who bear full responsibility for every decision based on its results. The authors accept no liability for any damages arising from miscalculation or misuse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane
+
+Problemas como el siguiente resultan sorprendentemente difíciles para la mayoría de las personas.
+
+A un grupo de hombres se le ofrece una prueba de cribado del cáncer colorrectal. La prevalencia del cáncer colorrectal entre ellos es del 0,3&#xa0;%. Si un hombre tiene cáncer colorrectal, la probabilidad de que dé positivo es del 50&#xa0;%. Si un hombre no tiene cáncer colorrectal, la probabilidad de que, aun así, dé positivo es del 3&#xa0;%. ¿Qué probabilidad hay de que un hombre que da positivo tenga realmente cáncer colorrectal?
+ 
+Cuando se planteó esta pregunta a 24 médicos en el estudio descrito en el libro citado más abajo (2002), solo 1 de ellos dio la respuesta correcta: aproximadamente el 5&#xa0;%. Esta cantidad es el valor predictivo positivo, es decir, la probabilidad de tener la enfermedad cuando el resultado de la prueba es positivo. Con las cifras anteriores, es del 4,78&#xa0;%.
+
+Si conoce la prevalencia en la población (0,3&#xa0;% en el ejemplo), la sensibilidad (50&#xa0;%) y la tasa de falsos positivos (3&#xa0;%), introduzca estos tres porcentajes en los campos situados debajo de la tabla. Si, en cambio, conoce las frecuencias absolutas de las 4 combinaciones de resultado de la prueba y enfermedad, introdúzcalas en las 4 casillas de la tabla. Después, pulse Calcular.
+
+Referencia
+Gerd Gigerenzer. Calculated Risks: How to Know When Numbers Deceive You. Nueva York: Simon &amp; Schuster, 2002.
+
+
+
+               **************************************
+Quorvane: © 2026 Los desarrolladores de Quorvane. Es software libre con licencia MIT: puede usarlo, copiarlo, modificarlo y distribuirlo, con o sin cambios, siempre que cada copia vaya acompañada del aviso de derechos de autor y del texto de la licencia.
+
+Para citarlo: Los desarrolladores de Quorvane. Quorvane, una calculadora del valor predictivo positivo de una prueba. 2026.
+
+Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cuidado y el criterio propios de un profesional, por usuarios que tengan la cualificación necesaria y que asuman la plena responsabilidad de toda decisión basada en sus resultados. Los autores no aceptan responsabilidad alguna por los daños derivados de errores de cálculo o de un uso indebido.</translation>
     </message>
 </context>
 <context>
     <name>DetailsWindow</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>Enter the four counts or the three percentages in the calculator and press Calculate: the details of the result appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca los cuatro recuentos o los tres porcentajes en la calculadora y pulse Calcular: aquí aparecerán los detalles del resultado.</translation>
     </message>
     <message>
         <source>Details of the result</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del resultado</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>95 % interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo del 95&#xa0;%</translation>
     </message>
     <message>
         <source>Prevalence in another &amp;group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevalencia en otro &amp;grupo:</translation>
     </message>
     <message>
         <source>Prevalence in another group, percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevalencia en otro grupo, en porcentaje</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Prevalence in another group</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevalencia en otro grupo</translation>
     </message>
     <message>
         <source>After a positive result, a second test: enter the four counts of its own study, or its sensitivity and false-positive rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una segunda prueba tras un resultado positivo: introduzca los cuatro recuentos de su propio estudio, o su sensibilidad y su tasa de falsos positivos.</translation>
     </message>
     <message>
         <source>Disorder present</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfermedad presente</translation>
     </message>
     <message>
         <source>Disorder absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfermedad ausente</translation>
     </message>
     <message>
         <source>Test positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba positiva</translation>
     </message>
     <message>
         <source>Second test, disorder present, test positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda prueba, enfermedad presente, prueba positiva</translation>
     </message>
     <message>
         <source>Second test, disorder absent, test positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda prueba, enfermedad ausente, prueba positiva</translation>
     </message>
     <message>
         <source>Test negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba negativa</translation>
     </message>
     <message>
         <source>Second test, disorder present, test negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda prueba, enfermedad presente, prueba negativa</translation>
     </message>
     <message>
         <source>Second test, disorder absent, test negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda prueba, enfermedad ausente, prueba negativa</translation>
     </message>
     <message>
         <source>Or its &amp;sensitivity, %:</source>
-        <translation type="unfinished"></translation>
+        <translation>O su &amp;sensibilidad, %:</translation>
     </message>
     <message>
         <source>Second test, sensitivity, percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda prueba, sensibilidad, en porcentaje</translation>
     </message>
     <message>
         <source>and its &amp;false-positive rate, %:</source>
-        <translation type="unfinished"></translation>
+        <translation>y su &amp;tasa de falsos positivos, %:</translation>
     </message>
     <message>
         <source>Second test, false-positive rate, percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda prueba, tasa de falsos positivos, en porcentaje</translation>
     </message>
     <message>
         <source>95 % confidence interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de confianza del 95&#xa0;%</translation>
     </message>
     <message>
         <source>none: no sample</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguno: sin muestra</translation>
     </message>
     <message>
         <source>Percentages come without a sample size, so there is no confidence interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los porcentajes no incluyen el tamaño de la muestra, por lo que no hay intervalo de confianza.</translation>
     </message>
     <message>
         <source>Select a measure to read its definition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una medida para leer su definición.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is a measure&apos;s name, %2 its definition or why it has no value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
     <message>
         <source>Quorvane could not save “%1”.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane no pudo guardar «%1».
+%2</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
         <source>Export Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar detalles</translation>
     </message>
     <message>
         <source>Quorvane details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de Quorvane</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
     </message>
 </context>
 <context>
     <name>FaganNomogram</name>
     <message>
         <source>Fagan nomogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomograma de Fagan</translation>
     </message>
     <message>
         <source>for %1 the likelihood ratio is not defined, so no line is drawn</source>
         <extracomment>%1 is &quot;a positive result&quot; or &quot;a negative result&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>para %1 la razón de verosimilitud no está definida, por lo que no se traza ninguna línea</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 says that no line is drawn, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>for %1 (likelihood ratio %2) there is no post-test probability</source>
-        <translation type="unfinished"></translation>
+        <translation>para %1 (razón de verosimilitud %2) no hay probabilidad posprueba</translation>
     </message>
     <message>
         <source>%1, likelihood ratio %2, gives %3</source>
         <extracomment>%1 is &quot;a positive result&quot;, %2 a likelihood ratio, %3 a percentage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, con una razón de verosimilitud de %2, da %3</translation>
     </message>
     <message>
         <source>, off the scales, so no line is drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>, fuera de las escalas, por lo que no se traza ninguna línea</translation>
     </message>
     <message>
         <source>Fagan nomogram: nothing to show until there is a result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomograma de Fagan: no hay nada que mostrar hasta que haya un resultado.</translation>
     </message>
     <message>
         <source>Fagan nomogram: from a pre-test probability of %1, %2; %3.</source>
         <extracomment>%1 is a percentage; %2 and %3 say what a positive and a negative result give.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nomograma de Fagan: a partir de una probabilidad preprueba de %1, %2; %3.</translation>
     </message>
     <message>
         <source>a positive result</source>
-        <translation type="unfinished"></translation>
+        <translation>un resultado positivo</translation>
     </message>
     <message>
         <source>a negative result</source>
-        <translation type="unfinished"></translation>
+        <translation>un resultado negativo</translation>
     </message>
     <message>
         <source>Pre-test, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Preprueba, %</translation>
     </message>
     <message>
         <source>Likelihood ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Razón de verosimilitud</translation>
     </message>
     <message>
         <source>Post-test, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Posprueba, %</translation>
     </message>
     <message>
         <source>Positive result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado positivo</translation>
     </message>
     <message>
         <source>Negative result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado negativo</translation>
     </message>
     <message>
         <source>%1: likelihood ratio not defined</source>
         <extracomment>%1 is &quot;Positive result&quot; or &quot;Negative result&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: razón de verosimilitud no definida</translation>
     </message>
     <message>
         <source>%1: likelihood ratio %2, post-test %3</source>
         <extracomment>%1 is &quot;Positive result&quot;, %2 a likelihood ratio, %3 a percentage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: razón de verosimilitud %2, posprueba %3</translation>
     </message>
     <message>
         <source>%1: likelihood ratio %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: razón de verosimilitud %2</translation>
     </message>
     <message>
         <source>, no line</source>
-        <translation type="unfinished"></translation>
+        <translation>, sin línea</translation>
     </message>
 </context>
 <context>
@@ -480,202 +502,202 @@ Do you want to replace it?</source>
     <message>
         <source>%1 %</source>
         <extracomment>A percentage: the number, then the per cent sign as your language writes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>%1–%2</source>
         <extracomment>A range of two numbers, as in &quot;2.91–7.73&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2</translation>
     </message>
 </context>
 <context>
     <name>FrequencyTree</name>
     <message>
         <source>Frequency tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Árbol de frecuencias</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personas</translation>
     </message>
     <message>
         <source>Disorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Con enfermedad</translation>
     </message>
     <message>
         <source>No disorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin enfermedad</translation>
     </message>
     <message>
         <source>Test positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Dan positivo</translation>
     </message>
     <message>
         <source>Test negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Dan negativo</translation>
     </message>
     <message>
         <source>Nobody tests positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadie da positivo.</translation>
     </message>
     <message>
         <source>Of the %1 (thick orange boxes), %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 (recuadros naranjas de borde grueso), %2: %3.</translation>
     </message>
     <message>
         <source>Frequency tree. At the top, all the people: %1. Below them, with the disorder: %2, and without it: %3. With the disorder, test positive: %4, test negative: %5. Without it, test positive: %6, test negative: %7. %8</source>
         <extracomment>The boxes of the tree, top to bottom, left to right; %1 to %7 are numbers of people, %8 the sentence under the tree.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Árbol de frecuencias. Arriba, todas las personas: %1. Debajo, con la enfermedad: %2, y sin ella: %3. Con la enfermedad, dan positivo: %4, dan negativo: %5. Sin ella, dan positivo: %6, dan negativo: %7. %8</translation>
     </message>
     <message>
         <source>First positive</source>
-        <translation type="unfinished"></translation>
+        <translation>1.ª positiva</translation>
     </message>
     <message>
         <source>First negative</source>
-        <translation type="unfinished"></translation>
+        <translation>1.ª negativa</translation>
     </message>
     <message>
         <source>Then positive</source>
-        <translation type="unfinished"></translation>
+        <translation>2.ª positiva</translation>
     </message>
     <message>
         <source>Then negative</source>
-        <translation type="unfinished"></translation>
+        <translation>2.ª negativa</translation>
     </message>
     <message>
         <source>Nobody tests positive on both tests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadie da positivo en ambas pruebas.</translation>
     </message>
     <message>
         <source>Of the %1 positive on both tests (thick orange boxes), %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>De %1 con resultado positivo en ambas pruebas (recuadros naranjas de borde grueso), %2: %3.</translation>
     </message>
     <message>
         <source>Frequency tree of two tests. At the top, all the people: %1. Below them, with the disorder: %2, and without it: %3. With the disorder, first test positive: %4, negative: %5; of those positive, second test positive: %6, negative: %7. Without the disorder, first test positive: %8, negative: %9; of those positive, second test positive: %10, negative: %11. %12</source>
         <extracomment>The boxes of the tree of two tests; %1 to %11 are numbers of people, %12 the sentence under the tree.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Árbol de frecuencias de dos pruebas. Arriba, todas las personas: %1. Debajo, con la enfermedad: %2, y sin ella: %3. Con la enfermedad, primera prueba positiva: %4, negativa: %5; de quienes dan positivo, segunda prueba positiva: %6, negativa: %7. Sin la enfermedad, primera prueba positiva: %8, negativa: %9; de quienes dan positivo, segunda prueba positiva: %10, negativa: %11. %12</translation>
     </message>
     <message>
         <source>Frequency tree: nothing to show until there is a result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Árbol de frecuencias: no hay nada que mostrar hasta que haya un resultado.</translation>
     </message>
 </context>
 <context>
     <name>IconArray</name>
     <message>
         <source>Icon array</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz de iconos</translation>
     </message>
     <message numerus="yes">
         <source>The %1 people who test positive, as 100 icons</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>La %1 persona que da positivo, en 100 iconos</numerusform>
+            <numerusform>Las %1 personas que dan positivo, en 100 iconos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n have the disorder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tiene la enfermedad</numerusform>
+            <numerusform>%n tienen la enfermedad</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n do not</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n no la tiene</numerusform>
+            <numerusform>%n no la tienen</numerusform>
         </translation>
     </message>
     <message>
         <source>Each icon is 1 % of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada icono representa el 1&#xa0;% de ellas.</translation>
     </message>
     <message>
         <source>A share below 1 % is shown as one icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una proporción inferior al 1&#xa0;% se muestra como un icono.</translation>
     </message>
     <message>
         <source>The positive predictive value is %1.</source>
         <extracomment>%1 is a percentage, &quot;4.78 %&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El valor predictivo positivo es del %1.</translation>
     </message>
     <message>
         <source>Icon array: nothing to show until there is a result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz de iconos: no hay nada que mostrar hasta que haya un resultado.</translation>
     </message>
     <message>
         <source>Icon array: nobody tests positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Matriz de iconos: nadie da positivo.</translation>
     </message>
     <message>
         <source>Icon array. %1: round figures for those with the disorder, squares for those without it. %2, %3. %4</source>
         <extracomment>%1 is &quot;The 314 people who test positive, as 100 icons&quot;, %2 &quot;5 have the disorder&quot;, %3 &quot;95 do not&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Matriz de iconos. %1: figuras redondas para quienes tienen la enfermedad y cuadrados para quienes no la tienen. %2, %3. %4</translation>
     </message>
 </context>
 <context>
     <name>MenuBar</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir...</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ventana</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculadora</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Descripción</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles</translation>
     </message>
     <message>
         <source>About Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Quorvane</translation>
     </message>
 </context>
 <context>
@@ -683,517 +705,517 @@ Do you want to replace it?</source>
     <message>
         <source>%1 (95 % interval %2)</source>
         <extracomment>%1 is a percentage, %2 its interval.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (intervalo del 95&#xa0;%: %2)</translation>
     </message>
     <message>
         <source>Predictive values across prevalence</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores predictivos según la prevalencia</translation>
     </message>
     <message>
         <source>Predictive values across prevalence: nothing to show until there is a result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores predictivos según la prevalencia: no hay nada que mostrar hasta que haya un resultado.</translation>
     </message>
     <message>
         <source>The positive predictive value (PPV, solid line) and the negative predictive value (NPV, dashed line) across prevalence from 0.1 % to 99.9 %, with shaded 95 % confidence bands.</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor predictivo positivo (VPP, línea continua) y el valor predictivo negativo (VPN, línea discontinua) según la prevalencia, del 0,1&#xa0;% al 99,9&#xa0;%, con bandas de confianza del 95&#xa0;% sombreadas.</translation>
     </message>
     <message>
         <source>The positive predictive value (PPV, solid line) and the negative predictive value (NPV, dashed line) across prevalence from 0.1 % to 99.9 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>El valor predictivo positivo (VPP, línea continua) y el valor predictivo negativo (VPN, línea discontinua) según la prevalencia, del 0,1&#xa0;% al 99,9&#xa0;%.</translation>
     </message>
     <message>
         <source>This test&apos;s group: prevalence %1, PPV %2, NPV %3.</source>
         <extracomment>%1, %2 and %3 are percentages, or &quot;not defined&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grupo estudiado: prevalencia %1, VPP %2, VPN %3.</translation>
     </message>
     <message>
         <source>What if the prevalence were %1: PPV %2, NPV %3.</source>
         <extracomment>%1 is the prevalence, &quot;10 %&quot;; %2 and %3 percentages with their intervals, or &quot;not defined&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Si la prevalencia fuera del %1: VPP %2, VPN %3.</translation>
     </message>
     <message>
         <source>Prevalence, % (log scale)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevalencia, % (escala logarítmica)</translation>
     </message>
     <message>
         <source>Per cent</source>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje</translation>
     </message>
     <message>
         <source>this test&apos;s group</source>
-        <translation type="unfinished"></translation>
+        <translation>grupo estudiado</translation>
     </message>
     <message>
         <source>what if: %1</source>
         <extracomment>A marker on the curves: %1 is the prevalence, &quot;10 %&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>otro grupo: %1</translation>
     </message>
     <message>
         <source>PPV %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VPP %1</translation>
     </message>
     <message>
         <source>NPV %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN %1</translation>
     </message>
     <message>
         <source>PPV</source>
-        <translation type="unfinished"></translation>
+        <translation>VPP</translation>
     </message>
     <message>
         <source>NPV</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN</translation>
     </message>
     <message>
         <source>95 % confidence bands</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandas de confianza del 95&#xa0;%</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>Disorder present</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfermedad presente</translation>
     </message>
     <message>
         <source>Disorder absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Enfermedad ausente</translation>
     </message>
     <message>
         <source>Test positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba positiva</translation>
     </message>
     <message>
         <source>Test negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba negativa</translation>
     </message>
     <message>
         <source>Details of the result</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles del resultado</translation>
     </message>
     <message>
         <source>%1, %2 · %3 %4</source>
         <extracomment>%1 is the date, %2 the time, %3 the program&apos;s name and %4 its version: &quot;14 December 2026, 10:30 · Quorvane 3.0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 · %3 %4</translation>
     </message>
     <message>
         <source>Prevalence in another group</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevalencia en otro grupo</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Medida</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Inferior</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Superior</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unidad</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is &quot;Prevalence in another group&quot;, %2 a percentage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>95 % interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo del 95&#xa0;%</translation>
     </message>
 </context>
 <context>
     <name>Wording</name>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos introducidos</translation>
     </message>
     <message>
         <source>In natural frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>En frecuencias naturales</translation>
     </message>
     <message>
         <source>In plain words</source>
-        <translation type="unfinished"></translation>
+        <translation>En palabras sencillas</translation>
     </message>
     <message>
         <source>Measures of the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Medidas de la prueba</translation>
     </message>
     <message>
         <source>In another group</source>
-        <translation type="unfinished"></translation>
+        <translation>En otro grupo</translation>
     </message>
     <message>
         <source>Second test</source>
-        <translation type="unfinished"></translation>
+        <translation>Segunda prueba</translation>
     </message>
     <message>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Métodos</translation>
     </message>
     <message>
         <source>Prevalence</source>
-        <translation type="unfinished"></translation>
+        <translation>Prevalencia</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilidad</translation>
     </message>
     <message>
         <source>Specificity</source>
-        <translation type="unfinished"></translation>
+        <translation>Especificidad</translation>
     </message>
     <message>
         <source>False-positive rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasa de falsos positivos</translation>
     </message>
     <message>
         <source>Positive predictive value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor predictivo positivo</translation>
     </message>
     <message>
         <source>Negative predictive value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor predictivo negativo</translation>
     </message>
     <message>
         <source>Positive likelihood ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Razón de verosimilitud positiva</translation>
     </message>
     <message>
         <source>Negative likelihood ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Razón de verosimilitud negativa</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Exactitud</translation>
     </message>
     <message>
         <source>The share of people who have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proporción de personas que tienen la enfermedad.</translation>
     </message>
     <message>
         <source>The share of people with the disorder who test positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proporción de personas con la enfermedad que dan positivo.</translation>
     </message>
     <message>
         <source>The share of people without the disorder who test negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proporción de personas sin la enfermedad que dan negativo.</translation>
     </message>
     <message>
         <source>The share of people without the disorder who test positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proporción de personas sin la enfermedad que dan positivo.</translation>
     </message>
     <message>
         <source>The share of people who test positive who have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proporción de personas con resultado positivo que tienen la enfermedad.</translation>
     </message>
     <message>
         <source>The share of people who test negative who do not have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proporción de personas con resultado negativo que no tienen la enfermedad.</translation>
     </message>
     <message>
         <source>How many times more often people with the disorder test positive than people without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántas veces más frecuente es un resultado positivo en las personas con la enfermedad que en las personas sin ella.</translation>
     </message>
     <message>
         <source>How many times more often people with the disorder test negative than people without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuántas veces más frecuente es un resultado negativo en las personas con la enfermedad que en las personas sin ella.</translation>
     </message>
     <message>
         <source>The share of people whose test result is right.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proporción de personas cuyo resultado de la prueba es correcto.</translation>
     </message>
     <message>
         <source>Nobody tests negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadie da negativo.</translation>
     </message>
     <message>
         <source>Nobody without the disorder tests negative: the specificity is 0 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadie sin la enfermedad da negativo: la especificidad es del 0&#xa0;%.</translation>
     </message>
     <message>
         <source>Too large to write as a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiado grande para expresarse como número.</translation>
     </message>
     <message>
         <source>not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>no definido</translation>
     </message>
     <message numerus="yes">
         <source>%1 people</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 persona</numerusform>
+            <numerusform>%1 personas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of them test positive</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de ellas da positivo</numerusform>
+            <numerusform>%1 de ellas dan positivo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 also test positive</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 también da positivo</numerusform>
+            <numerusform>%1 también dan positivo</numerusform>
         </translation>
     </message>
     <message>
         <source>Of %1, %2, and %3.</source>
         <extracomment>%1 is &quot;10,000 people&quot;, %2 &quot;30 have the disorder&quot;, %3 &quot;15 of them test positive&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De %1, %2 y %3.</translation>
     </message>
     <message>
         <source>Of the %1 without the disorder, %2.</source>
         <extracomment>%1 is &quot;9,970 people&quot;, %2 &quot;299 also test positive&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De %1 sin la enfermedad, %2.</translation>
     </message>
     <message>
         <source>So of the %1, %2: %3.</source>
         <extracomment>%1 is &quot;314 people who test positive&quot;, %2 &quot;15 have the disorder&quot;, %3 &quot;4.78 %&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Así pues, de %1, %2: %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1 people who test positive</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 persona que da positivo</numerusform>
+            <numerusform>%1 personas que dan positivo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 have the disorder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 tiene la enfermedad</numerusform>
+            <numerusform>%1 tienen la enfermedad</numerusform>
         </translation>
     </message>
     <message>
         <source>None of the people who test positive has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna de las personas que dan positivo tiene la enfermedad.</translation>
     </message>
     <message>
         <source>All the people who test positive have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las personas que dan positivo tienen la enfermedad.</translation>
     </message>
     <message>
         <source>About 1 in %1 people who test positive has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aproximadamente 1 de cada %1 personas que dan positivo tiene la enfermedad.</translation>
     </message>
     <message>
         <source>Fewer than 1 in %1 people who test positive has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos de 1 de cada %1 personas que dan positivo tiene la enfermedad.</translation>
     </message>
     <message>
         <source>All but about 1 in %1 people who test positive have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las personas que dan positivo, salvo aproximadamente 1 de cada %1, tienen la enfermedad.</translation>
     </message>
     <message>
         <source>All but fewer than 1 in %1 people who test positive have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las personas que dan positivo, salvo menos de 1 de cada %1, tienen la enfermedad.</translation>
     </message>
     <message numerus="yes">
         <source>About %1 in %2 people who test positive have the disorder.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aproximadamente %1 de cada %2 personas que dan positivo tiene la enfermedad.</numerusform>
+            <numerusform>Aproximadamente %1 de cada %2 personas que dan positivo tienen la enfermedad.</numerusform>
         </translation>
     </message>
     <message>
         <source>None of the people who test negative has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna de las personas que dan negativo tiene la enfermedad.</translation>
     </message>
     <message>
         <source>All the people who test negative have it all the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las personas que dan negativo tienen aun así la enfermedad.</translation>
     </message>
     <message>
         <source>About 1 in %1 people who test negative has it all the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aproximadamente 1 de cada %1 personas que dan negativo tiene aun así la enfermedad.</translation>
     </message>
     <message>
         <source>Fewer than 1 in %1 people who test negative has it all the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos de 1 de cada %1 personas que dan negativo tiene aun así la enfermedad.</translation>
     </message>
     <message>
         <source>All but about 1 in %1 people who test negative have it all the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las personas que dan negativo, salvo aproximadamente 1 de cada %1, tienen aun así la enfermedad.</translation>
     </message>
     <message>
         <source>All but fewer than 1 in %1 people who test negative have it all the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las personas que dan negativo, salvo menos de 1 de cada %1, tienen aun así la enfermedad.</translation>
     </message>
     <message numerus="yes">
         <source>About %1 in %2 people who test negative have it all the same.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aproximadamente %1 de cada %2 personas que dan negativo tiene aun así la enfermedad.</numerusform>
+            <numerusform>Aproximadamente %1 de cada %2 personas que dan negativo tienen aun así la enfermedad.</numerusform>
         </translation>
     </message>
     <message>
         <source>None of the people who test positive on both tests has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna de las personas que dan positivo en ambas pruebas tiene la enfermedad.</translation>
     </message>
     <message>
         <source>All the people who test positive on both tests have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las personas que dan positivo en ambas pruebas tienen la enfermedad.</translation>
     </message>
     <message>
         <source>About 1 in %1 people who test positive on both tests has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aproximadamente 1 de cada %1 personas que dan positivo en ambas pruebas tiene la enfermedad.</translation>
     </message>
     <message>
         <source>Fewer than 1 in %1 people who test positive on both tests has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos de 1 de cada %1 personas que dan positivo en ambas pruebas tiene la enfermedad.</translation>
     </message>
     <message>
         <source>All but about 1 in %1 people who test positive on both tests have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las personas que dan positivo en ambas pruebas, salvo aproximadamente 1 de cada %1, tienen la enfermedad.</translation>
     </message>
     <message>
         <source>All but fewer than 1 in %1 people who test positive on both tests have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las personas que dan positivo en ambas pruebas, salvo menos de 1 de cada %1, tienen la enfermedad.</translation>
     </message>
     <message numerus="yes">
         <source>About %1 in %2 people who test positive on both tests have the disorder.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aproximadamente %1 de cada %2 personas que dan positivo en ambas pruebas tiene la enfermedad.</numerusform>
+            <numerusform>Aproximadamente %1 de cada %2 personas que dan positivo en ambas pruebas tienen la enfermedad.</numerusform>
         </translation>
     </message>
     <message>
         <source>None of the people who test positive, then negative, has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna de las personas que dan positivo y después negativo tiene la enfermedad.</translation>
     </message>
     <message>
         <source>All the people who test positive, then negative, have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las personas que dan positivo y después negativo tienen la enfermedad.</translation>
     </message>
     <message>
         <source>About 1 in %1 people who test positive, then negative, has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aproximadamente 1 de cada %1 personas que dan positivo y después negativo tiene la enfermedad.</translation>
     </message>
     <message>
         <source>Fewer than 1 in %1 people who test positive, then negative, has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Menos de 1 de cada %1 personas que dan positivo y después negativo tiene la enfermedad.</translation>
     </message>
     <message>
         <source>All but about 1 in %1 people who test positive, then negative, have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las personas que dan positivo y después negativo, salvo aproximadamente 1 de cada %1, tienen la enfermedad.</translation>
     </message>
     <message>
         <source>All but fewer than 1 in %1 people who test positive, then negative, have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas las personas que dan positivo y después negativo, salvo menos de 1 de cada %1, tienen la enfermedad.</translation>
     </message>
     <message numerus="yes">
         <source>About %1 in %2 people who test positive, then negative, have the disorder.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aproximadamente %1 de cada %2 personas que dan positivo y después negativo tiene la enfermedad.</numerusform>
+            <numerusform>Aproximadamente %1 de cada %2 personas que dan positivo y después negativo tienen la enfermedad.</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose a prevalence above 0 % and below 100 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija una prevalencia superior al 0&#xa0;% e inferior al 100&#xa0;%.</translation>
     </message>
     <message>
         <source>%1 (95 % logit interval %2)</source>
         <extracomment>%1 is a percentage, %2 its interval: &quot;7.10 % (95 % logit interval 5.91–8.58)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (intervalo logit del 95&#xa0;%: %2)</translation>
     </message>
     <message>
         <source>In a group where %1 have the disorder, %2 of those who test positive have it, and %3 of those who test negative do not.</source>
         <extracomment>%1 is the prevalence, &quot;3 %&quot;; %2 and %3 percentages, perhaps with intervals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En un grupo en el que el %1 tiene la enfermedad, entre quienes dan positivo la tiene el %2, y entre quienes dan negativo no la tiene el %3.</translation>
     </message>
     <message>
         <source>In a group where %1 have the disorder, %2 of those who test positive have it; the negative predictive value is not defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>En un grupo en el que el %1 tiene la enfermedad, entre quienes dan positivo la tiene el %2; el valor predictivo negativo no está definido.</translation>
     </message>
     <message>
         <source>These intervals take the group&apos;s prevalence as known; the table&apos;s intervals do not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos intervalos consideran conocida la prevalencia del grupo; los intervalos de la tabla, no.</translation>
     </message>
     <message>
         <source>There are no intervals: percentages come without a sample size.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay intervalos: los porcentajes no incluyen el tamaño de la muestra.</translation>
     </message>
     <message>
         <source>%1 of those who test positive have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>El %1 de quienes dan positivo tiene la enfermedad.</translation>
     </message>
     <message>
         <source>%1 of those who test positive have the disorder, %2 of those who test negative do not.</source>
         <extracomment>%1 and %2 are percentages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El %1 de quienes dan positivo tiene la enfermedad; el %2 de quienes dan negativo no la tiene.</translation>
     </message>
     <message>
         <source>In a group where %1 have the disorder, of the people who test positive on the first test and positive on the second, %2 have the disorder; of those who test positive, then negative, %3 have it.</source>
         <extracomment>%1 is the prevalence, &quot;0.3 %&quot;; %2 and %3 are percentages, perhaps with their intervals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En un grupo en el que el %1 tiene la enfermedad, entre las personas que dan positivo en la primera prueba y positivo en la segunda, la tiene el %2; entre las que dan positivo y después negativo, la tiene el %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of them test positive on the first test and %2 on both</source>
         <extracomment>%1 people test positive on the first test, %2 on both.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 de ellas da positivo en la primera prueba y %2 en ambas</numerusform>
+            <numerusform>%1 de ellas dan positivo en la primera prueba y %2 en ambas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 test positive on the first test and %2 on both</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 da positivo en la primera prueba y %2 en ambas</numerusform>
+            <numerusform>%1 dan positivo en la primera prueba y %2 en ambas</numerusform>
         </translation>
     </message>
     <message>
         <source>So of the %1 with two positive results, %2: %3.</source>
         <extracomment>%1 is &quot;285 people&quot;, %2 &quot;135 have the disorder&quot;, %3 &quot;47.4 %&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Así pues, de %1 con dos resultados positivos, %2: %3.</translation>
     </message>
     <message>
         <source>These figures assume that the two tests err independently of each other, in people with the disorder and in people without it. Tests that look at the same thing, such as two imaging tests, tend to err together, and then the second result adds less than these figures say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estas cifras suponen que las dos pruebas se equivocan de forma independiente entre sí, tanto en las personas con la enfermedad como en las personas sin ella. Las pruebas que examinan lo mismo, como dos pruebas de imagen, tienden a equivocarse a la vez, y entonces el segundo resultado aporta menos de lo que indican estas cifras.</translation>
     </message>
     <message>
         <source>Enter the second test&apos;s four counts, or its sensitivity and false-positive rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca los cuatro recuentos de la segunda prueba, o su sensibilidad y su tasa de falsos positivos.</translation>
     </message>
     <message>
         <source>Percentages must be greater than 0 and at most 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los porcentajes deben ser mayores que 0 y no superiores a 100.</translation>
     </message>
     <message>
         <source>Positive only when both tests are</source>
-        <translation type="unfinished"></translation>
+        <translation>Positivo solo si ambas pruebas lo son</translation>
     </message>
     <message>
         <source>Positive when either test is</source>
-        <translation type="unfinished"></translation>
+        <translation>Positivo si al menos una de las pruebas lo es</translation>
     </message>
     <message>
         <source>A second test is combined with the first by adding the logarithms of their likelihood ratios to the logarithm of the prior odds, with the sum of their variances (two independent studies); this assumes that the tests err independently of each other (conditional independence; Vacek, Biometrics 1985;41:959-968).</source>
-        <translation type="unfinished"></translation>
+        <translation>La segunda prueba se combina con la primera sumando los logaritmos de sus razones de verosimilitud al logaritmo de las odds preprueba, con la suma de sus varianzas (dos estudios independientes); esto supone que las pruebas se equivocan de forma independiente entre sí (independencia condicional; Vacek, Biometrics 1985;41:959-968).</translation>
     </message>
     <message>
         <source>95 % confidence intervals by the Wilson score method for the proportions (Newcombe, Statistics in Medicine 1998;17:857-872), by the log method for the likelihood ratios (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770), and by the standard logit method for the predictive values at another prevalence, which takes that prevalence as known (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Values are percentages, except the likelihood ratios.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalos de confianza del 95&#xa0;% calculados por el método de puntuación de Wilson para las proporciones (Newcombe, Statistics in Medicine 1998;17:857-872), por el método logarítmico para las razones de verosimilitud (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770) y por el método logit estándar para los valores predictivos con otra prevalencia, que considera conocida esa prevalencia (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Los valores son porcentajes, salvo las razones de verosimilitud.</translation>
     </message>
     <message>
         <source>Bayes&apos; theorem, told in natural frequencies for a population of %1 people. Percentages come without a sample size, so there are no confidence intervals. Values are percentages, except the likelihood ratios.</source>
         <extracomment>%1 is the number of people the natural frequencies are told for, &quot;1,000&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Teorema de Bayes, expresado en frecuencias naturales para una población de %1 personas. Los porcentajes no incluyen el tamaño de la muestra, por lo que no hay intervalos de confianza. Los valores son porcentajes, salvo las razones de verosimilitud.</translation>
     </message>
 </context>
 </TS>

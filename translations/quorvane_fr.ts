@@ -5,223 +5,223 @@
     <name>AboutWindow</name>
     <message>
         <source>About Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Quorvane</translation>
     </message>
     <message>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <source>Picture of a calculator</source>
-        <translation type="unfinished"></translation>
+        <translation>Image d’une calculatrice</translation>
     </message>
     <message>
         <source>Version %1 · © 2026 The Quorvane developers</source>
         <extracomment>The credit line of the About box; %1 is the version, &quot;3.0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 · © 2026 Les développeurs de Quorvane</translation>
     </message>
 </context>
 <context>
     <name>Calculate</name>
     <message>
         <source>Enter the 4 frequencies OR the 3 percentages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les 4 effectifs OU les 3 pourcentages.</translation>
     </message>
     <message>
         <source>Percentages must be greater than 0 and at most 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pourcentages doivent être supérieurs à 0 et inférieurs ou égaux à 100.</translation>
     </message>
 </context>
 <context>
     <name>ChainedNomogram</name>
     <message>
         <source>Fagan nomogram of two tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomogramme de Fagan de deux tests</translation>
     </message>
     <message>
         <source>for %1 there is no value</source>
         <extracomment>%1 is &quot;a positive first result&quot; and the like.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pour %1, il n’y a pas de valeur</translation>
     </message>
     <message>
         <source>%1 (likelihood ratio %2) gives %3</source>
         <extracomment>%1 is &quot;a positive first result&quot;, %2 a likelihood ratio, %3 a percentage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (rapport de vraisemblance %2) donne %3</translation>
     </message>
     <message>
         <source>Fagan nomogram of two tests: nothing to show until there is a second test.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomogramme de Fagan de deux tests&#x202f;: rien à afficher tant qu’il n’y a pas de second test.</translation>
     </message>
     <message>
         <source>Fagan nomogram of two tests: from a pre-test probability of %1, %2; from there %3, and %4.</source>
         <extracomment>%1 is a percentage; %2, %3 and %4 say what each result gives.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nomogramme de Fagan de deux tests&#x202f;: à partir d’une probabilité pré-test de %1, %2&#x202f;; à partir de là, %3, et %4.</translation>
     </message>
     <message>
         <source>a positive first result</source>
-        <translation type="unfinished"></translation>
+        <translation>un premier résultat positif</translation>
     </message>
     <message>
         <source>a positive second result</source>
-        <translation type="unfinished"></translation>
+        <translation>un second résultat positif</translation>
     </message>
     <message>
         <source>a negative second result</source>
-        <translation type="unfinished"></translation>
+        <translation>un second résultat négatif</translation>
     </message>
     <message>
         <source>Pre-test, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-test, %</translation>
     </message>
     <message>
         <source>First test&apos;s ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>RV, test 1</translation>
     </message>
     <message>
         <source>After the first, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-test 1, %</translation>
     </message>
     <message>
         <source>Second test&apos;s ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>RV, test 2</translation>
     </message>
     <message>
         <source>After the second, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-test 2, %</translation>
     </message>
     <message>
         <source>Positive first result</source>
-        <translation type="unfinished"></translation>
+        <translation>Premier résultat positif</translation>
     </message>
     <message>
         <source>Then positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Puis positif</translation>
     </message>
     <message>
         <source>Then negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Puis négatif</translation>
     </message>
     <message>
         <source>%1: likelihood ratio %2, giving %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#x202f;: rapport de vraisemblance %2, donnant %3</translation>
     </message>
     <message>
         <source>%1: not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#x202f;: non calculable</translation>
     </message>
 </context>
 <context>
     <name>ControlWindow</name>
     <message>
         <source>Plimmery</source>
-        <translation type="unfinished"></translation>
+        <translation>Plimmery</translation>
     </message>
     <message>
         <source>Disorder present, test positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Maladie présente, test positif</translation>
     </message>
     <message>
         <source>Disorder present, test negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Maladie présente, test négatif</translation>
     </message>
     <message>
         <source>Disorder absent, test positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Maladie absente, test positif</translation>
     </message>
     <message>
         <source>Disorder absent, test negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Maladie absente, test négatif</translation>
     </message>
     <message>
         <source>Percent prevalence in population</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévalence dans la population, en pourcentage</translation>
     </message>
     <message>
         <source>If person has disorder, percent with positive test</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la personne a la maladie, pourcentage de tests positifs</translation>
     </message>
     <message>
         <source>If person does not have disorder, percent with positive test</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la personne n’a pas la maladie, pourcentage de tests positifs</translation>
     </message>
     <message>
         <source>Percent with positive test who have the disorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le test est positif, pourcentage de personnes ayant la maladie</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer</translation>
     </message>
     <message>
         <source>Percent prevalence in population:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévalence dans la population, en %&#x202f;:</translation>
     </message>
     <message>
         <source>If person has disorder, percent with positive test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la personne a la maladie, % de tests positifs&#x202f;:</translation>
     </message>
     <message>
         <source>Information: opens the description</source>
-        <translation type="unfinished"></translation>
+        <translation>Information&#x202f;: ouvre la description</translation>
     </message>
     <message>
         <source>© 2026 The Quorvane developers · free software under the MIT licence</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Les développeurs de Quorvane · logiciel libre sous licence MIT</translation>
     </message>
     <message>
         <source>If person does not have disorder, percent with positive test:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si la personne n’a pas la maladie, % de tests positifs&#x202f;:</translation>
     </message>
     <message>
         <source>Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane</translation>
     </message>
     <message>
         <source>Disorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Maladie</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test</translation>
     </message>
     <message>
         <source>Positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Positif</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Négatif</translation>
     </message>
     <message>
         <source>Percent with positive test and disorder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Si le test est positif, % de personnes ayant la maladie&#x202f;:</translation>
     </message>
 </context>
 <context>
     <name>DescriptionWindow</name>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Description backdrop</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrière-plan de la description</translation>
     </message>
     <message>
         <source>Description text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte de la description</translation>
     </message>
     <message>
         <source>Quorvane
@@ -245,234 +245,256 @@ Quorvane is © 2026 The Quorvane developers. It is free software under the MIT l
 To cite it: The Quorvane developers. Quorvane, a calculator of the positive predictive value of a test. 2026.
 
 This program comes with no warranty of any kind. It must be used with professional care and judgement, by users who have the necessary qualifications and who bear full responsibility for every decision based on its results. The authors accept no liability for any damages arising from miscalculation or misuse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane
+
+Les gens trouvent étonnamment difficiles les problèmes comme celui qui suit.
+
+Un test de dépistage du cancer colorectal est proposé à un groupe d’hommes. La prévalence du cancer colorectal parmi eux est de 0,3&#x202f;%. Si un homme a un cancer colorectal, la probabilité que son test soit positif est de 50&#x202f;%. Si un homme n’a pas de cancer colorectal, la probabilité que son test soit tout de même positif est de 3&#x202f;%. Quelle est la probabilité qu’un homme dont le test est positif ait réellement un cancer colorectal&#x202f;?
+ 
+Lorsque cette question a été posée à 24 médecins dans l’étude rapportée par le livre cité ci-dessous (2002), seul 1 d’entre eux a donné la bonne réponse&#x202f;: environ 5&#x202f;%. Cette grandeur est la valeur prédictive positive, c’est-à-dire la probabilité d’avoir la maladie lorsque le résultat du test est positif. Pour les chiffres ci-dessus, elle est de 4,78&#x202f;%.
+
+Si vous connaissez la prévalence dans la population (0,3&#x202f;% dans l’exemple), la sensibilité (50&#x202f;%) et le taux de faux positifs (3&#x202f;%), saisissez ces trois pourcentages dans les champs situés sous le tableau. Si vous connaissez plutôt les effectifs des 4 combinaisons de résultat du test et de maladie, saisissez-les dans les 4 cases du tableau. Appuyez ensuite sur Calculer.
+
+Référence
+Gerd Gigerenzer. Calculated Risks: How to Know When Numbers Deceive You. New York&#x202f;: Simon &amp; Schuster, 2002.
+
+
+
+               **************************************
+Quorvane&#x202f;: © 2026 Les développeurs de Quorvane. C’est un logiciel libre distribué sous licence MIT&#x202f;: vous pouvez l’utiliser, le copier, le modifier et le transmettre, modifié ou non, à condition que la mention de droit d’auteur et le texte de la licence accompagnent chaque copie.
+
+Pour le citer&#x202f;: Les développeurs de Quorvane. Quorvane, un calculateur de la valeur prédictive positive d’un test. 2026.
+
+Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé avec le soin et le discernement d’un professionnel, par des utilisateurs qui possèdent les qualifications nécessaires et qui assument l’entière responsabilité de toute décision fondée sur ses résultats. Les auteurs déclinent toute responsabilité pour tout dommage résultant d’une erreur de calcul ou d’une mauvaise utilisation.</translation>
     </message>
 </context>
 <context>
     <name>DetailsWindow</name>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>Enter the four counts or the three percentages in the calculator and press Calculate: the details of the result appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les quatre effectifs ou les trois pourcentages dans la calculatrice, puis appuyez sur Calculer&#x202f;: les détails du résultat apparaissent ici.</translation>
     </message>
     <message>
         <source>Details of the result</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du résultat</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>95 % interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle à 95&#x202f;%</translation>
     </message>
     <message>
         <source>Prevalence in another &amp;group:</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévalence dans un autre &amp;groupe&#x202f;:</translation>
     </message>
     <message>
         <source>Prevalence in another group, percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévalence dans un autre groupe, en pourcentage</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Prevalence in another group</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévalence dans un autre groupe</translation>
     </message>
     <message>
         <source>After a positive result, a second test: enter the four counts of its own study, or its sensitivity and false-positive rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après un résultat positif, un second test&#x202f;: saisissez les quatre effectifs de sa propre étude, ou sa sensibilité et son taux de faux positifs.</translation>
     </message>
     <message>
         <source>Disorder present</source>
-        <translation type="unfinished"></translation>
+        <translation>Maladie présente</translation>
     </message>
     <message>
         <source>Disorder absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Maladie absente</translation>
     </message>
     <message>
         <source>Test positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Test positif</translation>
     </message>
     <message>
         <source>Second test, disorder present, test positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Second test, maladie présente, test positif</translation>
     </message>
     <message>
         <source>Second test, disorder absent, test positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Second test, maladie absente, test positif</translation>
     </message>
     <message>
         <source>Test negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Test négatif</translation>
     </message>
     <message>
         <source>Second test, disorder present, test negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Second test, maladie présente, test négatif</translation>
     </message>
     <message>
         <source>Second test, disorder absent, test negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Second test, maladie absente, test négatif</translation>
     </message>
     <message>
         <source>Or its &amp;sensitivity, %:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ou sa &amp;sensibilité, %&#x202f;:</translation>
     </message>
     <message>
         <source>Second test, sensitivity, percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Second test, sensibilité, en pourcentage</translation>
     </message>
     <message>
         <source>and its &amp;false-positive rate, %:</source>
-        <translation type="unfinished"></translation>
+        <translation>et son &amp;taux de faux positifs, %&#x202f;:</translation>
     </message>
     <message>
         <source>Second test, false-positive rate, percent</source>
-        <translation type="unfinished"></translation>
+        <translation>Second test, taux de faux positifs, en pourcentage</translation>
     </message>
     <message>
         <source>95 % confidence interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de confiance à 95&#x202f;%</translation>
     </message>
     <message>
         <source>none: no sample</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun&#x202f;: pas d’échantillon</translation>
     </message>
     <message>
         <source>Percentages come without a sample size, so there is no confidence interval.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pourcentages n’indiquent pas la taille de l’échantillon&#x202f;; il n’y a donc pas d’intervalle de confiance.</translation>
     </message>
     <message>
         <source>Select a measure to read its definition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez une mesure pour lire sa définition.</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is a measure&apos;s name, %2 its definition or why it has no value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#x202f;: %2</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Quorvane could not save “%1”.
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvane n’a pas pu enregistrer «&#x202f;%1&#x202f;».
+%2</translation>
     </message>
     <message>
         <source>PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Document PDF (*.pdf)</translation>
     </message>
     <message>
         <source>PNG image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png)</translation>
     </message>
     <message>
         <source>Export Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les détails</translation>
     </message>
     <message>
         <source>Quorvane details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails Quorvane</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer&#x202f;?</translation>
     </message>
 </context>
 <context>
     <name>FaganNomogram</name>
     <message>
         <source>Fagan nomogram</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomogramme de Fagan</translation>
     </message>
     <message>
         <source>for %1 the likelihood ratio is not defined, so no line is drawn</source>
         <extracomment>%1 is &quot;a positive result&quot; or &quot;a negative result&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>pour %1, le rapport de vraisemblance n’est pas défini, donc aucune ligne n’est tracée</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>%1 says that no line is drawn, %2 why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>for %1 (likelihood ratio %2) there is no post-test probability</source>
-        <translation type="unfinished"></translation>
+        <translation>pour %1 (rapport de vraisemblance %2), il n’y a pas de probabilité post-test</translation>
     </message>
     <message>
         <source>%1, likelihood ratio %2, gives %3</source>
         <extracomment>%1 is &quot;a positive result&quot;, %2 a likelihood ratio, %3 a percentage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, avec un rapport de vraisemblance de %2, donne %3</translation>
     </message>
     <message>
         <source>, off the scales, so no line is drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>, hors des échelles, donc aucune ligne n’est tracée</translation>
     </message>
     <message>
         <source>Fagan nomogram: nothing to show until there is a result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nomogramme de Fagan&#x202f;: rien à afficher tant qu’il n’y a pas de résultat.</translation>
     </message>
     <message>
         <source>Fagan nomogram: from a pre-test probability of %1, %2; %3.</source>
         <extracomment>%1 is a percentage; %2 and %3 say what a positive and a negative result give.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nomogramme de Fagan&#x202f;: à partir d’une probabilité pré-test de %1, %2&#x202f;; %3.</translation>
     </message>
     <message>
         <source>a positive result</source>
-        <translation type="unfinished"></translation>
+        <translation>un résultat positif</translation>
     </message>
     <message>
         <source>a negative result</source>
-        <translation type="unfinished"></translation>
+        <translation>un résultat négatif</translation>
     </message>
     <message>
         <source>Pre-test, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Pré-test, %</translation>
     </message>
     <message>
         <source>Likelihood ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de vraisemb.</translation>
     </message>
     <message>
         <source>Post-test, %</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-test, %</translation>
     </message>
     <message>
         <source>Positive result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat positif</translation>
     </message>
     <message>
         <source>Negative result</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultat négatif</translation>
     </message>
     <message>
         <source>%1: likelihood ratio not defined</source>
         <extracomment>%1 is &quot;Positive result&quot; or &quot;Negative result&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#x202f;: rapport de vraisemblance non défini</translation>
     </message>
     <message>
         <source>%1: likelihood ratio %2, post-test %3</source>
         <extracomment>%1 is &quot;Positive result&quot;, %2 a likelihood ratio, %3 a percentage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#x202f;: rapport de vraisemblance %2, post-test %3</translation>
     </message>
     <message>
         <source>%1: likelihood ratio %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#x202f;: rapport de vraisemblance %2</translation>
     </message>
     <message>
         <source>, no line</source>
-        <translation type="unfinished"></translation>
+        <translation>, pas de ligne</translation>
     </message>
 </context>
 <context>
@@ -480,202 +502,202 @@ Do you want to replace it?</source>
     <message>
         <source>%1 %</source>
         <extracomment>A percentage: the number, then the per cent sign as your language writes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#x202f;%</translation>
     </message>
     <message>
         <source>%1–%2</source>
         <extracomment>A range of two numbers, as in &quot;2.91–7.73&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1–%2</translation>
     </message>
 </context>
 <context>
     <name>FrequencyTree</name>
     <message>
         <source>Frequency tree</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbre des fréquences</translation>
     </message>
     <message>
         <source>People</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnes</translation>
     </message>
     <message>
         <source>Disorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Maladie</translation>
     </message>
     <message>
         <source>No disorder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de maladie</translation>
     </message>
     <message>
         <source>Test positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Test positif</translation>
     </message>
     <message>
         <source>Test negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Test négatif</translation>
     </message>
     <message>
         <source>Nobody tests positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personne n’a de test positif.</translation>
     </message>
     <message>
         <source>Of the %1 (thick orange boxes), %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parmi les %1 (cadres orange épais), %2&#x202f;: %3.</translation>
     </message>
     <message>
         <source>Frequency tree. At the top, all the people: %1. Below them, with the disorder: %2, and without it: %3. With the disorder, test positive: %4, test negative: %5. Without it, test positive: %6, test negative: %7. %8</source>
         <extracomment>The boxes of the tree, top to bottom, left to right; %1 to %7 are numbers of people, %8 the sentence under the tree.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arbre des fréquences. En haut, l’ensemble des personnes&#x202f;: %1. En dessous, avec la maladie&#x202f;: %2, et sans la maladie&#x202f;: %3. Avec la maladie, test positif&#x202f;: %4, test négatif&#x202f;: %5. Sans la maladie, test positif&#x202f;: %6, test négatif&#x202f;: %7. %8</translation>
     </message>
     <message>
         <source>First positive</source>
-        <translation type="unfinished"></translation>
+        <translation>1er test positif</translation>
     </message>
     <message>
         <source>First negative</source>
-        <translation type="unfinished"></translation>
+        <translation>1er test négatif</translation>
     </message>
     <message>
         <source>Then positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Puis positif</translation>
     </message>
     <message>
         <source>Then negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Puis négatif</translation>
     </message>
     <message>
         <source>Nobody tests positive on both tests.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personne n’a deux tests positifs.</translation>
     </message>
     <message>
         <source>Of the %1 positive on both tests (thick orange boxes), %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parmi les %1 ayant deux tests positifs (cadres orange épais), %2&#x202f;: %3.</translation>
     </message>
     <message>
         <source>Frequency tree of two tests. At the top, all the people: %1. Below them, with the disorder: %2, and without it: %3. With the disorder, first test positive: %4, negative: %5; of those positive, second test positive: %6, negative: %7. Without the disorder, first test positive: %8, negative: %9; of those positive, second test positive: %10, negative: %11. %12</source>
         <extracomment>The boxes of the tree of two tests; %1 to %11 are numbers of people, %12 the sentence under the tree.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arbre des fréquences de deux tests. En haut, l’ensemble des personnes&#x202f;: %1. En dessous, avec la maladie&#x202f;: %2, et sans la maladie&#x202f;: %3. Avec la maladie, premier test positif&#x202f;: %4, négatif&#x202f;: %5&#x202f;; parmi celles dont le premier test est positif, second test positif&#x202f;: %6, négatif&#x202f;: %7. Sans la maladie, premier test positif&#x202f;: %8, négatif&#x202f;: %9&#x202f;; parmi celles dont le premier test est positif, second test positif&#x202f;: %10, négatif&#x202f;: %11. %12</translation>
     </message>
     <message>
         <source>Frequency tree: nothing to show until there is a result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbre des fréquences&#x202f;: rien à afficher tant qu’il n’y a pas de résultat.</translation>
     </message>
 </context>
 <context>
     <name>IconArray</name>
     <message>
         <source>Icon array</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille d’icônes</translation>
     </message>
     <message numerus="yes">
         <source>The %1 people who test positive, as 100 icons</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 personne ayant un test positif, en 100 icônes</numerusform>
+            <numerusform>Les %1 personnes ayant un test positif, en 100 icônes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n have the disorder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n a la maladie</numerusform>
+            <numerusform>%n ont la maladie</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n do not</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ne l’a pas</numerusform>
+            <numerusform>%n ne l’ont pas</numerusform>
         </translation>
     </message>
     <message>
         <source>Each icon is 1 % of them.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque icône représente 1&#x202f;% d’entre elles.</translation>
     </message>
     <message>
         <source>A share below 1 % is shown as one icon.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une part inférieure à 1&#x202f;% est représentée par une icône.</translation>
     </message>
     <message>
         <source>The positive predictive value is %1.</source>
         <extracomment>%1 is a percentage, &quot;4.78 %&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La valeur prédictive positive est de %1.</translation>
     </message>
     <message>
         <source>Icon array: nothing to show until there is a result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille d’icônes&#x202f;: rien à afficher tant qu’il n’y a pas de résultat.</translation>
     </message>
     <message>
         <source>Icon array: nobody tests positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille d’icônes&#x202f;: personne n’a de test positif.</translation>
     </message>
     <message>
         <source>Icon array. %1: round figures for those with the disorder, squares for those without it. %2, %3. %4</source>
         <extracomment>%1 is &quot;The 314 people who test positive, as 100 icons&quot;, %2 &quot;5 have the disorder&quot;, %3 &quot;95 do not&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grille d’icônes. %1&#x202f;: des silhouettes à tête ronde pour les personnes ayant la maladie, des carrés pour celles qui ne l’ont pas. %2, %3. %4</translation>
     </message>
 </context>
 <context>
     <name>MenuBar</name>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer...</translation>
     </message>
     <message>
         <source>Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Cut</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller</translation>
     </message>
     <message>
         <source>&amp;Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fe&amp;nêtre</translation>
     </message>
     <message>
         <source>Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculatrice</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
     <message>
         <source>Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails</translation>
     </message>
     <message>
         <source>About Quorvane</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Quorvane</translation>
     </message>
 </context>
 <context>
@@ -683,517 +705,517 @@ Do you want to replace it?</source>
     <message>
         <source>%1 (95 % interval %2)</source>
         <extracomment>%1 is a percentage, %2 its interval.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (intervalle à 95&#x202f;%&#x202f;: %2)</translation>
     </message>
     <message>
         <source>Predictive values across prevalence</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs prédictives selon la prévalence</translation>
     </message>
     <message>
         <source>Predictive values across prevalence: nothing to show until there is a result.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs prédictives selon la prévalence&#x202f;: rien à afficher tant qu’il n’y a pas de résultat.</translation>
     </message>
     <message>
         <source>The positive predictive value (PPV, solid line) and the negative predictive value (NPV, dashed line) across prevalence from 0.1 % to 99.9 %, with shaded 95 % confidence bands.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur prédictive positive (VPP, trait plein) et la valeur prédictive négative (VPN, trait tireté) selon la prévalence, de 0,1&#x202f;% à 99,9&#x202f;%, avec des bandes de confiance à 95&#x202f;% ombrées.</translation>
     </message>
     <message>
         <source>The positive predictive value (PPV, solid line) and the negative predictive value (NPV, dashed line) across prevalence from 0.1 % to 99.9 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur prédictive positive (VPP, trait plein) et la valeur prédictive négative (VPN, trait tireté) selon la prévalence, de 0,1&#x202f;% à 99,9&#x202f;%.</translation>
     </message>
     <message>
         <source>This test&apos;s group: prevalence %1, PPV %2, NPV %3.</source>
         <extracomment>%1, %2 and %3 are percentages, or &quot;not defined&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Groupe de ce test&#x202f;: prévalence %1, VPP %2, VPN %3.</translation>
     </message>
     <message>
         <source>What if the prevalence were %1: PPV %2, NPV %3.</source>
         <extracomment>%1 is the prevalence, &quot;10 %&quot;; %2 and %3 percentages with their intervals, or &quot;not defined&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Si la prévalence était de %1&#x202f;: VPP %2, VPN %3.</translation>
     </message>
     <message>
         <source>Prevalence, % (log scale)</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévalence, % (échelle log)</translation>
     </message>
     <message>
         <source>Per cent</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage</translation>
     </message>
     <message>
         <source>this test&apos;s group</source>
-        <translation type="unfinished"></translation>
+        <translation>groupe de ce test</translation>
     </message>
     <message>
         <source>what if: %1</source>
         <extracomment>A marker on the curves: %1 is the prevalence, &quot;10 %&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>autre groupe&#x202f;: %1</translation>
     </message>
     <message>
         <source>PPV %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VPP %1</translation>
     </message>
     <message>
         <source>NPV %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN %1</translation>
     </message>
     <message>
         <source>PPV</source>
-        <translation type="unfinished"></translation>
+        <translation>VPP</translation>
     </message>
     <message>
         <source>NPV</source>
-        <translation type="unfinished"></translation>
+        <translation>VPN</translation>
     </message>
     <message>
         <source>95 % confidence bands</source>
-        <translation type="unfinished"></translation>
+        <translation>Bandes de confiance à 95&#x202f;%</translation>
     </message>
 </context>
 <context>
     <name>Report</name>
     <message>
         <source>Disorder present</source>
-        <translation type="unfinished"></translation>
+        <translation>Maladie présente</translation>
     </message>
     <message>
         <source>Disorder absent</source>
-        <translation type="unfinished"></translation>
+        <translation>Maladie absente</translation>
     </message>
     <message>
         <source>Test positive</source>
-        <translation type="unfinished"></translation>
+        <translation>Test positif</translation>
     </message>
     <message>
         <source>Test negative</source>
-        <translation type="unfinished"></translation>
+        <translation>Test négatif</translation>
     </message>
     <message>
         <source>Details of the result</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails du résultat</translation>
     </message>
     <message>
         <source>%1, %2 · %3 %4</source>
         <extracomment>%1 is the date, %2 the time, %3 the program&apos;s name and %4 its version: &quot;14 December 2026, 10:30 · Quorvane 3.0&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 à %2 · %3 %4</translation>
     </message>
     <message>
         <source>Prevalence in another group</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévalence dans un autre groupe</translation>
     </message>
     <message>
         <source>Measure</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesure</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Lower</source>
-        <translation type="unfinished"></translation>
+        <translation>Borne inférieure</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation type="unfinished"></translation>
+        <translation>Borne supérieure</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Unité</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>%1 is &quot;Prevalence in another group&quot;, %2 a percentage.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#x202f;: %2</translation>
     </message>
     <message>
         <source>95 % interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle à 95&#x202f;%</translation>
     </message>
 </context>
 <context>
     <name>Wording</name>
     <message>
         <source>Inputs</source>
-        <translation type="unfinished"></translation>
+        <translation>Données saisies</translation>
     </message>
     <message>
         <source>In natural frequencies</source>
-        <translation type="unfinished"></translation>
+        <translation>En fréquences naturelles</translation>
     </message>
     <message>
         <source>In plain words</source>
-        <translation type="unfinished"></translation>
+        <translation>En termes simples</translation>
     </message>
     <message>
         <source>Measures of the test</source>
-        <translation type="unfinished"></translation>
+        <translation>Mesures du test</translation>
     </message>
     <message>
         <source>In another group</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans un autre groupe</translation>
     </message>
     <message>
         <source>Second test</source>
-        <translation type="unfinished"></translation>
+        <translation>Second test</translation>
     </message>
     <message>
         <source>Methods</source>
-        <translation type="unfinished"></translation>
+        <translation>Méthodes</translation>
     </message>
     <message>
         <source>Prevalence</source>
-        <translation type="unfinished"></translation>
+        <translation>Prévalence</translation>
     </message>
     <message>
         <source>Sensitivity</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité</translation>
     </message>
     <message>
         <source>Specificity</source>
-        <translation type="unfinished"></translation>
+        <translation>Spécificité</translation>
     </message>
     <message>
         <source>False-positive rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de faux positifs</translation>
     </message>
     <message>
         <source>Positive predictive value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur prédictive positive</translation>
     </message>
     <message>
         <source>Negative predictive value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur prédictive négative</translation>
     </message>
     <message>
         <source>Positive likelihood ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de vraisemblance positif</translation>
     </message>
     <message>
         <source>Negative likelihood ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport de vraisemblance négatif</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Exactitude</translation>
     </message>
     <message>
         <source>The share of people who have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proportion de personnes qui ont la maladie.</translation>
     </message>
     <message>
         <source>The share of people with the disorder who test positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proportion de personnes ayant la maladie qui ont un test positif.</translation>
     </message>
     <message>
         <source>The share of people without the disorder who test negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proportion de personnes sans la maladie qui ont un test négatif.</translation>
     </message>
     <message>
         <source>The share of people without the disorder who test positive.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proportion de personnes sans la maladie qui ont un test positif.</translation>
     </message>
     <message>
         <source>The share of people who test positive who have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proportion de personnes ayant un test positif qui ont la maladie.</translation>
     </message>
     <message>
         <source>The share of people who test negative who do not have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proportion de personnes ayant un test négatif qui n’ont pas la maladie.</translation>
     </message>
     <message>
         <source>How many times more often people with the disorder test positive than people without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de fois un test positif est plus fréquent chez les personnes ayant la maladie que chez celles qui ne l’ont pas.</translation>
     </message>
     <message>
         <source>How many times more often people with the disorder test negative than people without it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de fois un test négatif est plus fréquent chez les personnes ayant la maladie que chez celles qui ne l’ont pas.</translation>
     </message>
     <message>
         <source>The share of people whose test result is right.</source>
-        <translation type="unfinished"></translation>
+        <translation>La proportion de personnes dont le résultat du test est correct.</translation>
     </message>
     <message>
         <source>Nobody tests negative.</source>
-        <translation type="unfinished"></translation>
+        <translation>Personne n’a de test négatif.</translation>
     </message>
     <message>
         <source>Nobody without the disorder tests negative: the specificity is 0 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune personne sans la maladie n’a de test négatif&#x202f;: la spécificité est de 0&#x202f;%.</translation>
     </message>
     <message>
         <source>Too large to write as a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur trop grande pour être écrite sous forme de nombre.</translation>
     </message>
     <message>
         <source>not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>non calculable</translation>
     </message>
     <message numerus="yes">
         <source>%1 people</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 personne</numerusform>
+            <numerusform>%1 personnes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of them test positive</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 d’entre elles a un test positif</numerusform>
+            <numerusform>%1 d’entre elles ont un test positif</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 also test positive</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 a aussi un test positif</numerusform>
+            <numerusform>%1 ont aussi un test positif</numerusform>
         </translation>
     </message>
     <message>
         <source>Of %1, %2, and %3.</source>
         <extracomment>%1 is &quot;10,000 people&quot;, %2 &quot;30 have the disorder&quot;, %3 &quot;15 of them test positive&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sur %1, %2 et %3.</translation>
     </message>
     <message>
         <source>Of the %1 without the disorder, %2.</source>
         <extracomment>%1 is &quot;9,970 people&quot;, %2 &quot;299 also test positive&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Parmi les %1 sans la maladie, %2.</translation>
     </message>
     <message>
         <source>So of the %1, %2: %3.</source>
         <extracomment>%1 is &quot;314 people who test positive&quot;, %2 &quot;15 have the disorder&quot;, %3 &quot;4.78 %&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ainsi, parmi les %1, %2&#x202f;: %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1 people who test positive</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 personne qui a un test positif</numerusform>
+            <numerusform>%1 personnes qui ont un test positif</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 have the disorder</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 a la maladie</numerusform>
+            <numerusform>%1 ont la maladie</numerusform>
         </translation>
     </message>
     <message>
         <source>None of the people who test positive has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune des personnes ayant un test positif n’a la maladie.</translation>
     </message>
     <message>
         <source>All the people who test positive have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les personnes ayant un test positif ont la maladie.</translation>
     </message>
     <message>
         <source>About 1 in %1 people who test positive has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Environ 1 personne sur %1 ayant un test positif a la maladie.</translation>
     </message>
     <message>
         <source>Fewer than 1 in %1 people who test positive has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins d’une personne sur %1 ayant un test positif a la maladie.</translation>
     </message>
     <message>
         <source>All but about 1 in %1 people who test positive have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les personnes ayant un test positif ont la maladie, sauf environ 1 sur %1.</translation>
     </message>
     <message>
         <source>All but fewer than 1 in %1 people who test positive have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les personnes ayant un test positif ont la maladie, sauf moins d’une sur %1.</translation>
     </message>
     <message numerus="yes">
         <source>About %1 in %2 people who test positive have the disorder.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Environ %1 personne sur %2 ayant un test positif a la maladie.</numerusform>
+            <numerusform>Environ %1 personnes sur %2 ayant un test positif ont la maladie.</numerusform>
         </translation>
     </message>
     <message>
         <source>None of the people who test negative has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune des personnes ayant un test négatif n’a la maladie.</translation>
     </message>
     <message>
         <source>All the people who test negative have it all the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les personnes ayant un test négatif ont pourtant la maladie.</translation>
     </message>
     <message>
         <source>About 1 in %1 people who test negative has it all the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Environ 1 personne sur %1 ayant un test négatif a pourtant la maladie.</translation>
     </message>
     <message>
         <source>Fewer than 1 in %1 people who test negative has it all the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins d’une personne sur %1 ayant un test négatif a pourtant la maladie.</translation>
     </message>
     <message>
         <source>All but about 1 in %1 people who test negative have it all the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les personnes ayant un test négatif ont pourtant la maladie, sauf environ 1 sur %1.</translation>
     </message>
     <message>
         <source>All but fewer than 1 in %1 people who test negative have it all the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les personnes ayant un test négatif ont pourtant la maladie, sauf moins d’une sur %1.</translation>
     </message>
     <message numerus="yes">
         <source>About %1 in %2 people who test negative have it all the same.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Environ %1 personne sur %2 ayant un test négatif a pourtant la maladie.</numerusform>
+            <numerusform>Environ %1 personnes sur %2 ayant un test négatif ont pourtant la maladie.</numerusform>
         </translation>
     </message>
     <message>
         <source>None of the people who test positive on both tests has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune des personnes ayant deux tests positifs n’a la maladie.</translation>
     </message>
     <message>
         <source>All the people who test positive on both tests have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les personnes ayant deux tests positifs ont la maladie.</translation>
     </message>
     <message>
         <source>About 1 in %1 people who test positive on both tests has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Environ 1 personne sur %1 ayant deux tests positifs a la maladie.</translation>
     </message>
     <message>
         <source>Fewer than 1 in %1 people who test positive on both tests has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins d’une personne sur %1 ayant deux tests positifs a la maladie.</translation>
     </message>
     <message>
         <source>All but about 1 in %1 people who test positive on both tests have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les personnes ayant deux tests positifs ont la maladie, sauf environ 1 sur %1.</translation>
     </message>
     <message>
         <source>All but fewer than 1 in %1 people who test positive on both tests have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les personnes ayant deux tests positifs ont la maladie, sauf moins d’une sur %1.</translation>
     </message>
     <message numerus="yes">
         <source>About %1 in %2 people who test positive on both tests have the disorder.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Environ %1 personne sur %2 ayant deux tests positifs a la maladie.</numerusform>
+            <numerusform>Environ %1 personnes sur %2 ayant deux tests positifs ont la maladie.</numerusform>
         </translation>
     </message>
     <message>
         <source>None of the people who test positive, then negative, has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune des personnes ayant un test positif, puis négatif, n’a la maladie.</translation>
     </message>
     <message>
         <source>All the people who test positive, then negative, have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les personnes ayant un test positif, puis négatif, ont la maladie.</translation>
     </message>
     <message>
         <source>About 1 in %1 people who test positive, then negative, has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Environ 1 personne sur %1 ayant un test positif, puis négatif, a la maladie.</translation>
     </message>
     <message>
         <source>Fewer than 1 in %1 people who test positive, then negative, has the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moins d’une personne sur %1 ayant un test positif, puis négatif, a la maladie.</translation>
     </message>
     <message>
         <source>All but about 1 in %1 people who test positive, then negative, have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les personnes ayant un test positif, puis négatif, ont la maladie, sauf environ 1 sur %1.</translation>
     </message>
     <message>
         <source>All but fewer than 1 in %1 people who test positive, then negative, have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les personnes ayant un test positif, puis négatif, ont la maladie, sauf moins d’une sur %1.</translation>
     </message>
     <message numerus="yes">
         <source>About %1 in %2 people who test positive, then negative, have the disorder.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Environ %1 personne sur %2 ayant un test positif, puis négatif, a la maladie.</numerusform>
+            <numerusform>Environ %1 personnes sur %2 ayant un test positif, puis négatif, ont la maladie.</numerusform>
         </translation>
     </message>
     <message>
         <source>Choose a prevalence above 0 % and below 100 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une prévalence supérieure à 0&#x202f;% et inférieure à 100&#x202f;%.</translation>
     </message>
     <message>
         <source>%1 (95 % logit interval %2)</source>
         <extracomment>%1 is a percentage, %2 its interval: &quot;7.10 % (95 % logit interval 5.91–8.58)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (intervalle logit à 95&#x202f;%&#x202f;: %2)</translation>
     </message>
     <message>
         <source>In a group where %1 have the disorder, %2 of those who test positive have it, and %3 of those who test negative do not.</source>
         <extracomment>%1 is the prevalence, &quot;3 %&quot;; %2 and %3 percentages, perhaps with intervals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dans un groupe où %1 des personnes ont la maladie, %2 des personnes ayant un test positif l’ont, et %3 de celles ayant un test négatif ne l’ont pas.</translation>
     </message>
     <message>
         <source>In a group where %1 have the disorder, %2 of those who test positive have it; the negative predictive value is not defined.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans un groupe où %1 des personnes ont la maladie, %2 des personnes ayant un test positif l’ont&#x202f;; la valeur prédictive négative n’est pas calculable.</translation>
     </message>
     <message>
         <source>These intervals take the group&apos;s prevalence as known; the table&apos;s intervals do not.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces intervalles considèrent la prévalence du groupe comme connue&#x202f;; ceux du tableau ne le font pas.</translation>
     </message>
     <message>
         <source>There are no intervals: percentages come without a sample size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n’y a pas d’intervalles&#x202f;: les pourcentages n’indiquent pas la taille de l’échantillon.</translation>
     </message>
     <message>
         <source>%1 of those who test positive have the disorder.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 des personnes ayant un test positif ont la maladie.</translation>
     </message>
     <message>
         <source>%1 of those who test positive have the disorder, %2 of those who test negative do not.</source>
         <extracomment>%1 and %2 are percentages.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 des personnes ayant un test positif ont la maladie, %2 de celles ayant un test négatif ne l’ont pas.</translation>
     </message>
     <message>
         <source>In a group where %1 have the disorder, of the people who test positive on the first test and positive on the second, %2 have the disorder; of those who test positive, then negative, %3 have it.</source>
         <extracomment>%1 is the prevalence, &quot;0.3 %&quot;; %2 and %3 are percentages, perhaps with their intervals.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dans un groupe où %1 des personnes ont la maladie, parmi celles dont le premier test est positif et le second aussi, %2 ont la maladie&#x202f;; parmi celles dont le premier test est positif et le second négatif, %3 l’ont.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of them test positive on the first test and %2 on both</source>
         <extracomment>%1 people test positive on the first test, %2 on both.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 d’entre elles a un premier test positif, dont %2 avec deux tests positifs</numerusform>
+            <numerusform>%1 d’entre elles ont un premier test positif, dont %2 avec deux tests positifs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 test positive on the first test and %2 on both</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 a un premier test positif, dont %2 avec deux tests positifs</numerusform>
+            <numerusform>%1 ont un premier test positif, dont %2 avec deux tests positifs</numerusform>
         </translation>
     </message>
     <message>
         <source>So of the %1 with two positive results, %2: %3.</source>
         <extracomment>%1 is &quot;285 people&quot;, %2 &quot;135 have the disorder&quot;, %3 &quot;47.4 %&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ainsi, parmi les %1 ayant deux résultats positifs, %2&#x202f;: %3.</translation>
     </message>
     <message>
         <source>These figures assume that the two tests err independently of each other, in people with the disorder and in people without it. Tests that look at the same thing, such as two imaging tests, tend to err together, and then the second result adds less than these figures say.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces chiffres supposent que les deux tests se trompent indépendamment l’un de l’autre, chez les personnes ayant la maladie comme chez celles qui ne l’ont pas. Des tests qui examinent la même chose, comme deux examens d’imagerie, ont tendance à se tromper ensemble&#x202f;; le second résultat apporte alors moins que ne l’indiquent ces chiffres.</translation>
     </message>
     <message>
         <source>Enter the second test&apos;s four counts, or its sensitivity and false-positive rate.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les quatre effectifs du second test, ou sa sensibilité et son taux de faux positifs.</translation>
     </message>
     <message>
         <source>Percentages must be greater than 0 and at most 100.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les pourcentages doivent être supérieurs à 0 et inférieurs ou égaux à 100.</translation>
     </message>
     <message>
         <source>Positive only when both tests are</source>
-        <translation type="unfinished"></translation>
+        <translation>Positif seulement si les deux tests le sont</translation>
     </message>
     <message>
         <source>Positive when either test is</source>
-        <translation type="unfinished"></translation>
+        <translation>Positif si au moins un des deux tests l’est</translation>
     </message>
     <message>
         <source>A second test is combined with the first by adding the logarithms of their likelihood ratios to the logarithm of the prior odds, with the sum of their variances (two independent studies); this assumes that the tests err independently of each other (conditional independence; Vacek, Biometrics 1985;41:959-968).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un second test est combiné au premier en ajoutant les logarithmes de leurs rapports de vraisemblance au logarithme de la cote pré-test, avec la somme de leurs variances (deux études indépendantes)&#x202f;; cela suppose que les tests se trompent indépendamment l’un de l’autre (indépendance conditionnelle&#x202f;; Vacek, Biometrics 1985;41:959-968).</translation>
     </message>
     <message>
         <source>95 % confidence intervals by the Wilson score method for the proportions (Newcombe, Statistics in Medicine 1998;17:857-872), by the log method for the likelihood ratios (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770), and by the standard logit method for the predictive values at another prevalence, which takes that prevalence as known (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Values are percentages, except the likelihood ratios.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalles de confiance à 95&#x202f;% par la méthode du score de Wilson pour les proportions (Newcombe, Statistics in Medicine 1998;17:857-872), par la méthode logarithmique pour les rapports de vraisemblance (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770) et par la méthode logit standard pour les valeurs prédictives à une autre prévalence, qui considère cette prévalence comme connue (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Les valeurs sont des pourcentages, sauf les rapports de vraisemblance.</translation>
     </message>
     <message>
         <source>Bayes&apos; theorem, told in natural frequencies for a population of %1 people. Percentages come without a sample size, so there are no confidence intervals. Values are percentages, except the likelihood ratios.</source>
         <extracomment>%1 is the number of people the natural frequencies are told for, &quot;1,000&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Théorème de Bayes, exprimé en fréquences naturelles pour une population de %1 personnes. Les pourcentages n’indiquent pas la taille de l’échantillon&#x202f;; il n’y a donc pas d’intervalles de confiance. Les valeurs sont des pourcentages, sauf les rapports de vraisemblance.</translation>
     </message>
 </context>
 </TS>
