@@ -44,7 +44,10 @@ using Section = Wording::Section;
 
 namespace {
 
+// Where the window was, as its content's rectangle, and the frame a window
+// manager drew around it.
 const QString kGeometryKey = u"Details/geometry"_s;
+const QString kFrameKey = u"Details/frame"_s;
 const QString kWhatIfKey = u"Details/whatIf"_s;
 // The least height worth opening the window at, beside the calculator.
 constexpr int kLeastHeight = 300;
@@ -154,7 +157,9 @@ DetailsWindow::DetailsWindow(QWidget *parent) : QMainWindow(parent), ui(std::mak
 DetailsWindow::~DetailsWindow()
 {
     QSettings settings = Settings();
-    settings.setValue(kGeometryKey, frameGeometry());
+    settings.setValue(kGeometryKey, geometry());
+    const QMargins frame = FrameOf(this);
+    settings.setValue(kFrameKey, QRect(frame.left(), frame.top(), frame.right(), frame.bottom()));
     settings.setValue(kWhatIfKey, m_whatIfText);
 }
 
@@ -169,22 +174,28 @@ void DetailsWindow::AddMenuHandlers()
     AddMenuHandler(u"FileClose"_s, [this] { return FileClose_Action(); });
 }
 
-// Where it was last, when that is known; else beside the calculator. The
-// frame a window manager will add is taken to be the calculator's.
+// Where it was last, when that is known; else beside the calculator. Until
+// it is on the screen, the frame a window manager adds is taken to be the
+// one it had last time, or else the calculator's.
 void DetailsWindow::Place()
 {
     ControlWindow *calculator = ControlWndExists() ? ControlWnd() : nullptr;
-    const QMargins frame = calculator ? FrameOf(calculator) : QMargins();
-    const QRect stored = Settings().value(kGeometryKey).toRect();
+    const QSettings settings = Settings();
+    const QRect stored = settings.value(kGeometryKey).toRect();
+    const QRect storedFrame = settings.value(kFrameKey).toRect();
+    const QMargins frame = stored.isValid()
+                               ? QMargins(storedFrame.x(), storedFrame.y(), storedFrame.width(), storedFrame.height())
+                           : calculator ? FrameOf(calculator)
+                                        : QMargins();
     QScreen *screen = calculator ? calculator->screen() : QGuiApplication::primaryScreen();
     if (QScreen *storedScreen = QGuiApplication::screenAt(stored.center()); stored.isValid() && storedScreen)
         screen = storedScreen;
     const QRect available = screen->availableGeometry();
 
-    const QSize wanted = size().grownBy(frame);
+    const QSize wanted = (stored.isValid() ? stored.size() : size()).grownBy(frame);
     QRect placed;
     if (stored.isValid())
-        placed = KeepInside(stored, available);
+        placed = KeepInside(stored.marginsAdded(frame), available);
     else if (calculator)
         placed = PlaceBesideCalculator(calculator->frameGeometry(), EntryArea(calculator), wanted,
                                        QSize(OneColumnWidth(), kLeastHeight).grownBy(frame), available);
@@ -192,6 +203,16 @@ void DetailsWindow::Place()
         placed = KeepInside({available.topLeft(), wanted}, available);
     setGeometry(placed.marginsRemoved(frame));
     ArrangeRows(width());
+}
+
+// Once the window manager has framed the window, its frame is known: a frame
+// larger than the one foreseen could reach past the screen's edge.
+void DetailsWindow::KeepFrameOnScreen()
+{
+    const QRect available = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (!available.contains(frame))
+        setGeometry(KeepInside(frame, available).marginsRemoved(FrameOf(this)));
 }
 
 bool DetailsWindow::eventFilter(QObject *watched, QEvent *event)
@@ -225,6 +246,16 @@ void DetailsWindow::showEvent(QShowEvent *event)
         Place();
     }
     QMainWindow::showEvent(event);
+}
+
+// A window manager frames a window before it makes it active.
+void DetailsWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_framed) {
+        m_framed = true;
+        KeepFrameOnScreen();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 // The least width of the window with its blocks in one column.

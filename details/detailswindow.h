@@ -62,10 +62,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void AddMenuHandlers();
     void Place();
+    void KeepFrameOnScreen();
     void Refresh();
     void FillTable();
     void ShowDefinition(int row);
@@ -88,6 +90,7 @@ private:
     std::unique_ptr<Ui::DetailsWindow> ui;
     QString m_whatIfText; // the prevalence in per cent, as typed
     bool m_placed = false;
+    bool m_framed = false;
     // The key handlers of the entry fields, by field.
     QHash<QObject *, std::function<bool(const QString &key)>> m_keyDown;
 };

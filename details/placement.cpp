@@ -7,6 +7,8 @@
 namespace {
 
 constexpr int kGap = 8;
+// Narrower than this, a window of text and pictures is no use.
+constexpr int kNarrowest = 280;
 
 int Clamp(int value, int low, int high) { return std::max(low, std::min(value, high)); }
 
@@ -43,9 +45,16 @@ QRect PlaceBesideCalculator(const QRect &calculator, const QRect &entries, QSize
     }
     // No room beside it: the place along the calculator's sides or in a corner
     // of the screen, at the size wanted or the least one, that covers the
-    // least of the entry fields; the larger one where both cover as little.
+    // least of the entry fields; the larger one where two cover as little.
+    // Narrower than its least width, where that keeps the fields clear: its
+    // content then scrolls sideways.
+    QList<QSize> sizes = {size, QSize(std::min(size.width(), smallest.width()), size.height())};
+    for (const int room : {entries.left() - available.left() - kGap, available.right() - entries.right() - kGap}) {
+        if (room >= kNarrowest && room < sizes.last().width())
+            sizes.append(QSize(room, size.height()));
+    }
     QList<QRect> candidates;
-    for (const QSize candidate : {size, QSize(std::min(size.width(), smallest.width()), size.height())}) {
+    for (const QSize candidate : sizes) {
         candidates += {
             KeepInside({QPoint(calculator.right() + 1 + kGap, calculator.top()), candidate}, available),
             KeepInside({QPoint(calculator.left() - kGap - candidate.width(), calculator.top()), candidate}, available),

@@ -3,8 +3,9 @@
 // Where the Details window opens: beside the calculator where the screen has
 // room for it (right, else left, else below), so that a person sees the
 // counts they change and the result at once; where there is none, where it
-// covers least of the calculator's entry fields. Always wholly inside the
-// screen's available area. Rectangles are frames (a window manager's title
+// covers least of the calculator's entry fields, narrower than its least
+// width where that keeps them clear. Always wholly inside the screen's
+// available area. Rectangles are frames (a window manager's title
 // bar and borders included) in screen coordinates.
 
 #include <QRect>

@@ -367,9 +367,14 @@ void DetailsTest::placesBesideTheCalculator_data()
     // No room around it: the narrow window where it covers none of the fields.
     QTest::newRow("1024 x 768, centred") << QRect(0, 0, 1024, 768) << QRect(254, 145, 517, 478)
                                          << QRect(467, 275, 265, 215) << QRect(0, 68, 390, 700);
-    // Nowhere free of them: where it covers the least.
+    // At a scale of 1.25: narrower than its least width, beside the fields.
+    QTest::newRow("1024 x 768 at 1.25") << QRect(0, 0, 819, 614) << QRect(151, 69, 517, 476)
+                                        << QRect(365, 199, 265, 215) << QRect(0, 0, 357, 614);
     QTest::newRow("800 x 600") << QRect(0, 0, 800, 600) << QRect(0, 0, 517, 490) << QRect(213, 130, 265, 215)
-                               << QRect(410, 0, 390, 600);
+                               << QRect(486, 0, 314, 600);
+    // Nowhere free of them: where it covers the least.
+    QTest::newRow("640 x 480") << QRect(0, 0, 640, 480) << QRect(0, 0, 517, 470) << QRect(213, 130, 265, 215)
+                               << QRect(0, 0, 390, 480);
     // A panel takes the top of the screen.
     QTest::newRow("below a panel") << QRect(0, 32, 1366, 736) << QRect(0, 32, 517, 490) << QRect(213, 162, 265, 215)
                                    << QRect(525, 32, 841, 700);
@@ -415,7 +420,8 @@ void DetailsTest::rowsStackWhereTwoColumnsDoNotFit()
     for (const char *name : {"frequencyTree", "iconArray", "prevalenceCurves", "faganNomogram"}) {
         auto *chart = details->findChild<QWidget *>(QString::fromLatin1(name));
         QVERIFY2(chart->width() >= chart->minimumSizeHint().width(), name);
-        QVERIFY2(std::abs(chart->height() - chart->width() * 300 / 420) <= 1, name);
+        QVERIFY2(std::abs(chart->height() - chart->width() * 300 / 420) <= 1,
+                 qPrintable(QString::fromLatin1(name) + u" %1x%2"_s.arg(chart->width()).arg(chart->height())));
     }
     QVERIFY(details->findChild<QSlider *>(u"prevalenceSlider"_s)->width() >= 200);
     auto *scroll = details->findChild<QScrollArea *>(u"contentPage"_s);
