@@ -44,3 +44,20 @@ bool PercentKeyDown(QLineEdit *field, const QString &key, const std::function<vo
     alert();
     return true;
 }
+
+bool CountKeyDown(const QString &key, const std::function<void()> &alert)
+{
+    if (calc::IsCountKey(key.toStdString()))
+        return false;
+    alert();
+    return true;
+}
+
+bool LetCopyThrough(QLineEdit *field, QEvent *event)
+{
+    if (event->type() != QEvent::ShortcutOverride || !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy) ||
+        field->hasSelectedText())
+        return false;
+    event->ignore(); // not the field's: the shortcut goes to the menu
+    return true;
+}

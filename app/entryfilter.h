@@ -29,3 +29,12 @@ class QObject;
 // percentage filter rejects sounds alert and is swallowed. True when the key
 // is swallowed.
 [[nodiscard]] bool PercentKeyDown(QLineEdit *field, const QString &key, const std::function<void()> &alert);
+
+// The key handler of a count field: what the count filter rejects sounds
+// alert and is swallowed. True when the key is swallowed.
+[[nodiscard]] bool CountKeyDown(const QString &key, const std::function<void()> &alert);
+
+// For an event that reached field: Ctrl+C with nothing selected is let
+// through to the window's Edit > Copy (the field would copy nothing). True
+// when the event is to be swallowed.
+[[nodiscard]] bool LetCopyThrough(QLineEdit *field, QEvent *event);

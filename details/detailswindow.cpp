@@ -9,11 +9,11 @@
 #include "detailspages.h"
 #include "entryfilter.h"
 #include "figuretext.h"
-#include "keyfilter.h"
 #include "menubar.h"
 #include "number.h"
 #include "placement.h"
 #include "report.h"
+#include "secondtestsection.h"
 #include "singleinstance.h"
 #include "wording.h"
 
@@ -91,48 +91,19 @@ DetailsWindow::DetailsWindow(QWidget *parent) : QMainWindow(parent), ui(std::mak
                                            {ui->plainWordsHeading, Section::PlainWords},
                                            {ui->measuresHeading, Section::Measures},
                                            {ui->anotherGroupHeading, Section::AnotherGroup},
-                                           {ui->secondTestHeading, Section::SecondTest},
                                            {ui->methodsHeading, Section::Methods}})
         heading->setText(Wording::heading(section));
     ui->measuresTable->setAccessibleName(Wording::heading(Section::Measures));
-    ui->rulesTable->setAccessibleName(Wording::heading(Section::SecondTest));
-    ui->rulesTable->setVerticalHeaderLabels({Wording::bothPositiveRule(), Wording::eitherPositiveRule()});
-    ui->rulesTable->setHorizontalHeaderLabels(
-        {Wording::name(calc::Row::Sensitivity), Wording::name(calc::Row::Specificity)});
-    ui->assumptionText->setText(Wording::twoTestsAssumption());
 
     // The table is as wide and as tall as its texts, whatever the font.
-    for (QTableWidget *table : {ui->measuresTable, ui->rulesTable}) {
-        table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    }
+    ui->measuresTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui->measuresTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     // Escape closes the window, as the File menu's Close does.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
-    // The key rules of the calculator's fields: digits in the counts; in the
-    // percentages digits and a decimal point, a comma taken for it.
-    const auto percentKeys = [](QLineEdit *field) {
-        return [field](const QString &key) { return PercentKeyDown(field, key, [] { QApplication::beep(); }); };
-    };
-    const auto countKeys = [](const QString &key) {
-        if (calc::IsCountKey(key.toStdString()))
-            return false;
-        QApplication::beep();
-        return true;
-    };
-    m_keyDown = {{ui->prevalenceFld, percentKeys(ui->prevalenceFld)},
-                 {ui->secondTpFld, countKeys},
-                 {ui->secondFpFld, countKeys},
-                 {ui->secondFnFld, countKeys},
-                 {ui->secondTnFld, countKeys},
-                 {ui->secondSensitivityFld, percentKeys(ui->secondSensitivityFld)},
-                 {ui->secondFalsePositiveFld, percentKeys(ui->secondFalsePositiveFld)}};
-    for (auto field = m_keyDown.keyBegin(); field != m_keyDown.keyEnd(); ++field) {
-        (*field)->installEventFilter(this);
-        if (*field != ui->prevalenceFld)
-            connect(static_cast<QLineEdit *>(*field), &QLineEdit::textEdited, this, &DetailsWindow::UpdateSecondTest);
-    }
+    ui->prevalenceFld->installEventFilter(this);
+    connect(ui->secondTest, &SecondTestSection::edited, this, &DetailsWindow::UpdateSecondTest);
     connect(ui->prevalenceSlider, &QSlider::valueChanged, this, [this] {
         // The value a person reads in the field is the one used.
         ui->prevalenceFld->setText(FigureText::plain(calc::TypedPrevalence(ui->prevalenceSlider->prevalence())));
@@ -217,17 +188,11 @@ void DetailsWindow::KeepFrameOnScreen()
 
 bool DetailsWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (const auto handler = m_keyDown.constFind(watched); handler != m_keyDown.cend()) {
-        // Ctrl+C without a selection copies the report, as Edit > Copy does
-        // there: the field then lets the shortcut through to the menu.
-        if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy) &&
-            !static_cast<QLineEdit *>(watched)->hasSelectedText()) {
-            event->ignore();
-            return true;
-        }
-        if (FilterEntryEvent(watched, event, *handler))
-            return true;
-    }
+    if (watched == ui->prevalenceFld &&
+        (LetCopyThrough(ui->prevalenceFld, event) || FilterEntryEvent(watched, event, [this](const QString &key) {
+             return PercentKeyDown(ui->prevalenceFld, key, [] { QApplication::beep(); });
+         })))
+        return true;
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -258,12 +223,23 @@ void DetailsWindow::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
 }
 
+// The rows of two blocks: the layouts named so, the second test's included.
+QList<QBoxLayout *> DetailsWindow::Rows() const
+{
+    QList<QBoxLayout *> rows;
+    for (QBoxLayout *layout : ui->content->findChildren<QBoxLayout *>()) {
+        if (layout->objectName().endsWith(u"Row"_s))
+            rows.append(layout);
+    }
+    return rows;
+}
+
 // The least width of the window with its blocks in one column.
 int DetailsWindow::OneColumnWidth()
 {
     ui->contentLayout->activate();
     int widest = 0;
-    for (const QBoxLayout *row : {ui->picturesRow, ui->measuresRow, ui->whatIfRow, ui->secondTestRow}) {
+    for (const QBoxLayout *row : Rows()) {
         for (int i = 0; i < row->count(); ++i)
             widest = std::max(widest, row->itemAt(i)->minimumSize().width());
     }
@@ -280,7 +256,7 @@ void DetailsWindow::ArrangeRows(int windowWidth)
     const QMargins margins = ui->contentLayout->contentsMargins();
     const int width =
         windowWidth - ui->contentPage->verticalScrollBar()->sizeHint().width() - margins.left() - margins.right();
-    for (QBoxLayout *row : {ui->picturesRow, ui->measuresRow, ui->whatIfRow, ui->secondTestRow}) {
+    for (QBoxLayout *row : Rows()) {
         const int needed =
             row->itemAt(0)->minimumSize().width() + row->spacing() + row->itemAt(1)->minimumSize().width();
         row->setDirection(needed <= width ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
@@ -396,57 +372,15 @@ void DetailsWindow::SetWhatIf(const QString &text)
     UpdateSecondTest();
 }
 
-QStringList DetailsWindow::SecondTestTexts() const
-{
-    return {ui->secondTpFld->text(), ui->secondFpFld->text(),          ui->secondFnFld->text(),
-            ui->secondTnFld->text(), ui->secondSensitivityFld->text(), ui->secondFalsePositiveFld->text()};
-}
-
-calc::SecondTestReading DetailsWindow::SecondTestReading() const
-{
-    const QStringList texts = SecondTestTexts();
-    std::array<std::string, 6> owned;
-    for (std::size_t i = 0; i < owned.size(); ++i)
-        owned[i] = texts[qsizetype(i)].toStdString();
-    return calc::ReadSecondTest({owned[0], owned[1], owned[2], owned[3], owned[4], owned[5]});
-}
-
 // At the "what if" prevalence, or the first test's own when none is chosen.
 void DetailsWindow::UpdateSecondTest()
 {
     const std::optional<calc::Measures> &measures = LastCalculation()->measures();
     if (!measures)
         return;
-    const calc::SecondTestReading reading = SecondTestReading();
-    const bool given = reading.test.has_value();
-    ui->secondTestResults->setVisible(given);
-    ui->secondTestPictures->setVisible(given);
-    ui->secondTestText->setVisible(reading.input != calc::SecondTestInput::None);
-    if (!given) {
-        ui->secondTestText->setText(Wording::secondTestProblem(reading.input));
-        ui->secondTestTree->clear();
-        ui->chainedNomogram->clear();
-        ui->methodsText->setText(Wording::methods(*measures));
-        ArrangeRows(width());
-        return;
-    }
-    const Report::Group group = Report::SecondTestGroup(*measures, m_whatIfText);
-    const calc::TwoTests tests = calc::CombineTests(*measures, *reading.test, group.prevalence);
-    ui->secondTestText->setText(Wording::twoTestsSentence(tests, group.percentText));
-    ui->secondTestFrequencies->setText(Wording::twoTestsFrequencySentence(tests.frequencies));
-    ui->secondTestPlainWords->setText(Wording::twoTestsPlainWords(tests));
-    const auto percent = [](double fraction) {
-        return new QTableWidgetItem(FigureText::withPercentSign(FigureText::fraction(fraction)));
-    };
-    ui->rulesTable->setItem(0, 0, percent(tests.bothPositiveRule.sensitivity));
-    ui->rulesTable->setItem(0, 1, percent(tests.bothPositiveRule.specificity));
-    ui->rulesTable->setItem(1, 0, percent(tests.eitherPositiveRule.sensitivity));
-    ui->rulesTable->setItem(1, 1, percent(tests.eitherPositiveRule.specificity));
-    ui->rulesTable->updateGeometry(); // as large as its texts, which have just changed
-    ui->secondTestTree->setFrequencies(tests.frequencies);
-    ui->chainedNomogram->setTests(*measures, *reading.test, tests, group.percentText);
-    ui->methodsText->setText(Wording::methods(*measures, true));
-    ArrangeRows(width()); // the pictures, now shown, may no longer fit beside the inputs
+    ui->secondTest->setFirstTest(*measures, Report::SecondTestGroup(*measures, m_whatIfText));
+    ui->methodsText->setText(Wording::methods(*measures, ui->secondTest->given()));
+    ArrangeRows(width()); // the section's pictures, shown or hidden, change what fits side by side
 }
 
 double DetailsWindow::whatIfPrevalence() const { return TypedFraction(m_whatIfText); }
@@ -456,7 +390,7 @@ std::optional<Report> DetailsWindow::MakeReport() const
     const std::optional<calc::Measures> &measures = LastCalculation()->measures();
     if (!measures)
         return std::nullopt;
-    return Report(*measures, LastCalculation()->entryTexts(), m_whatIfText, SecondTestTexts(),
+    return Report(*measures, LastCalculation()->entryTexts(), m_whatIfText, ui->secondTest->texts(),
                   QDateTime::currentDateTime());
 }
 
@@ -478,7 +412,7 @@ DetailsPages DetailsWindow::pages() const
     pages.addCharts(ui->prevalenceCurves, ui->faganNomogram);
     if (const QString second = report->secondTestHtml(); !second.isEmpty()) {
         pages.addText(second);
-        pages.addCharts(ui->secondTestTree, ui->chainedNomogram);
+        pages.addCharts(ui->secondTest->tree(), ui->secondTest->nomogram());
     }
     pages.addText(report->methodsHtml());
     return pages;

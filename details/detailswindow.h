@@ -15,16 +15,15 @@
 // It opens beside the calculator (placement.h); its place, its size and the
 // "what if" prevalence are kept for the next time, also across runs.
 
+#include "detailspages.h"
 #include "menuclient.h"
-#include "secondtest.h"
 
 #include <QMainWindow>
-
-#include "detailspages.h"
 
 #include <memory>
 #include <optional>
 
+class QBoxLayout;
 class QPrinter;
 class Report;
 
@@ -73,9 +72,8 @@ private:
     void ShowDefinition(int row);
     void SetWhatIf(const QString &text);
     void UpdateSecondTest();
-    [[nodiscard]] calc::SecondTestReading SecondTestReading() const;
-    [[nodiscard]] QStringList SecondTestTexts() const;
     void ArrangeRows(int windowWidth);
+    [[nodiscard]] QList<QBoxLayout *> Rows() const;
     [[nodiscard]] int OneColumnWidth();
     [[nodiscard]] std::optional<Report> MakeReport() const;
 
@@ -91,8 +89,6 @@ private:
     QString m_whatIfText; // the prevalence in per cent, as typed
     bool m_placed = false;
     bool m_framed = false;
-    // The key handlers of the entry fields, by field.
-    QHash<QObject *, std::function<bool(const QString &key)>> m_keyDown;
 };
 
 // The one Details window: created and shown on the first call, the same window

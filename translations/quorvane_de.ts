@@ -307,58 +307,6 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
         <translation>Prävalenz in einer anderen Gruppe</translation>
     </message>
     <message>
-        <source>After a positive result, a second test: enter the four counts of its own study, or its sensitivity and false-positive rate.</source>
-        <translation>Nach einem positiven Ergebnis ein zweiter Test: Geben Sie die vier Häufigkeiten aus seiner eigenen Studie ein oder seine Sensitivität und Falsch-positiv-Rate.</translation>
-    </message>
-    <message>
-        <source>Disorder present</source>
-        <translation>Erkrankung vorhanden</translation>
-    </message>
-    <message>
-        <source>Disorder absent</source>
-        <translation>Erkrankung nicht vorhanden</translation>
-    </message>
-    <message>
-        <source>Test positive</source>
-        <translation>Test positiv</translation>
-    </message>
-    <message>
-        <source>Second test, disorder present, test positive</source>
-        <translation>Zweiter Test, Erkrankung vorhanden, Test positiv</translation>
-    </message>
-    <message>
-        <source>Second test, disorder absent, test positive</source>
-        <translation>Zweiter Test, Erkrankung nicht vorhanden, Test positiv</translation>
-    </message>
-    <message>
-        <source>Test negative</source>
-        <translation>Test negativ</translation>
-    </message>
-    <message>
-        <source>Second test, disorder present, test negative</source>
-        <translation>Zweiter Test, Erkrankung vorhanden, Test negativ</translation>
-    </message>
-    <message>
-        <source>Second test, disorder absent, test negative</source>
-        <translation>Zweiter Test, Erkrankung nicht vorhanden, Test negativ</translation>
-    </message>
-    <message>
-        <source>Or its &amp;sensitivity, %:</source>
-        <translation>Oder seine &amp;Sensitivität, %:</translation>
-    </message>
-    <message>
-        <source>Second test, sensitivity, percent</source>
-        <translation>Zweiter Test, Sensitivität, Prozent</translation>
-    </message>
-    <message>
-        <source>and its &amp;false-positive rate, %:</source>
-        <translation>und seine Falsch-positiv-&amp;Rate, %:</translation>
-    </message>
-    <message>
-        <source>Second test, false-positive rate, percent</source>
-        <translation>Zweiter Test, Falsch-positiv-Rate, Prozent</translation>
-    </message>
-    <message>
         <source>95 % confidence interval</source>
         <translation>95-%-Konfidenzintervall</translation>
     </message>
@@ -830,6 +778,61 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>95 % interval</source>
         <translation>95-%-Intervall</translation>
+    </message>
+</context>
+<context>
+    <name>SecondTestSection</name>
+    <message>
+        <source>After a positive result, a second test: enter the four counts of its own study, or its sensitivity and false-positive rate.</source>
+        <translation>Nach einem positiven Ergebnis ein zweiter Test: Geben Sie die vier Häufigkeiten aus seiner eigenen Studie ein oder seine Sensitivität und Falsch-positiv-Rate.</translation>
+    </message>
+    <message>
+        <source>Disorder present</source>
+        <translation>Erkrankung vorhanden</translation>
+    </message>
+    <message>
+        <source>Disorder absent</source>
+        <translation>Erkrankung nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>Test positive</source>
+        <translation>Test positiv</translation>
+    </message>
+    <message>
+        <source>Second test, disorder present, test positive</source>
+        <translation>Zweiter Test, Erkrankung vorhanden, Test positiv</translation>
+    </message>
+    <message>
+        <source>Second test, disorder absent, test positive</source>
+        <translation>Zweiter Test, Erkrankung nicht vorhanden, Test positiv</translation>
+    </message>
+    <message>
+        <source>Test negative</source>
+        <translation>Test negativ</translation>
+    </message>
+    <message>
+        <source>Second test, disorder present, test negative</source>
+        <translation>Zweiter Test, Erkrankung vorhanden, Test negativ</translation>
+    </message>
+    <message>
+        <source>Second test, disorder absent, test negative</source>
+        <translation>Zweiter Test, Erkrankung nicht vorhanden, Test negativ</translation>
+    </message>
+    <message>
+        <source>Or its &amp;sensitivity, %:</source>
+        <translation>Oder seine &amp;Sensitivität, %:</translation>
+    </message>
+    <message>
+        <source>Second test, sensitivity, percent</source>
+        <translation>Zweiter Test, Sensitivität, Prozent</translation>
+    </message>
+    <message>
+        <source>and its &amp;false-positive rate, %:</source>
+        <translation>und seine Falsch-positiv-&amp;Rate, %:</translation>
+    </message>
+    <message>
+        <source>Second test, false-positive rate, percent</source>
+        <translation>Zweiter Test, Falsch-positiv-Rate, Prozent</translation>
     </message>
 </context>
 <context>

@@ -307,58 +307,6 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
         <translation>Prevalencia en otro grupo</translation>
     </message>
     <message>
-        <source>After a positive result, a second test: enter the four counts of its own study, or its sensitivity and false-positive rate.</source>
-        <translation>Una segunda prueba tras un resultado positivo: introduzca los cuatro recuentos de su propio estudio, o su sensibilidad y su tasa de falsos positivos.</translation>
-    </message>
-    <message>
-        <source>Disorder present</source>
-        <translation>Enfermedad presente</translation>
-    </message>
-    <message>
-        <source>Disorder absent</source>
-        <translation>Enfermedad ausente</translation>
-    </message>
-    <message>
-        <source>Test positive</source>
-        <translation>Prueba positiva</translation>
-    </message>
-    <message>
-        <source>Second test, disorder present, test positive</source>
-        <translation>Segunda prueba, enfermedad presente, prueba positiva</translation>
-    </message>
-    <message>
-        <source>Second test, disorder absent, test positive</source>
-        <translation>Segunda prueba, enfermedad ausente, prueba positiva</translation>
-    </message>
-    <message>
-        <source>Test negative</source>
-        <translation>Prueba negativa</translation>
-    </message>
-    <message>
-        <source>Second test, disorder present, test negative</source>
-        <translation>Segunda prueba, enfermedad presente, prueba negativa</translation>
-    </message>
-    <message>
-        <source>Second test, disorder absent, test negative</source>
-        <translation>Segunda prueba, enfermedad ausente, prueba negativa</translation>
-    </message>
-    <message>
-        <source>Or its &amp;sensitivity, %:</source>
-        <translation>O su &amp;sensibilidad, %:</translation>
-    </message>
-    <message>
-        <source>Second test, sensitivity, percent</source>
-        <translation>Segunda prueba, sensibilidad, en porcentaje</translation>
-    </message>
-    <message>
-        <source>and its &amp;false-positive rate, %:</source>
-        <translation>y su &amp;tasa de falsos positivos, %:</translation>
-    </message>
-    <message>
-        <source>Second test, false-positive rate, percent</source>
-        <translation>Segunda prueba, tasa de falsos positivos, en porcentaje</translation>
-    </message>
-    <message>
         <source>95 % confidence interval</source>
         <translation>Intervalo de confianza del 95&#xa0;%</translation>
     </message>
@@ -830,6 +778,61 @@ Do you want to replace it?</source>
     <message>
         <source>95 % interval</source>
         <translation>Intervalo del 95&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>SecondTestSection</name>
+    <message>
+        <source>After a positive result, a second test: enter the four counts of its own study, or its sensitivity and false-positive rate.</source>
+        <translation>Una segunda prueba tras un resultado positivo: introduzca los cuatro recuentos de su propio estudio, o su sensibilidad y su tasa de falsos positivos.</translation>
+    </message>
+    <message>
+        <source>Disorder present</source>
+        <translation>Enfermedad presente</translation>
+    </message>
+    <message>
+        <source>Disorder absent</source>
+        <translation>Enfermedad ausente</translation>
+    </message>
+    <message>
+        <source>Test positive</source>
+        <translation>Prueba positiva</translation>
+    </message>
+    <message>
+        <source>Second test, disorder present, test positive</source>
+        <translation>Segunda prueba, enfermedad presente, prueba positiva</translation>
+    </message>
+    <message>
+        <source>Second test, disorder absent, test positive</source>
+        <translation>Segunda prueba, enfermedad ausente, prueba positiva</translation>
+    </message>
+    <message>
+        <source>Test negative</source>
+        <translation>Prueba negativa</translation>
+    </message>
+    <message>
+        <source>Second test, disorder present, test negative</source>
+        <translation>Segunda prueba, enfermedad presente, prueba negativa</translation>
+    </message>
+    <message>
+        <source>Second test, disorder absent, test negative</source>
+        <translation>Segunda prueba, enfermedad ausente, prueba negativa</translation>
+    </message>
+    <message>
+        <source>Or its &amp;sensitivity, %:</source>
+        <translation>O su &amp;sensibilidad, %:</translation>
+    </message>
+    <message>
+        <source>Second test, sensitivity, percent</source>
+        <translation>Segunda prueba, sensibilidad, en porcentaje</translation>
+    </message>
+    <message>
+        <source>and its &amp;false-positive rate, %:</source>
+        <translation>y su &amp;tasa de falsos positivos, %:</translation>
+    </message>
+    <message>
+        <source>Second test, false-positive rate, percent</source>
+        <translation>Segunda prueba, tasa de falsos positivos, en porcentaje</translation>
     </message>
 </context>
 <context>

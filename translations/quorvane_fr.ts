@@ -307,58 +307,6 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
         <translation>Prévalence dans un autre groupe</translation>
     </message>
     <message>
-        <source>After a positive result, a second test: enter the four counts of its own study, or its sensitivity and false-positive rate.</source>
-        <translation>Après un résultat positif, un second test&#x202f;: saisissez les quatre effectifs de sa propre étude, ou sa sensibilité et son taux de faux positifs.</translation>
-    </message>
-    <message>
-        <source>Disorder present</source>
-        <translation>Maladie présente</translation>
-    </message>
-    <message>
-        <source>Disorder absent</source>
-        <translation>Maladie absente</translation>
-    </message>
-    <message>
-        <source>Test positive</source>
-        <translation>Test positif</translation>
-    </message>
-    <message>
-        <source>Second test, disorder present, test positive</source>
-        <translation>Second test, maladie présente, test positif</translation>
-    </message>
-    <message>
-        <source>Second test, disorder absent, test positive</source>
-        <translation>Second test, maladie absente, test positif</translation>
-    </message>
-    <message>
-        <source>Test negative</source>
-        <translation>Test négatif</translation>
-    </message>
-    <message>
-        <source>Second test, disorder present, test negative</source>
-        <translation>Second test, maladie présente, test négatif</translation>
-    </message>
-    <message>
-        <source>Second test, disorder absent, test negative</source>
-        <translation>Second test, maladie absente, test négatif</translation>
-    </message>
-    <message>
-        <source>Or its &amp;sensitivity, %:</source>
-        <translation>Ou sa &amp;sensibilité, %&#x202f;:</translation>
-    </message>
-    <message>
-        <source>Second test, sensitivity, percent</source>
-        <translation>Second test, sensibilité, en pourcentage</translation>
-    </message>
-    <message>
-        <source>and its &amp;false-positive rate, %:</source>
-        <translation>et son &amp;taux de faux positifs, %&#x202f;:</translation>
-    </message>
-    <message>
-        <source>Second test, false-positive rate, percent</source>
-        <translation>Second test, taux de faux positifs, en pourcentage</translation>
-    </message>
-    <message>
         <source>95 % confidence interval</source>
         <translation>Intervalle de confiance à 95&#x202f;%</translation>
     </message>
@@ -830,6 +778,61 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>95 % interval</source>
         <translation>Intervalle à 95&#x202f;%</translation>
+    </message>
+</context>
+<context>
+    <name>SecondTestSection</name>
+    <message>
+        <source>After a positive result, a second test: enter the four counts of its own study, or its sensitivity and false-positive rate.</source>
+        <translation>Après un résultat positif, un second test&#x202f;: saisissez les quatre effectifs de sa propre étude, ou sa sensibilité et son taux de faux positifs.</translation>
+    </message>
+    <message>
+        <source>Disorder present</source>
+        <translation>Maladie présente</translation>
+    </message>
+    <message>
+        <source>Disorder absent</source>
+        <translation>Maladie absente</translation>
+    </message>
+    <message>
+        <source>Test positive</source>
+        <translation>Test positif</translation>
+    </message>
+    <message>
+        <source>Second test, disorder present, test positive</source>
+        <translation>Second test, maladie présente, test positif</translation>
+    </message>
+    <message>
+        <source>Second test, disorder absent, test positive</source>
+        <translation>Second test, maladie absente, test positif</translation>
+    </message>
+    <message>
+        <source>Test negative</source>
+        <translation>Test négatif</translation>
+    </message>
+    <message>
+        <source>Second test, disorder present, test negative</source>
+        <translation>Second test, maladie présente, test négatif</translation>
+    </message>
+    <message>
+        <source>Second test, disorder absent, test negative</source>
+        <translation>Second test, maladie absente, test négatif</translation>
+    </message>
+    <message>
+        <source>Or its &amp;sensitivity, %:</source>
+        <translation>Ou sa &amp;sensibilité, %&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Second test, sensitivity, percent</source>
+        <translation>Second test, sensibilité, en pourcentage</translation>
+    </message>
+    <message>
+        <source>and its &amp;false-positive rate, %:</source>
+        <translation>et son &amp;taux de faux positifs, %&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Second test, false-positive rate, percent</source>
+        <translation>Second test, taux de faux positifs, en pourcentage</translation>
     </message>
 </context>
 <context>
