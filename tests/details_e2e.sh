@@ -34,17 +34,6 @@ fail() {
     exit 1
 }
 
-# Runs the command given until it succeeds, for at most $1 s.
-within() {
-    local tenths=$(($1 * 10))
-    shift
-    for ((i = 0; i < tenths; i++)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 # Runs one group of checks on the program started afresh with the keyboard
 # layout $2; prints what the program printed when a check failed.
 run_group() {

@@ -1,7 +1,18 @@
-# What the end-to-end scripts share about the program they started ($pid).
+# What the end-to-end scripts share: waiting, and the program they started ($pid).
 
 # The program's windows that are shown.
 visible_windows() { xdotool search --onlyvisible --classname '^quorvane$' 2>/dev/null; }
+
+# Runs the command given until it succeeds, for at most $1 s.
+within() {
+    local tenths=$(($1 * 10))
+    shift
+    for ((i = 0; i < tenths; i++)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
 
 # The program's exit status once it has ended (within 5 s); 124 if it has not.
 wait_for_exit() {

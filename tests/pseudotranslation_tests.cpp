@@ -29,8 +29,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kSources = QStringLiteral(QT_TESTCASE_SOURCEDIR "/../translations/quorvane_de.ts");
-const QString kLrelease = u"/usr/lib/qt6/bin/lrelease"_s;
+constexpr char kSources[] = QT_TESTCASE_SOURCEDIR "/../translations/quorvane_de.ts";
+constexpr char kLrelease[] = "/usr/lib/qt6/bin/lrelease";
 
 // The .ts file with every translation replaced by its source in brackets.
 bool WritePseudoTranslation(const QString &from, const QString &to)
@@ -99,7 +99,8 @@ QStringList TextsOf(QWidget *root)
                     texts << header->text() << header->toolTip();
                 for (int column = 0; column < table->columnCount(); ++column) {
                     if (QTableWidgetItem *cell = table->item(row, column))
-                        texts << cell->text() << cell->toolTip() << cell->data(Qt::AccessibleDescriptionRole).toString();
+                        texts << cell->text() << cell->toolTip()
+                              << cell->data(Qt::AccessibleDescriptionRole).toString();
                 }
             }
             for (int column = 0; column < table->columnCount(); ++column) {
@@ -132,8 +133,8 @@ void PseudoTranslationTest::initTestCase()
 {
     const QString ts = m_folder.filePath(u"pseudo.ts"_s);
     const QString qm = m_folder.filePath(u"pseudo.qm"_s);
-    QVERIFY(WritePseudoTranslation(kSources, ts));
-    QCOMPARE(QProcess::execute(kLrelease, {u"-silent"_s, ts, u"-qm"_s, qm}), 0);
+    QVERIFY(WritePseudoTranslation(QString::fromUtf8(kSources), ts));
+    QCOMPARE(QProcess::execute(QString::fromUtf8(kLrelease), {u"-silent"_s, ts, u"-qm"_s, qm}), 0);
     QVERIFY(m_translator.load(qm));
     QVERIFY(QCoreApplication::installTranslator(&m_translator));
     // The menus are worded when the first window needs them: after this.

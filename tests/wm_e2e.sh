@@ -45,17 +45,6 @@ helper() { /usr/bin/python3 "$here/wm_e2e.py" "$@"; }
 # xdotool, waiting (at most 10 s) until the window manager has done it.
 in_sync() { timeout 10 xdotool "$1" --sync "${@:2}" || fail "xdotool $1 --sync $2 failed or timed out"; }
 
-# Runs the command given until it succeeds, for at most $1 s.
-within() {
-    local tenths=$(($1 * 10))
-    shift
-    for ((i = 0; i < tenths; i++)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 # Prints the first visible window that xdotool search finds with these
 # arguments, once there is one (within $1 s).
 wait_for_window() {
