@@ -37,7 +37,7 @@ const Curve kCurves[] = {
 // "64.9 %", with " (95 % interval 50.1–77.3 %)" when there is one.
 QString ValueText(double value, const std::optional<calc::Interval> &interval)
 {
-    const QString text = FigureText::withPercentSign(FigureText::fraction(value));
+    QString text = FigureText::withPercentSign(FigureText::fraction(value));
     if (!interval)
         return text;
     //: %1 is a percentage, %2 its interval.

@@ -230,7 +230,7 @@ QString Wording::whatIfSentence(const calc::Measures &measures, double prevalenc
         return chooseAPrevalence();
     const calc::PredictiveValues values = calc::PredictiveValuesAt(measures, prevalence);
     const auto percent = [](double fraction, const std::optional<calc::Interval> &interval) {
-        const QString value = FigureText::withPercentSign(FigureText::fraction(fraction));
+        QString value = FigureText::withPercentSign(FigureText::fraction(fraction));
         if (!interval)
             return value;
         //: %1 is a percentage, %2 its interval: "7.10 % (95 % logit interval 5.91–8.58)".
@@ -276,7 +276,7 @@ QString Wording::twoTestsSentence(const calc::TwoTests &tests, const QString &pr
     const auto percent = [](const std::optional<double> &value, const std::optional<calc::Interval> &interval) {
         if (!value)
             return notDefined();
-        const QString text = FigureText::withPercentSign(FigureText::fraction(*value));
+        QString text = FigureText::withPercentSign(FigureText::fraction(*value));
         if (!interval)
             return text;
         return tr("%1 (95 % logit interval %2)").arg(text, FigureText::fractionRange(*interval));
