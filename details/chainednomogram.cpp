@@ -149,23 +149,16 @@ void ChainedNomogram::paintChart(QPainter &painter, const QRectF &area, const ch
     }
 
     // The legend, one line per step.
-    const QFont legendFont = chart::Font(11);
-    const QFontMetricsF legendMetrics(legendFont, painter.device());
-    painter.setFont(legendFont);
     qreal y = area.bottom() - 54;
     for (const Line &line : lines) {
-        painter.setPen(chart::Pen(line.color, 2, line.style));
-        painter.drawLine(QPointF(area.left() + 10, y + 8), QPointF(area.left() + 36, y + 8));
-        painter.setPen(colors.text);
         const QString text =
             line.step.ratio && line.step.after
                 //: %1 is "Then positive" and the like, %2 a likelihood ratio, %3 a percentage.
                 ? tr("%1: likelihood ratio %2, giving %3")
                       .arg(line.name, FigureText::ratio(*line.step.ratio), ProbabilityText(*line.step.after))
                 : tr("%1: not defined").arg(line.name);
-        const QRectF box(area.left() + 42, y, area.width() - 50, 16);
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
-                         legendMetrics.elidedText(text, Qt::ElideMiddle, box.width()));
+        chart::DrawLegendLine(painter, QRectF(area.left(), y, area.width() - 8, 16),
+                              chart::Pen(line.color, 2, line.style), colors.text, text);
         y += 17;
     }
 }

@@ -72,7 +72,18 @@ void DrawFittedText(QPainter &painter, const QRectF &box, const QString &text, Q
     }
     painter.setFont(font);
     const QString fitted = QFontMetricsF(font, painter.device()).elidedText(text, Qt::ElideMiddle, box.width());
-    painter.drawText(box, fitted, QTextOption(alignment));
+    // Text layout may measure a hair wider than the font metrics: never wrap.
+    QTextOption option(alignment);
+    option.setWrapMode(QTextOption::NoWrap);
+    painter.drawText(box, fitted, option);
+}
+
+void DrawLegendLine(QPainter &painter, const QRectF &row, const QPen &pen, const QColor &textColor, const QString &text)
+{
+    painter.setPen(pen);
+    painter.drawLine(QPointF(row.left() + 10, row.top() + 8), QPointF(row.left() + 36, row.top() + 8));
+    painter.setPen(textColor);
+    DrawFittedText(painter, row.adjusted(42, 0, 0, 0), text, Font(11), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void DrawWrappedText(QPainter &painter, const QRectF &box, const QString &text, Qt::Alignment alignment)

@@ -61,6 +61,11 @@ inline constexpr QSizeF kLogicalSize{420, 300};
 void DrawFittedText(QPainter &painter, const QRectF &box, const QString &text, QFont font,
                     Qt::Alignment alignment = Qt::AlignCenter);
 
+// One line of a legend in row, 16 high: a stroke of the pen, then the text,
+// fitted to the rest of the row as DrawFittedText does.
+void DrawLegendLine(QPainter &painter, const QRectF &row, const QPen &pen, const QColor &textColor,
+                    const QString &text);
+
 // Draws text wrapped at spaces in box, or anywhere when a word is too wide.
 void DrawWrappedText(QPainter &painter, const QRectF &box, const QString &text, Qt::Alignment alignment);
 

@@ -68,8 +68,10 @@ void NomogramScales::line(qreal x, qreal top, qreal bottom, const QString &title
 {
     m_painter.setPen(chart::Pen(m_colors.text, 1.5));
     m_painter.drawLine(QPointF(x, top), QPointF(x, bottom));
-    chart::DrawFittedText(m_painter, QRectF(x - m_titleWidth / 2, m_area.top() + 4, m_titleWidth, 18), title,
-                          chart::Font(11, true));
+    // Centred over the scale, and made narrower where it would reach past
+    // the picture's edge: its neighbours take the rest of the width.
+    const QRectF box = QRectF(x - m_titleWidth / 2, m_area.top() + 4, m_titleWidth, 18).intersected(m_area);
+    chart::DrawFittedText(m_painter, box, title, chart::Font(11, true));
 }
 
 // A tick at height y with its label on one side (-1 left, +1 right).
@@ -224,14 +226,8 @@ void FaganNomogram::paintChart(QPainter &painter, const QRectF &area, const char
     }
 
     // The legend, one line per result.
-    const QFont legendFont = chart::Font(11);
-    const QFontMetricsF legendMetrics(legendFont, painter.device());
-    painter.setFont(legendFont);
     qreal y = area.bottom() - 36;
     for (const Line &line : lines) {
-        painter.setPen(chart::Pen(line.color, 2, line.style));
-        painter.drawLine(QPointF(area.left() + 10, y + 8), QPointF(area.left() + 36, y + 8));
-        painter.setPen(colors.text);
         const Result &result = line.result;
         QString text;
         if (!result.ratio || !result.ratio->value) {
@@ -246,9 +242,8 @@ void FaganNomogram::paintChart(QPainter &painter, const QRectF &area, const char
         }
         if (!result.drawn)
             text += tr(", no line");
-        const QRectF box(area.left() + 42, y, area.width() - 50, 16);
-        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter,
-                         legendMetrics.elidedText(text, Qt::ElideMiddle, box.width()));
+        chart::DrawLegendLine(painter, QRectF(area.left(), y, area.width() - 8, 16),
+                              chart::Pen(line.color, 2, line.style), colors.text, text);
         y += 17;
     }
 }

@@ -122,9 +122,16 @@ void FrequencyTree::paintChart(QPainter &painter, const QRectF &area, const char
     if (m_nodes.empty())
         return;
     const qreal margin = 8;
-    const qreal sentenceHeight = 46; // two lines and a gap above them
     const qreal boxHeight = 40;
-    const QRectF tree = area.adjusted(margin, margin, -margin, -margin - sentenceHeight);
+    // The sentence takes the lines it needs, two at the least, and the tree the rest.
+    painter.setFont(chart::Font(12));
+    const qreal sentenceWidth = area.width() - 2 * margin;
+    const qreal sentenceHeight =
+        std::max<qreal>(36, QFontMetricsF(painter.font(), painter.device())
+                                .boundingRect(QRectF(0, 0, sentenceWidth, area.height()), Qt::TextWordWrap, m_sentence)
+                                .height());
+    const QRectF sentence(area.left() + margin, area.bottom() - 4 - sentenceHeight, sentenceWidth, sentenceHeight);
+    const QRectF tree = area.adjusted(margin, margin, -margin, sentence.top() - 14 - area.bottom());
     const int levels = std::max_element(m_nodes.begin(), m_nodes.end(), [](const Node &a, const Node &b) {
                            return a.level < b.level;
                        })->level;
@@ -148,6 +155,5 @@ void FrequencyTree::paintChart(QPainter &painter, const QRectF &area, const char
 
     painter.setPen(colors.text);
     painter.setFont(chart::Font(12));
-    chart::DrawWrappedText(painter, QRectF(area.left() + margin, area.bottom() - 40, area.width() - 2 * margin, 36),
-                           m_sentence, Qt::AlignCenter);
+    chart::DrawWrappedText(painter, sentence, m_sentence, Qt::AlignCenter);
 }

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTranslator>
 
 #include <cmath>
 #include <functional>
@@ -179,11 +180,13 @@ private slots:
     void largestRemainderAddsUpToTheTotal();
     void labelsSpreadApartWithinBounds_data();
     void labelsSpreadApartWithinBounds();
+    void fittedTextStaysOnOneLineInItsBox();
 
     void iconArrayHasOneIconPerPerCent_data();
     void iconArrayHasOneIconPerPerCent();
     void treePicksOutTheTestPositiveBoxes_data();
     void treePicksOutTheTestPositiveBoxes();
+    void treeMakesRoomForALongSentence();
     void whatIfMarkerFollowsTheLogAxis_data();
     void whatIfMarkerFollowsTheLogAxis();
     void nomogramLineRunsThroughTheRatioToCalcsValue_data();
@@ -316,6 +319,45 @@ void ChartsTest::labelsSpreadApartWithinBounds()
     QCOMPARE(QList<double>(placed.begin(), placed.end()), starts);
 }
 
+// A box's label shrinks, and is cut short at the least size, but never
+// wraps onto a second line that the box would clip: at any width, and with
+// the picture scaled to its place in the window. One line's ink is less
+// tall than a line of the largest size.
+void ChartsTest::fittedTextStaysOnOneLineInItsBox()
+{
+    const QFont font = chart::Font(11);
+    for (const qreal scale : {1.0, 0.83, 1.27}) {
+        const qreal oneLine = QFontMetricsF(font).height() * scale;
+        for (const QString &text : {u"Dann negativ"_s, u"Then negative"_s, u"Primero positivo"_s}) {
+            for (qreal width = 20; width <= 120; width += 0.17) {
+                QImage image(200, 80, QImage::Format_RGB32);
+                image.fill(Qt::white);
+                {
+                    QPainter painter(&image);
+                    painter.scale(scale, scale);
+                    painter.setPen(Qt::black);
+                    chart::DrawFittedText(painter, QRectF(10, 20, width, 30), text, font);
+                }
+                int top = image.height();
+                int bottom = -1;
+                for (int y = 0; y < image.height(); ++y) {
+                    for (int x = 0; x < image.width(); ++x) {
+                        if (qGray(image.pixel(x, y)) < 160) {
+                            top = std::min(top, y);
+                            bottom = std::max(bottom, y);
+                        }
+                    }
+                }
+                if (bottom - top + 1 > oneLine)
+                    QFAIL(qPrintable(u"“%1” at %2 px wide, scaled by %3: %4 px of ink, more than a line"_s.arg(text)
+                                         .arg(width)
+                                         .arg(scale)
+                                         .arg(bottom - top + 1)));
+            }
+        }
+    }
+}
+
 void ChartsTest::iconArrayHasOneIconPerPerCent_data()
 {
     QTest::addColumn<calc::EntryTexts>("texts");
@@ -377,6 +419,59 @@ void ChartsTest::treePicksOutTheTestPositiveBoxes()
              qPrintable(u"%1 %2"_s.arg(highlighted[0]).arg(highlighted[2])));
     QCOMPARE(highlighted[1], 0);
     QCOMPARE(highlighted[3], 0);
+}
+
+// The sentence under a tree, as a translation may write it: at great length.
+class LongTreeSentence : public QTranslator {
+public:
+    [[nodiscard]] bool isEmpty() const override { return false; }
+    [[nodiscard]] QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "FrequencyTree") != 0 || !QByteArray(source).startsWith("Of the %1 positive"))
+            return {};
+        return QString::fromUtf8(source) + u" This is said again in other words, and then once more, so that "
+                                           u"the sentence under the tree takes five lines or so at the width "
+                                           u"of the picture, as a wordy translation of it could."_s;
+    }
+};
+
+// The tree leaves the sentence all the lines it takes, below its boxes.
+void ChartsTest::treeMakesRoomForALongSentence()
+{
+    LongTreeSentence translator;
+    QCoreApplication::installTranslator(&translator);
+    const auto measures = calc::ComputeMeasures(kColorectal);
+    const calc::SecondTestReading second = calc::ReadSecondTest({"90", "50", "10", "950"});
+    QVERIFY(measures && second.test);
+    FrequencyTree tree;
+    tree.setFrequencies(calc::CombineTests(*measures, *second.test, 0.003).frequencies);
+    const QImage image = Render(tree, {420, 300}, 1);
+    QCoreApplication::removeTranslator(&translator);
+
+    // The boxes' borders are in colour, the sentence in grey to black: the
+    // sentence's ink below the last box, when it is neither cut nor drawn
+    // over the boxes, is the height of all its lines.
+    const auto rowHas = [&image](int y, const std::function<bool(const QColor &)> &test) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (test(QColor::fromRgb(image.pixel(x, y))))
+                return true;
+        }
+        return false;
+    };
+    const auto coloured = [](const QColor &pixel) { return pixel.hsvSaturation() > 120; };
+    const auto dark = [](const QColor &pixel) { return pixel.value() < 100; };
+    int boxesBottom = image.height() - 1;
+    while (boxesBottom > 0 && !rowHas(boxesBottom, coloured))
+        --boxesBottom;
+    int sentenceTop = boxesBottom + 1;
+    while (sentenceTop < image.height() && !rowHas(sentenceTop, dark))
+        ++sentenceTop;
+    int sentenceBottom = image.height() - 1;
+    while (sentenceBottom > sentenceTop && !rowHas(sentenceBottom, dark))
+        --sentenceBottom;
+    const qreal lineSpacing = QFontMetricsF(chart::Font(12)).lineSpacing();
+    QVERIFY2(sentenceBottom - sentenceTop > 3 * lineSpacing,
+             qPrintable(u"below the boxes, %1 px of the sentence"_s.arg(sentenceBottom - sentenceTop)));
 }
 
 void ChartsTest::whatIfMarkerFollowsTheLogAxis_data()
