@@ -137,22 +137,15 @@ Frequencies Split(double population, double prevalence, double sensitivity, doub
     return f;
 }
 
-// Whole people in the smallest population from 1,000 to 10^9 that tells the
-// same PPV as ppv to one decimal; when none does, the exact figures over
-// Calculate's notional population.
+// The natural frequencies of a test, by the population rule.
 Frequencies NaturalFrequencies(double prevalence, double sensitivity, double falsePositiveRate, double ppv)
 {
-    const std::string ppvText = Format(100 * ppv, kPercentMask);
-    for (double population = 1e3; population <= 1e9; population *= 10) {
-        Frequencies f = Split(population, prevalence, sensitivity, falsePositiveRate, true);
-        if (f.testPositive > 0 && Format(100 * f.truePositive / f.testPositive, kPercentMask) == ppvText) {
-            f.ppv = ppv;
-            return f;
-        }
-    }
-    Frequencies f = Split(kPopulation, prevalence, sensitivity, falsePositiveRate, false);
-    f.ppv = ppv;
-    return f;
+    return ByPopulationRule(
+        ppv,
+        [&](double population, bool whole) {
+            return Split(population, prevalence, sensitivity, falsePositiveRate, whole);
+        },
+        [](const Frequencies &f) { return std::pair(f.truePositive, f.testPositive); });
 }
 
 bool IsWhole(double count) { return std::floor(count) == count; }

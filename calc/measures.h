@@ -14,9 +14,11 @@
 // The decision and the positive predictive value are Calculate's own.
 
 #include "calculate.h"
+#include "number.h"
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace calc {
@@ -81,6 +83,28 @@ struct Measures {
     // A row of the table, or nullptr when the method has none.
     [[nodiscard]] const Measure *find(Row row) const;
 };
+
+// The population rule of natural frequencies: whole people in the smallest
+// population from 1,000 to 10^9 whose tree tells the same percentage as ppv
+// to one decimal; when none does, the exact figures over Calculate's notional
+// population. split(population, whole) makes a tree, positives(tree) gives
+// {those of its positives who have the disorder, all its positives}.
+template <class Split, class Positives>
+[[nodiscard]] auto ByPopulationRule(double ppv, Split split, Positives positives)
+{
+    const std::string told = Format(100 * ppv, kPercentMask);
+    for (double population = 1e3; population <= 1e9; population *= 10) {
+        auto tree = split(population, true);
+        const std::pair<double, double> shown = positives(tree);
+        if (shown.second > 0 && Format(100 * shown.first / shown.second, kPercentMask) == told) {
+            tree.ppv = ppv;
+            return tree;
+        }
+    }
+    auto tree = split(kPopulation, false);
+    tree.ppv = ppv;
+    return tree;
+}
 
 // nullopt when Calculate shows a message instead of a result.
 [[nodiscard]] std::optional<Measures> ComputeMeasures(const EntryTexts &texts);

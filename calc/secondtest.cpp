@@ -27,23 +27,12 @@ TwoTestFrequencies Split(double population, double prevalence, const Measures &f
     return f;
 }
 
-// Whole people in the smallest population from 1,000 to 10^9 that tells the
-// same value of "both positive" to one decimal; when none does, the exact
-// figures over Calculate's notional population.
+// The natural frequencies of the two tests, by the population rule.
 TwoTestFrequencies NaturalFrequencies(double prevalence, const Measures &first, const SecondTest &second, double ppv)
 {
-    const std::string ppvText = Format(100 * ppv, kPercentMask);
-    for (double population = 1e3; population <= 1e9; population *= 10) {
-        TwoTestFrequencies f = Split(population, prevalence, first, second, true);
-        const double positives = f.bothPositive + f.falseBothPositive;
-        if (positives > 0 && Format(100 * f.bothPositive / positives, kPercentMask) == ppvText) {
-            f.ppv = ppv;
-            return f;
-        }
-    }
-    TwoTestFrequencies f = Split(kPopulation, prevalence, first, second, false);
-    f.ppv = ppv;
-    return f;
+    return ByPopulationRule(
+        ppv, [&](double population, bool whole) { return Split(population, prevalence, first, second, whole); },
+        [](const TwoTestFrequencies &f) { return std::pair(f.bothPositive, f.bothPositive + f.falseBothPositive); });
 }
 
 } // namespace

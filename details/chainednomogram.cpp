@@ -9,8 +9,6 @@
 
 namespace {
 
-QString ProbabilityText(double fraction) { return FigureText::withPercentSign(FigureText::fraction(fraction)); }
-
 bool OnProbabilityScale(double p) { return p >= fagan::kLowest && p <= 1 - fagan::kLowest; }
 
 } // namespace
@@ -59,7 +57,7 @@ QString ChainedNomogram::stepText(const QString &result, const Step &step)
         return tr("for %1 there is no value").arg(result);
     //: %1 is "a positive first result", %2 a likelihood ratio, %3 a percentage.
     return tr("%1 (likelihood ratio %2) gives %3")
-        .arg(result, FigureText::ratio(*step.ratio), ProbabilityText(*step.after));
+        .arg(result, FigureText::ratio(*step.ratio), FigureText::percentage(*step.after));
 }
 
 QString ChainedNomogram::description() const
@@ -122,7 +120,7 @@ void ChainedNomogram::paintChart(QPainter &painter, const QRectF &area, const ch
         painter.drawLine(line.from, to);
         painter.restore();
         if (second) {
-            ends.push_back({to.y(), ProbabilityText(*line.step.after), 16});
+            ends.push_back({to.y(), FigureText::percentage(*line.step.after), 16});
             endColors.push_back(chart::Readable(line.color, colors));
         }
     }
@@ -139,7 +137,7 @@ void ChainedNomogram::paintChart(QPainter &painter, const QRectF &area, const ch
         painter.drawEllipse(middle, 3.5, 3.5);
         painter.setPen(chart::Readable(chart::kHighlight, colors));
         painter.drawText(QRectF(middle.x() + 6, middle.y() + 2, 80, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                         ProbabilityText(*c.first.after));
+                         FigureText::percentage(*c.first.after));
     }
     const std::vector<qreal> tops = chart::SpreadApart(ends, top - 8, bottom + 8);
     for (std::size_t i = 0; i < ends.size(); ++i) {
@@ -155,7 +153,7 @@ void ChainedNomogram::paintChart(QPainter &painter, const QRectF &area, const ch
             line.step.ratio && line.step.after
                 //: %1 is "Then positive" and the like, %2 a likelihood ratio, %3 a percentage.
                 ? tr("%1: likelihood ratio %2, giving %3")
-                      .arg(line.name, FigureText::ratio(*line.step.ratio), ProbabilityText(*line.step.after))
+                      .arg(line.name, FigureText::ratio(*line.step.ratio), FigureText::percentage(*line.step.after))
                 : tr("%1: not defined").arg(line.name);
         chart::DrawLegendLine(painter, QRectF(area.left(), y, area.width() - 8, 16),
                               chart::Pen(line.color, 2, line.style), colors.text, text);

@@ -25,8 +25,6 @@ QString RatioLabel(double ratio) { return FigureText::localized(calc::Format(rat
 
 QString ProbabilityLabel(double percent) { return FigureText::localized(calc::Format(percent, "##.#")); }
 
-QString ProbabilityText(double fraction) { return FigureText::withPercentSign(FigureText::fraction(fraction)); }
-
 } // namespace
 
 FaganScale::FaganScale(double top, double bottom)
@@ -151,7 +149,7 @@ QString FaganNomogram::resultText(const QString &name, const Result &result)
     if (!result.postTest)
         return tr("for %1 (likelihood ratio %2) there is no post-test probability").arg(name, ratio);
     //: %1 is "a positive result", %2 a likelihood ratio, %3 a percentage.
-    QString text = tr("%1, likelihood ratio %2, gives %3").arg(name, ratio, ProbabilityText(*result.postTest));
+    QString text = tr("%1, likelihood ratio %2, gives %3").arg(name, ratio, FigureText::percentage(*result.postTest));
     if (!result.drawn)
         text += tr(", off the scales, so no line is drawn");
     return text;
@@ -214,7 +212,7 @@ void FaganNomogram::paintChart(QPainter &painter, const QRectF &area, const char
         painter.setPen(chart::Pen(line.color, 2, line.style));
         painter.drawLine(from, to);
         painter.restore();
-        ends.push_back({clampY(to.y()), ProbabilityText(*line.result.postTest), 16});
+        ends.push_back({clampY(to.y()), FigureText::percentage(*line.result.postTest), 16});
         endColors.push_back(chart::Readable(line.color, colors));
     }
     // The post-test probabilities right of their scale, apart when the lines end close together.
@@ -236,7 +234,7 @@ void FaganNomogram::paintChart(QPainter &painter, const QRectF &area, const char
         } else if (result.postTest) {
             //: %1 is "Positive result", %2 a likelihood ratio, %3 a percentage.
             text = tr("%1: likelihood ratio %2, post-test %3")
-                       .arg(line.name, FigureText::value(*result.ratio), ProbabilityText(*result.postTest));
+                       .arg(line.name, FigureText::value(*result.ratio), FigureText::percentage(*result.postTest));
         } else {
             text = tr("%1: likelihood ratio %2").arg(line.name, FigureText::value(*result.ratio));
         }

@@ -54,6 +54,8 @@ QString FigureText::withPercentSign(const QString &number)
     return tr("%1 %").arg(number);
 }
 
+QString FigureText::percentage(double fraction) { return withPercentSign(FigureText::fraction(fraction)); }
+
 QString FigureText::range(const QString &low, const QString &high)
 {
     //: A range of two numbers, as in "2.91–7.73".

@@ -30,6 +30,8 @@ public:
 
     // "4.78 %": the number with the per cent sign as the language writes it.
     [[nodiscard]] static QString withPercentSign(const QString &number);
+    // A fraction as a percentage with its sign: "4.78 %".
+    [[nodiscard]] static QString percentage(double fraction);
     // "2.91–7.73": two figures joined as a range.
     [[nodiscard]] static QString range(const QString &low, const QString &high);
     // A row's value or interval: "4.78", "2.91–7.73"; empty when there is none.

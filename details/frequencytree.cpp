@@ -50,13 +50,12 @@ void FrequencyTree::setFrequencies(const calc::Frequencies &f)
         {0.875, 0.23, 2, 2, tr("Test negative"), f.trueNegative, Kind::NoDisorder},
     };
     // "Of the 314 people who test positive (thick orange boxes), 15 have the disorder: 4.78 %."
-    m_sentence =
-        !(f.testPositive > 0) || !std::isfinite(f.ppv)
-            ? tr("Nobody tests positive.")
-            //: %1 is "314 people who test positive", %2 "15 have the disorder", %3 "4.78 %".
-            : tr("Of the %1 (thick orange boxes), %2: %3.")
-                  .arg(Wording::peopleWhoTestPositive(f.testPositive), Wording::haveTheDisorder(f.truePositive),
-                       FigureText::withPercentSign(FigureText::fraction(f.ppv)));
+    m_sentence = !(f.testPositive > 0) || !std::isfinite(f.ppv)
+                     ? tr("Nobody tests positive.")
+                     //: %1 is "314 people who test positive", %2 "15 have the disorder", %3 "4.78 %".
+                     : tr("Of the %1 (thick orange boxes), %2: %3.")
+                           .arg(Wording::peopleWhoTestPositive(f.testPositive),
+                                Wording::haveTheDisorder(f.truePositive), FigureText::percentage(f.ppv));
     //: The boxes of the tree, top to bottom, left to right; %1 to %7 are numbers of people, %8 the sentence
     //: under the tree.
     m_description =
@@ -90,7 +89,7 @@ void FrequencyTree::setFrequencies(const calc::TwoTestFrequencies &f)
                                   //: %1 is "285 people", %2 "135 have the disorder", %3 "47.4 %".
                                   : tr("Of the %1 positive on both tests (thick orange boxes), %2: %3.")
                                         .arg(Wording::people(positives), Wording::haveTheDisorder(f.bothPositive),
-                                             FigureText::withPercentSign(FigureText::fraction(f.ppv)));
+                                             FigureText::percentage(f.ppv));
     //: The boxes of the tree of two tests; %1 to %11 are numbers of people, %12 the sentence under the tree.
     m_description =
         tr("Frequency tree of two tests. At the top, all the people: %1. Below them, with the disorder: "

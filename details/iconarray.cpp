@@ -95,9 +95,7 @@ QString IconArray::scaleText() const
     if (m_oneIconForLess)
         text += u' ' + tr("A share below 1 % is shown as one icon.");
     //: %1 is a percentage, "4.78 %".
-    return text + u' ' +
-           tr("The positive predictive value is %1.")
-               .arg(FigureText::withPercentSign(FigureText::fraction(m_frequencies->ppv)));
+    return text + u' ' + tr("The positive predictive value is %1.").arg(FigureText::percentage(m_frequencies->ppv));
 }
 
 QString IconArray::description() const

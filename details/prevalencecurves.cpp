@@ -37,7 +37,7 @@ const Curve kCurves[] = {
 // "64.9 %", with " (95 % interval 50.1–77.3 %)" when there is one.
 QString ValueText(double value, const std::optional<calc::Interval> &interval)
 {
-    QString text = FigureText::withPercentSign(FigureText::fraction(value));
+    QString text = FigureText::percentage(value);
     if (!interval)
         return text;
     //: %1 is a percentage, %2 its interval.
@@ -224,16 +224,14 @@ void PrevalenceCurves::paintChart(QPainter &painter, const QRectF &area, const c
             painter.setPen(chart::Pen(colors.text));
             painter.setBrush(chart::kDisorder);
             painter.drawEllipse(point, 4.5, 4.5);
-            values.push_back(
-                {point.y(), tr("PPV %1").arg(FigureText::withPercentSign(FigureText::fraction(*atWhatIf.ppv))), 16});
+            values.push_back({point.y(), tr("PPV %1").arg(FigureText::percentage(*atWhatIf.ppv)), 16});
         }
         if (atWhatIf.npv) {
             const QPointF point(at, y(*atWhatIf.npv));
             painter.setPen(chart::Pen(colors.text));
             painter.setBrush(chart::kNoDisorder);
             painter.drawRect(QRectF(point - QPointF(4, 4), QSizeF(8, 8)));
-            values.push_back(
-                {point.y(), tr("NPV %1").arg(FigureText::withPercentSign(FigureText::fraction(*atWhatIf.npv))), 16});
+            values.push_back({point.y(), tr("NPV %1").arg(FigureText::percentage(*atWhatIf.npv)), 16});
         }
         // Beside the points, right of the line where there is room, one above the other.
         qreal widest = 0;

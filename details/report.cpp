@@ -22,12 +22,17 @@ QString Heading(Section section) { return u"<h3>"_s + Escaped(Wording::heading(s
 
 QString Paragraph(const QString &text) { return u"<p>"_s + Escaped(text) + u"</p>"_s; }
 
-// A number of the inputs, as the reader's locale writes it: with thousands
-// separators on paper, without them for a spreadsheet.
+// digits as the reader's locale writes them: with thousands separators on
+// paper, without them for a spreadsheet.
+QString Localized(const std::string &digits, bool forSpreadsheet)
+{
+    return forSpreadsheet ? FigureText::plain(digits) : FigureText::localized(digits);
+}
+
+// A number of the inputs, as it was typed.
 QString InputNumber(double number, bool forSpreadsheet)
 {
-    const std::string digits = calc::ShortestFigure(number);
-    return forSpreadsheet ? FigureText::plain(digits) : FigureText::localized(digits);
+    return Localized(calc::ShortestFigure(number), forSpreadsheet);
 }
 
 // "<table>" rows of cells; the first row and column as headers when asked.
@@ -57,10 +62,15 @@ Report::Report(calc::Measures measures, QStringList entryTexts, QString whatIfTe
         m_entryTexts.append(QString());
     while (m_secondTestTexts.size() < 6)
         m_secondTestTexts.append(QString());
-    std::array<std::string, 6> texts;
-    for (std::size_t i = 0; i < texts.size(); ++i)
-        texts[i] = m_secondTestTexts[qsizetype(i)].toStdString();
-    m_secondTest = calc::ReadSecondTest({texts[0], texts[1], texts[2], texts[3], texts[4], texts[5]});
+    m_secondTest = ReadSecondTest(m_secondTestTexts);
+}
+
+calc::SecondTestReading Report::ReadSecondTest(const QStringList &texts)
+{
+    std::array<std::string, 6> owned;
+    for (std::size_t i = 0; i < owned.size(); ++i)
+        owned[i] = texts.value(qsizetype(i)).toStdString();
+    return calc::ReadSecondTest({owned[0], owned[1], owned[2], owned[3], owned[4], owned[5]});
 }
 
 Report::Group Report::SecondTestGroup(const calc::Measures &measures, const QString &whatIfText)
@@ -78,6 +88,38 @@ std::optional<calc::TwoTests> Report::twoTests() const
     return calc::CombineTests(m_measures, *m_secondTest.test, SecondTestGroup(m_measures, m_whatIfText).prevalence);
 }
 
+// Four counts as a table of two rows and two columns, under a header row.
+QList<Report::Row> Report::CountRows(const QString &tp, const QString &fp, const QString &fn, const QString &tn)
+{
+    return {{QString(), {tr("Disorder present"), tr("Disorder absent")}, QString()},
+            {tr("Test positive"), {tp, fp}, QString()},
+            {tr("Test negative"), {fn, tn}, QString()}};
+}
+
+QString Report::TabSeparated(const QList<Row> &rows)
+{
+    QStringList lines;
+    for (const Row &row : rows)
+        lines.append((QStringList{row.name} + row.cells + (row.unit.isEmpty() ? QStringList() : QStringList{row.unit}))
+                         .join(u'\t'));
+    return lines.join(u'\n');
+}
+
+// Percentages carry their sign.
+QString Report::Html(const QList<Row> &rows, bool headerRow)
+{
+    QList<QStringList> cells;
+    for (const Row &row : rows) {
+        QStringList line = row.cells;
+        if (!row.unit.isEmpty()) {
+            for (QString &cell : line)
+                cell = FigureText::withPercentSign(cell);
+        }
+        cells.append(QStringList{row.name} + line);
+    }
+    return HtmlTable(cells, headerRow);
+}
+
 // The second test's counts as a table of two rows and two columns, or its
 // sensitivity and false-positive rate.
 QList<Report::Row> Report::secondTestRows(bool forSpreadsheet) const
@@ -86,11 +128,8 @@ QList<Report::Row> Report::secondTestRows(bool forSpreadsheet) const
         const std::string text = m_secondTestTexts[i].toStdString();
         return InputNumber(percentage ? calc::PercentVal(text) : calc::Val(text), forSpreadsheet);
     };
-    if (m_secondTest.test->method == calc::Method::Counts) {
-        return {{QString(), {tr("Disorder present"), tr("Disorder absent")}, QString()},
-                {tr("Test positive"), {number(0, false), number(1, false)}, QString()},
-                {tr("Test negative"), {number(2, false), number(3, false)}, QString()}};
-    }
+    if (m_secondTest.test->method == calc::Method::Counts)
+        return CountRows(number(0, false), number(1, false), number(2, false), number(3, false));
     return {{Wording::name(calc::Row::Sensitivity), {number(4, true)}, u"%"_s},
             {Wording::name(calc::Row::FalsePositiveRate), {number(5, true)}, u"%"_s}};
 }
@@ -98,8 +137,7 @@ QList<Report::Row> Report::secondTestRows(bool forSpreadsheet) const
 QList<Report::Row> Report::ruleRows(const calc::TwoTests &tests, bool forSpreadsheet) const
 {
     const auto percent = [forSpreadsheet](double fraction) {
-        const std::string digits = calc::PercentFigure(100 * fraction);
-        return forSpreadsheet ? FigureText::plain(digits) : FigureText::localized(digits);
+        return Localized(calc::PercentFigure(100 * fraction), forSpreadsheet);
     };
     return {{QString(), {Wording::name(calc::Row::Sensitivity), Wording::name(calc::Row::Specificity)}, QString()},
             {Wording::bothPositiveRule(),
@@ -131,9 +169,7 @@ QList<Report::Row> Report::inputRows(bool forSpreadsheet) const
     };
     QList<Row> rows;
     if (m_measures.method == calc::Method::Counts) {
-        rows.append({QString(), {tr("Disorder present"), tr("Disorder absent")}, QString()});
-        rows.append({tr("Test positive"), {count(0), count(1)}, QString()});
-        rows.append({tr("Test negative"), {count(2), count(3)}, QString()});
+        rows = CountRows(count(0), count(1), count(2), count(3));
     } else {
         rows.append({Wording::name(calc::Row::Prevalence), {percent(4)}, u"%"_s});
         rows.append({Wording::name(calc::Row::Sensitivity), {percent(5)}, u"%"_s});
@@ -167,12 +203,7 @@ QString Report::text() const
     QList<Row> rows = inputRows(true);
     if (const std::optional<Row> whatIf = whatIfRow(true))
         rows.append(*whatIf);
-    QString inputs;
-    for (const Row &row : rows)
-        inputs += (QStringList{row.name} + row.cells + (row.unit.isEmpty() ? QStringList() : QStringList{row.unit}))
-                      .join(u'\t') +
-                  u'\n';
-    inputs.chop(1);
+    const QString inputs = TabSeparated(rows);
 
     QString measures = QStringList{tr("Measure"), tr("Value"), tr("Lower"), tr("Upper"), tr("Unit")}.join(u'\t');
     for (const calc::Measure &measure : m_measures.table) {
@@ -186,18 +217,10 @@ QString Report::text() const
 
     QString second;
     if (const std::optional<calc::TwoTests> tests = twoTests()) {
-        const auto rows = [](const QList<Row> &list) {
-            QStringList lines;
-            for (const Row &row : list)
-                lines.append(
-                    (QStringList{row.name} + row.cells + (row.unit.isEmpty() ? QStringList() : QStringList{row.unit}))
-                        .join(u'\t'));
-            return lines.join(u'\n');
-        };
-        second = rows(secondTestRows(true)) + u'\n' +
+        second = TabSeparated(secondTestRows(true)) + u'\n' +
                  Wording::twoTestsSentence(*tests, SecondTestGroup(m_measures, m_whatIfText).percentText) + u'\n' +
                  Wording::twoTestsFrequencySentence(tests->frequencies) + u'\n' + Wording::twoTestsPlainWords(*tests) +
-                 u'\n' + rows(ruleRows(*tests, true)) + u'\n' + Wording::twoTestsAssumption();
+                 u'\n' + TabSeparated(ruleRows(*tests, true)) + u'\n' + Wording::twoTestsAssumption();
     }
 
     return title() + u'\n' + dateLine() + u'\n' + section(Section::Inputs, inputs) +
@@ -210,15 +233,8 @@ QString Report::text() const
 // The inputs as a table, then the "what if" prevalence below it.
 QString Report::headerHtml() const
 {
-    QList<QStringList> rows;
-    for (const Row &row : inputRows(false)) {
-        QStringList cells = row.cells;
-        if (!row.unit.isEmpty())
-            cells.last() = FigureText::withPercentSign(cells.last());
-        rows.append(QStringList{row.name} + cells);
-    }
     QString html = u"<h2>"_s + Escaped(title()) + u"</h2>"_s + Paragraph(dateLine()) + Heading(Section::Inputs) +
-                   HtmlTable(rows, m_measures.method == calc::Method::Counts);
+                   Html(inputRows(false), m_measures.method == calc::Method::Counts);
     if (const std::optional<Row> whatIf = whatIfRow(false)) {
         //: %1 is "Prevalence in another group", %2 a percentage.
         html += Paragraph(tr("%1: %2").arg(whatIf->name, FigureText::withPercentSign(whatIf->cells.value(0))));
@@ -257,23 +273,11 @@ QString Report::secondTestHtml() const
     const std::optional<calc::TwoTests> tests = twoTests();
     if (!tests)
         return {};
-    const auto table = [](const QList<Row> &list, bool headerRow) {
-        QList<QStringList> rows;
-        for (const Row &row : list) {
-            QStringList cells = row.cells;
-            if (!row.unit.isEmpty()) {
-                for (QString &cell : cells)
-                    cell = FigureText::withPercentSign(cell);
-            }
-            rows.append(QStringList{row.name} + cells);
-        }
-        return HtmlTable(rows, headerRow);
-    };
     const bool counts = m_secondTest.test->method == calc::Method::Counts;
-    return Heading(Section::SecondTest) + table(secondTestRows(false), counts) +
+    return Heading(Section::SecondTest) + Html(secondTestRows(false), counts) +
            Paragraph(Wording::twoTestsSentence(*tests, SecondTestGroup(m_measures, m_whatIfText).percentText)) +
            Paragraph(Wording::twoTestsFrequencySentence(tests->frequencies)) +
-           Paragraph(Wording::twoTestsPlainWords(*tests)) + table(ruleRows(*tests, false), true) +
+           Paragraph(Wording::twoTestsPlainWords(*tests)) + Html(ruleRows(*tests, false), true) +
            Paragraph(Wording::twoTestsAssumption());
 }
 

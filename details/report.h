@@ -38,6 +38,9 @@ public:
         QString percentText;
     };
     [[nodiscard]] static Group SecondTestGroup(const calc::Measures &measures, const QString &whatIfText);
+    // The second test that its six texts give: four counts, the sensitivity
+    // and the false-positive rate, as typed.
+    [[nodiscard]] static calc::SecondTestReading ReadSecondTest(const QStringList &texts);
     // The second test that the texts give, with the two tests worked out.
     [[nodiscard]] std::optional<calc::TwoTests> twoTests() const;
 
@@ -58,6 +61,11 @@ private:
         QStringList cells; // numbers as entered or computed, localized
         QString unit;      // "%", or empty
     };
+    [[nodiscard]] static QList<Row> CountRows(const QString &tp, const QString &fp, const QString &fn,
+                                              const QString &tn);
+    // Rows for a spreadsheet: the cells and the unit after the name, tab-separated.
+    [[nodiscard]] static QString TabSeparated(const QList<Row> &rows);
+    [[nodiscard]] static QString Html(const QList<Row> &rows, bool headerRow);
     [[nodiscard]] QString dateLine() const;
     [[nodiscard]] QList<Row> inputRows(bool forSpreadsheet) const;
     [[nodiscard]] std::optional<Row> whatIfRow(bool forSpreadsheet) const;

@@ -9,8 +9,6 @@
 #include <QApplication>
 #include <QHeaderView>
 
-#include <array>
-
 SecondTestSection::SecondTestSection(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::SecondTestSection>())
 {
     ui->setupUi(this);
@@ -58,14 +56,7 @@ QStringList SecondTestSection::texts() const
             ui->secondTnFld->text(), ui->secondSensitivityFld->text(), ui->secondFalsePositiveFld->text()};
 }
 
-calc::SecondTestReading SecondTestSection::reading() const
-{
-    const QStringList typed = texts();
-    std::array<std::string, 6> owned;
-    for (std::size_t i = 0; i < owned.size(); ++i)
-        owned[i] = typed[qsizetype(i)].toStdString();
-    return calc::ReadSecondTest({owned[0], owned[1], owned[2], owned[3], owned[4], owned[5]});
-}
+calc::SecondTestReading SecondTestSection::reading() const { return Report::ReadSecondTest(texts()); }
 
 bool SecondTestSection::given() const { return reading().test.has_value(); }
 
@@ -90,9 +81,7 @@ void SecondTestSection::setFirstTest(const calc::Measures &first, const Report::
     ui->secondTestText->setText(Wording::twoTestsSentence(tests, group.percentText));
     ui->secondTestFrequencies->setText(Wording::twoTestsFrequencySentence(tests.frequencies));
     ui->secondTestPlainWords->setText(Wording::twoTestsPlainWords(tests));
-    const auto percent = [](double fraction) {
-        return new QTableWidgetItem(FigureText::withPercentSign(FigureText::fraction(fraction)));
-    };
+    const auto percent = [](double fraction) { return new QTableWidgetItem(FigureText::percentage(fraction)); };
     ui->rulesTable->setItem(0, 0, percent(tests.bothPositiveRule.sensitivity));
     ui->rulesTable->setItem(0, 1, percent(tests.bothPositiveRule.specificity));
     ui->rulesTable->setItem(1, 0, percent(tests.eitherPositiveRule.sensitivity));

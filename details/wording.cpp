@@ -122,7 +122,7 @@ QString Wording::frequencySentence(const calc::Frequencies &f)
            //: %1 is "314 people who test positive", %2 "15 have the disorder", %3 "4.78 %".
            tr("So of the %1, %2: %3.")
                .arg(peopleWhoTestPositive(f.testPositive), haveTheDisorder(f.truePositive),
-                    FigureText::withPercentSign(FigureText::fraction(f.ppv)));
+                    FigureText::percentage(f.ppv));
 }
 
 QString Wording::peopleWhoTestPositive(double count)
@@ -222,6 +222,15 @@ QString Wording::plainWords(const calc::Measures &measures)
     return words;
 }
 
+QString Wording::WithLogitInterval(double fraction, const std::optional<calc::Interval> &interval)
+{
+    QString value = FigureText::percentage(fraction);
+    if (!interval)
+        return value;
+    //: %1 is a percentage, %2 its interval: "7.10 % (95 % logit interval 5.91–8.58)".
+    return tr("%1 (95 % logit interval %2)").arg(value, FigureText::fractionRange(*interval));
+}
+
 QString Wording::chooseAPrevalence() { return tr("Choose a prevalence above 0 % and below 100 %."); }
 
 QString Wording::whatIfSentence(const calc::Measures &measures, double prevalence, const QString &prevalenceText)
@@ -229,24 +238,18 @@ QString Wording::whatIfSentence(const calc::Measures &measures, double prevalenc
     if (!(prevalence > 0 && prevalence < 1))
         return chooseAPrevalence();
     const calc::PredictiveValues values = calc::PredictiveValuesAt(measures, prevalence);
-    const auto percent = [](double fraction, const std::optional<calc::Interval> &interval) {
-        QString value = FigureText::withPercentSign(FigureText::fraction(fraction));
-        if (!interval)
-            return value;
-        //: %1 is a percentage, %2 its interval: "7.10 % (95 % logit interval 5.91–8.58)".
-        return tr("%1 (95 % logit interval %2)").arg(value, FigureText::fractionRange(*interval));
-    };
     const QString group = FigureText::withPercentSign(prevalenceText);
     QString text;
     if (values.npv) {
         //: %1 is the prevalence, "3 %"; %2 and %3 percentages, perhaps with intervals.
         text = tr("In a group where %1 have the disorder, %2 of those who test positive have it, and %3 of those who "
                   "test negative do not.")
-                   .arg(group, percent(*values.ppv, values.ppvInterval), percent(*values.npv, values.npvInterval));
+                   .arg(group, WithLogitInterval(*values.ppv, values.ppvInterval),
+                        WithLogitInterval(*values.npv, values.npvInterval));
     } else {
         text = tr("In a group where %1 have the disorder, %2 of those who test positive have it; the negative "
                   "predictive value is not defined.")
-                   .arg(group, percent(*values.ppv, values.ppvInterval));
+                   .arg(group, WithLogitInterval(*values.ppv, values.ppvInterval));
     }
     text += u' ' + plainWordsPositive(*values.ppv);
     if (values.npv)
@@ -263,23 +266,18 @@ QString Wording::whatIfSummary(const calc::Measures &measures, double prevalence
     const calc::PredictiveValues values = calc::PredictiveValuesAt(measures, prevalence);
     if (!values.ppv)
         return chooseAPrevalence();
-    const QString ppv = FigureText::withPercentSign(FigureText::fraction(*values.ppv));
+    const QString ppv = FigureText::percentage(*values.ppv);
     if (!values.npv)
         return tr("%1 of those who test positive have the disorder.").arg(ppv);
     //: %1 and %2 are percentages.
     return tr("%1 of those who test positive have the disorder, %2 of those who test negative do not.")
-        .arg(ppv, FigureText::withPercentSign(FigureText::fraction(*values.npv)));
+        .arg(ppv, FigureText::percentage(*values.npv));
 }
 
 QString Wording::twoTestsSentence(const calc::TwoTests &tests, const QString &prevalenceText)
 {
     const auto percent = [](const std::optional<double> &value, const std::optional<calc::Interval> &interval) {
-        if (!value)
-            return notDefined();
-        QString text = FigureText::withPercentSign(FigureText::fraction(*value));
-        if (!interval)
-            return text;
-        return tr("%1 (95 % logit interval %2)").arg(text, FigureText::fractionRange(*interval));
+        return value ? WithLogitInterval(*value, interval) : notDefined();
     };
     //: %1 is the prevalence, "0.3 %"; %2 and %3 are percentages, perhaps with their intervals.
     return tr("In a group where %1 have the disorder, of the people who test positive on the first test and positive "
@@ -302,8 +300,7 @@ QString Wording::twoTestsFrequencySentence(const calc::TwoTestFrequencies &f)
            tr("Of the %1 without the disorder, %2.").arg(people(f.withoutDisorder), withoutDisorder) + u' ' +
            //: %1 is "285 people", %2 "135 have the disorder", %3 "47.4 %".
            tr("So of the %1 with two positive results, %2: %3.")
-               .arg(people(positives), haveTheDisorder(f.bothPositive),
-                    FigureText::withPercentSign(FigureText::fraction(f.ppv)));
+               .arg(people(positives), haveTheDisorder(f.bothPositive), FigureText::percentage(f.ppv));
 }
 
 QString Wording::twoTestsPlainWords(const calc::TwoTests &tests)

@@ -83,4 +83,6 @@ public:
 
 private:
     [[nodiscard]] static QString OneTestMethods(const calc::Measures &measures);
+    // "7.10 %", with " (95 % logit interval 5.91–8.58)" when there is one.
+    [[nodiscard]] static QString WithLogitInterval(double fraction, const std::optional<calc::Interval> &interval);
 };

@@ -108,19 +108,19 @@ bool ControlWindow::eventFilter(QObject *watched, QEvent *event)
 // The key handlers of a group share one body; each field keeps its own name.
 bool ControlWindow::tpFld_KeyDown(QTextEdit *, const QString &key)
 {
-    return RejectUnless(calc::IsCountKey(ToStd(key)));
+    return CountKeyDown(key, [this] { Beep(); });
 }
 bool ControlWindow::fnFld_KeyDown(QTextEdit *, const QString &key)
 {
-    return RejectUnless(calc::IsCountKey(ToStd(key)));
+    return CountKeyDown(key, [this] { Beep(); });
 }
 bool ControlWindow::fpFld_KeyDown(QTextEdit *, const QString &key)
 {
-    return RejectUnless(calc::IsCountKey(ToStd(key)));
+    return CountKeyDown(key, [this] { Beep(); });
 }
 bool ControlWindow::tnFld_KeyDown(QTextEdit *, const QString &key)
 {
-    return RejectUnless(calc::IsCountKey(ToStd(key)));
+    return CountKeyDown(key, [this] { Beep(); });
 }
 bool ControlWindow::preFld_KeyDown(QLineEdit *field, const QString &key)
 {
@@ -137,14 +137,6 @@ bool ControlWindow::tFld_KeyDown(QLineEdit *field, const QString &key)
 bool ControlWindow::pppFld_KeyDown(QLineEdit *field, const QString &key)
 {
     return PercentKeyDown(field, key, [this] { Beep(); });
-}
-
-bool ControlWindow::RejectUnless(bool accepted)
-{
-    if (accepted)
-        return false;
-    Beep();
-    return true;
 }
 
 void ControlWindow::Beep()

@@ -82,8 +82,6 @@ private:
     bool DescriptionMenuItem_Action();
     bool AboutOrlix_Action();
 
-    // True (the key is swallowed) after sounding the alert, when accepted is false.
-    bool RejectUnless(bool accepted);
     void Beep();
 
     [[nodiscard]] QWidget *field(calc::Field field) const;
