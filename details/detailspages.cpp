@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTextDocument>
 
+#include <cmath>
 #include <memory>
 
 namespace {

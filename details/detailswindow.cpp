@@ -20,7 +20,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -94,10 +93,6 @@ DetailsWindow::DetailsWindow(QWidget *parent) : QMainWindow(parent), ui(std::mak
                                            {ui->methodsHeading, Section::Methods}})
         heading->setText(Wording::heading(section));
     ui->measuresTable->setAccessibleName(Wording::heading(Section::Measures));
-
-    // The table is as wide and as tall as its texts, whatever the font.
-    ui->measuresTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    ui->measuresTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     // Escape closes the window, as the File menu's Close does.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);

@@ -7,7 +7,6 @@
 #include "wording.h"
 
 #include <QApplication>
-#include <QHeaderView>
 
 SecondTestSection::SecondTestSection(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::SecondTestSection>())
 {
@@ -17,8 +16,6 @@ SecondTestSection::SecondTestSection(QWidget *parent) : QWidget(parent), ui(std:
     ui->rulesTable->setVerticalHeaderLabels({Wording::bothPositiveRule(), Wording::eitherPositiveRule()});
     ui->rulesTable->setHorizontalHeaderLabels(
         {Wording::name(calc::Row::Sensitivity), Wording::name(calc::Row::Specificity)});
-    ui->rulesTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    ui->rulesTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui->assumptionText->setText(Wording::twoTestsAssumption());
 
     // The calculator's key rules: digits in the counts; digits and a decimal
