@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -33,6 +34,7 @@ private slots:
     void tabVisitsFieldsAndButtonsInOrder();
     void returnAndEscapePressNoButton();
     void returnAndEnterPressTheFocusedButton();
+    void returnKeepsTheCountInView();
     void windowHasFixedSizeAndTitle();
     void captionsInTheDesktopsLanguage();
     void everyLabelFitsItsBox();
@@ -278,6 +280,57 @@ void ControlWindowTest::returnAndEnterPressTheFocusedButton()
     QVERIFY(m_calculator->pppFld()->text().isEmpty());
     QVERIFY(m_calculator->preFld()->text().isEmpty());
     QVERIFY(m_calculator->tpFld()->hasFocus());
+}
+
+// Return, pressed after a count as people press it to calculate, adds a
+// line; the count stays in view and is read as the count. A cell holding two
+// counts marks its corner and says what it holds.
+void ControlWindowTest::returnKeepsTheCountInView()
+{
+    QTextEdit *cell = m_calculator->tnFld();
+    const QColor ink = cell->palette().color(QPalette::Text);
+    const auto inkedPixels = [cell](const QColor &colour) {
+        const QImage image = cell->grab().toImage();
+        int pixels = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                pixels += image.pixelColor(x, y) == colour;
+        }
+        return pixels;
+    };
+    type(m_calculator->tpFld(), u"15"_s);
+    type(m_calculator->fpFld(), u"299"_s);
+    type(m_calculator->fnFld(), u"15"_s);
+    type(cell, u"9671"_s);
+    const int shown = inkedPixels(ink);
+    QVERIFY(shown > 0);
+    QTest::keyClick(cell, Qt::Key_Return);
+    QTest::keyClick(cell, Qt::Key_Return);
+    QCOMPARE(cell->toPlainText(), u"9671\n\n"_s);
+    QCOMPARE(inkedPixels(ink), shown);
+    QVERIFY(cell->toolTip().isEmpty());
+
+    // The wheel over the cell does not roll its hidden lines into view.
+    const QPointF centre = QRectF(cell->rect()).center();
+    QWheelEvent wheel(centre, cell->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(cell->viewport(), &wheel);
+    QCOMPARE(inkedPixels(ink), shown);
+
+    QTest::mouseClick(m_calculator->CalculateBtn(), Qt::LeftButton);
+    QCOMPARE(m_calculator->pppFld()->text(), u"4.8"_s);
+
+    // Typed again on the next line: not one count, and the cell says so.
+    cell->setFocus();
+    cell->moveCursor(QTextCursor::End);
+    type(cell, u"9671"_s);
+    const QString note = u"This cell holds “9671 / 9671”, which is not one count."_s;
+    QCOMPARE(cell->toolTip(), note);
+    QCOMPARE(cell->accessibleDescription(), note);
+    QVERIFY(inkedPixels(QColor(204, 0, 0)) > 0);
+    const MessageBoxAnswerer answerer;
+    QTest::mouseClick(m_calculator->CalculateBtn(), Qt::LeftButton);
+    QCOMPARE(answerer.text(), u"Enter the 4 frequencies OR the 3 percentages."_s);
 }
 
 void ControlWindowTest::windowHasFixedSizeAndTitle()
