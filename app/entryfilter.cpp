@@ -6,6 +6,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 
 QString KeyText(const QKeyEvent &key)
 {
@@ -32,11 +33,22 @@ bool FilterEntryEvent(QObject *field, QEvent *event, const std::function<bool(co
     return true;
 }
 
+QString DecimalSeparator() { return QLocale().decimalPoint() == u',' ? QStringLiteral(",") : QStringLiteral("."); }
+
+QString WithDecimalSeparator(QString percent)
+{
+    const QString separator = DecimalSeparator();
+    return percent.replace(u'.', separator).replace(u',', separator);
+}
+
 bool PercentKeyDown(QLineEdit *field, const QString &key, const std::function<void()> &alert)
 {
     const std::string text = key.toStdString();
-    if (calc::IsDecimalCommaKey(text)) {
-        field->insert(QStringLiteral("."));
+    if (calc::IsDecimalCommaKey(text) || text == ".") {
+        const QString separator = DecimalSeparator();
+        if (key == separator)
+            return false;
+        field->insert(separator);
         return true;
     }
     if (calc::IsPercentKey(text))

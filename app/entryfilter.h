@@ -24,11 +24,18 @@ class QObject;
 [[nodiscard]] bool FilterEntryEvent(QObject *field, QEvent *event,
                                     const std::function<bool(const QString &key)> &keyDown);
 
-// The key handler of a percentage field: a comma (German, French and Spanish
-// keyboards type it for the decimal point) goes in as "."; a key that the
-// percentage filter rejects sounds alert and is swallowed. True when the key
-// is swallowed.
+// The key handler of a percentage field: "." and "," both type the decimal
+// separator of the reader's locale (German, French and Spanish keyboards have
+// a comma where English ones have a point); a key that the percentage filter
+// rejects sounds alert and is swallowed. True when the key is swallowed.
 [[nodiscard]] bool PercentKeyDown(QLineEdit *field, const QString &key, const std::function<void()> &alert);
+
+// The decimal separator the percentage fields show: "," where the reader's
+// locale writes one, else ".".
+[[nodiscard]] QString DecimalSeparator();
+
+// A kept percentage, "0.3" or "0,3", with the separator the fields show.
+[[nodiscard]] QString WithDecimalSeparator(QString percent);
 
 // The key handler of a count field: what the count filter rejects sounds
 // alert and is swallowed. True when the key is swallowed.

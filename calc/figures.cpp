@@ -12,7 +12,8 @@ namespace {
 // Figures are written with at most this many decimals; smaller ones say so
 // with "<" (and those that close to 100, with ">").
 constexpr int kMostDecimals = 9;
-// Ratios from 10^15 on are written as "more than" it.
+// Ratios from 10^15 on are written in scientific notation, as are those too
+// small for three significant figures in kMostDecimals decimals.
 constexpr int kMostWholeDigits = 15;
 
 // Room for the 309 integer digits of the largest double, sign, point and decimals.
@@ -70,6 +71,19 @@ std::string Fixed(double value, int decimals)
     return Digits(value, decimals);
 }
 
+// value (> 0) with three significant figures in scientific notation,
+// "1.41e-9", "4.50e17": the exponent as a plain integer.
+std::string Scientific(double value)
+{
+    Buffer buffer{};
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 2);
+    const std::string_view text(buffer.data(), std::size_t(result.ptr - buffer.data())); // "1.41e-09"
+    const std::size_t e = text.find('e');
+    const int exponent = std::stoi(std::string(text.substr(e + 1)));
+    return std::string(text.substr(0, e + 1)) + std::to_string(exponent);
+}
+
 // value (> 0) with decimals, or as many as can be written: "<0.000000001"
 // for a value below the smallest that can.
 std::string AtLeast(int decimals, double value)
@@ -106,9 +120,10 @@ std::string RatioFigure(double ratio)
         return {};
     if (ratio == 0)
         return "0";
-    if (ratio >= std::pow(10.0, kMostWholeDigits))
-        return ">" + Digits(std::pow(10.0, kMostWholeDigits), 0);
-    return AtLeast(SignificantDecimals(ratio, 3), ratio);
+    const int decimals = SignificantDecimals(ratio, 3);
+    if (ratio >= std::pow(10.0, kMostWholeDigits) || decimals > kMostDecimals)
+        return Scientific(ratio);
+    return Fixed(ratio, decimals);
 }
 
 std::string CountFigure(double count)

@@ -4,7 +4,8 @@
 // decimals, no thousands separators (the window adds the reader's own), ties
 // rounded away from zero, trailing zeros kept so that figures of one kind read
 // with one precision. A figure reads "0" or "100" only when it is exactly
-// that; one too small to write reads "<" and the smallest that can be written.
+// that; a percentage too small to write reads "<" and the smallest that can
+// be written.
 
 #include <string>
 
@@ -15,7 +16,8 @@ namespace calc {
 // to 100: "4.78", "0.300", "96.0", "99.85", "99.990".
 [[nodiscard]] std::string PercentFigure(double percent);
 
-// A ratio: three significant figures, "16.7", "0.000100", "4530000".
+// A ratio: three significant figures, "16.7", "0.000100", "4530000"; below
+// 10^-7 and from 10^15 on in scientific notation, "1.41e-9", "4.50e17".
 [[nodiscard]] std::string RatioFigure(double ratio);
 
 // A number of people: whole ones as they are, others with three significant

@@ -33,6 +33,19 @@ bool IsPercentKey(std::string_view key) { return IsCountKey(key) || Asc(key) == 
 
 bool IsDecimalCommaKey(std::string_view key) { return key == ","; }
 
+bool IsTypedCount(std::string_view text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+bool IsTypedPercent(std::string_view text)
+{
+    const std::size_t point = text.find_first_of(".,");
+    return text.find_first_not_of("0123456789.,") == std::string_view::npos &&
+           text.find_first_not_of(".,") != std::string_view::npos &&
+           (point == std::string_view::npos || text.find_first_of(".,", point + 1) == std::string_view::npos);
+}
+
 FieldUpdate ClearFields()
 {
     FieldUpdate update;

@@ -19,6 +19,12 @@ namespace calc {
 // point: the percentage fields take it as ".".
 [[nodiscard]] bool IsDecimalCommaKey(std::string_view key);
 
+// Whether a kept text could have come from typing: a count is digits only; a
+// percentage digits with one decimal point ("." or ",") at most. Empty texts
+// are not counts or percentages.
+[[nodiscard]] bool IsTypedCount(std::string_view text);
+[[nodiscard]] bool IsTypedPercent(std::string_view text);
+
 // Empties all eight fields, then focuses tpFld.
 [[nodiscard]] FieldUpdate ClearFields();
 

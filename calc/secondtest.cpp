@@ -2,6 +2,7 @@
 
 #include "number.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace calc {
@@ -35,29 +36,53 @@ TwoTestFrequencies NaturalFrequencies(double prevalence, const Measures &first, 
         [](const TwoTestFrequencies &f) { return std::pair(f.bothPositive, f.bothPositive + f.falseBothPositive); });
 }
 
+// A likelihood ratio of 0 or infinity leaves no probability to give.
+NoProbability Why(double logRatio)
+{
+    if (std::isnan(logRatio))
+        return NoProbability::RatioUndefined;
+    if (std::isinf(logRatio))
+        return logRatio < 0 ? NoProbability::RatioZero : NoProbability::RatioInfinite;
+    return NoProbability::No;
+}
+
 } // namespace
 
 SecondTestReading ReadSecondTest(const SecondTestTexts &texts)
 {
     SecondTestReading reading;
-    if (IsBlank(texts.tp) && IsBlank(texts.fp) && IsBlank(texts.fn) && IsBlank(texts.tn) &&
-        IsBlank(texts.sensitivity) && IsBlank(texts.falsePositiveRate))
+    const std::string_view counts[] = {texts.tp, texts.fp, texts.fn, texts.tn};
+    const bool anyCount = !std::ranges::all_of(counts, IsBlank);
+    if (!anyCount && IsBlank(texts.sensitivity) && IsBlank(texts.falsePositiveRate))
         return reading;
 
+    // A zero count is a finding here (a confirmatory test without false
+    // positives), not a missing one; only a blank cell is missing.
+    const auto isCount = [](std::string_view text) { return !IsBlank(text) && Val(text) >= 0; };
+    const auto isPercent = [](std::string_view text) { return !IsBlank(text) && std::isfinite(PercentVal(text)); };
     SecondTest test;
     Entries &e = test.entries;
-    e.tp = Val(texts.tp);
-    e.fp = Val(texts.fp);
-    e.fn = Val(texts.fn);
-    e.tn = Val(texts.tn);
-    e.dt = PercentVal(texts.sensitivity);
-    e.t = PercentVal(texts.falsePositiveRate);
-    if (e.tp > 0 && e.fp > 0 && e.fn > 0 && e.tn > 0) {
+    if (std::ranges::all_of(counts, isCount)) {
+        e.tp = Val(texts.tp);
+        e.fp = Val(texts.fp);
+        e.fn = Val(texts.fn);
+        e.tn = Val(texts.tn);
+        if (!(e.tp + e.fn > 0 && e.fp + e.tn > 0) || !std::isfinite(e.tp + e.fp + e.fn + e.tn)) {
+            reading.input = SecondTestInput::EmptyColumn;
+            return reading;
+        }
+        test.corrected = e.tp == 0 || e.fp == 0 || e.fn == 0 || e.tn == 0;
+        if (test.corrected) {
+            for (double *count : {&e.tp, &e.fp, &e.fn, &e.tn})
+                *count += 0.5;
+        }
         test.method = Method::Counts;
         test.sensitivity = e.tp / (e.tp + e.fn);
         test.falsePositiveRate = e.fp / (e.fp + e.tn);
-    } else if (e.dt > 0 && e.t > 0) {
-        if (e.dt > 100 || e.t > 100) {
+    } else if (isPercent(texts.sensitivity) && isPercent(texts.falsePositiveRate)) {
+        e.dt = PercentVal(texts.sensitivity);
+        e.t = PercentVal(texts.falsePositiveRate);
+        if (e.dt < 0 || e.dt > 100 || e.t < 0 || e.t > 100) {
             reading.input = SecondTestInput::OutOfRange;
             return reading;
         }
@@ -82,12 +107,16 @@ TwoTests CombineTests(const Measures &first, const SecondTest &second, double pr
     const bool samples = first.method == Method::Counts && second.method == Method::Counts;
     const double logPriorOdds = std::log(prevalence) - std::log1p(-prevalence);
     const double logFirst = logPriorOdds + one.positive.log;
-    SetFromLogit(logFirst + two.positive.log,
-                 samples ? std::optional(one.positive.variance + two.positive.variance) : std::nullopt,
-                 result.bothPositive, result.bothPositiveInterval);
-    SetFromLogit(logFirst + two.negative.log,
-                 samples ? std::optional(one.positive.variance + two.negative.variance) : std::nullopt,
-                 result.positiveThenNegative, result.positiveThenNegativeInterval);
+    result.bothPositiveWhy = Why(two.positive.log);
+    result.positiveThenNegativeWhy = Why(two.negative.log);
+    if (result.bothPositiveWhy == NoProbability::No)
+        SetFromLogit(logFirst + two.positive.log,
+                     samples ? std::optional(one.positive.variance + two.positive.variance) : std::nullopt,
+                     result.bothPositive, result.bothPositiveInterval);
+    if (result.positiveThenNegativeWhy == NoProbability::No)
+        SetFromLogit(logFirst + two.negative.log,
+                     samples ? std::optional(one.positive.variance + two.negative.variance) : std::nullopt,
+                     result.positiveThenNegative, result.positiveThenNegativeInterval);
     if (result.bothPositive)
         result.frequencies = NaturalFrequencies(prevalence, first, second, *result.bothPositive);
 

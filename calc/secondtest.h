@@ -3,7 +3,8 @@
 // A second test after a positive first one, as numbers and facts:
 //
 //   its texts --ReadSecondTest--> SecondTest: the four counts of its own study
-//                                 (the counts win, as in Calculate) or its
+//                                 (the counts win, as in Calculate; with 0.5
+//                                 added to each when one is 0) or its
 //                                 sensitivity and false-positive rate
 //   first test's Measures, SecondTest, a prevalence --CombineTests-->
 //       the probability of the disorder after "positive, positive" and after
@@ -34,14 +35,18 @@ struct SecondTestTexts {
 struct SecondTest {
     Method method = Method::Counts;
     Entries entries;                               // tp, fp, fn, tn, or the percentages as dt and t
-    double sensitivity = 0, falsePositiveRate = 0; // fractions
+    double sensitivity = 0, falsePositiveRate = 0; // fractions, of the corrected counts
+    // A count was 0, so 0.5 was added to each of the four (the Haldane-Anscombe
+    // correction): entries and rates are those of the corrected counts.
+    bool corrected = false;
 };
 
 enum class SecondTestInput {
-    None,       // every field empty: no second test
-    Given,      // the counts complete, or both percentages
-    Incomplete, // something given, but neither set complete
-    OutOfRange, // a percentage above 100
+    None,        // every field empty: no second test
+    Given,       // the four counts, or both percentages
+    Incomplete,  // something given, but neither set complete
+    OutOfRange,  // a percentage below 0 or above 100
+    EmptyColumn, // counts with nobody with, or nobody without, the disorder
 };
 
 struct SecondTestReading {
@@ -66,12 +71,18 @@ struct CombinedRule {
     double sensitivity = 0, specificity = 0; // fractions
 };
 
+// Why there is no probability after a second result: a second test given as
+// percentages of 0 or 100 has a likelihood ratio of 0 or infinity (or 0 / 0),
+// which claims a certainty that no study can show.
+enum class NoProbability { No, RatioZero, RatioInfinite, RatioUndefined };
+
 struct TwoTests {
     double prevalence = 0;
     std::optional<double> bothPositive;         // after "positive, positive"
     std::optional<double> positiveThenNegative; // after "positive, negative"
+    NoProbability bothPositiveWhy = NoProbability::No, positiveThenNegativeWhy = NoProbability::No;
     std::optional<Interval> bothPositiveInterval, positiveThenNegativeInterval;
-    TwoTestFrequencies frequencies;
+    TwoTestFrequencies frequencies;  // when there is a bothPositive
     CombinedRule bothPositiveRule;   // positive only when both are
     CombinedRule eitherPositiveRule; // positive when either is
 };

@@ -9,6 +9,7 @@
 #include "detailspages.h"
 #include "entryfilter.h"
 #include "figuretext.h"
+#include "keyfilter.h"
 #include "menubar.h"
 #include "number.h"
 #include "placement.h"
@@ -47,7 +48,12 @@ namespace {
 // manager drew around it.
 const QString kGeometryKey = u"Details/geometry"_s;
 const QString kFrameKey = u"Details/frame"_s;
+// The "what if" prevalence the person chose, and the second test's six texts,
+// kept with "." as the decimal point.
 const QString kWhatIfKey = u"Details/whatIf"_s;
+const QString kSecondTestKey = u"Details/secondTest"_s;
+// What the "what if" section shows until the person chooses a prevalence.
+const QString kExampleWhatIf = u"10"_s;
 // The least height worth opening the window at, beside the calculator.
 constexpr int kLeastHeight = 300;
 
@@ -55,6 +61,29 @@ QSettings Settings() { return QSettings(u"Quorvane"_s, u"Quorvane"_s); }
 
 // The prevalence a person typed, as a fraction; NaN when it is no number.
 double TypedFraction(const QString &text) { return calc::PercentVal(text.toStdString()) / 100; }
+
+// A percentage as kept in the settings: "0.3", whatever the locale.
+QString Kept(QString percent) { return percent.replace(u',', u'.'); }
+
+// A kept text that the keys could not have typed is dropped.
+bool IsTypedPercent(const QString &text) { return calc::IsTypedPercent(text.toStdString()); }
+
+// The second test's texts as kept, or nothing when one of them fails the
+// rules of its field: four counts, then two percentages.
+QStringList KeptSecondTest(const QStringList &kept)
+{
+    if (kept.size() != 6)
+        return {};
+    QStringList texts;
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        const QString &text = kept[i];
+        const bool typed = text.isEmpty() || (i < 4 ? calc::IsTypedCount(text.toStdString()) : IsTypedPercent(text));
+        if (!typed)
+            return {};
+        texts.append(i < 4 ? text : WithDecimalSeparator(text));
+    }
+    return texts;
+}
 
 bool IsPrevalence(double fraction) { return fraction > 0 && fraction < 1; }
 
@@ -102,21 +131,34 @@ DetailsWindow::DetailsWindow(QWidget *parent) : QMainWindow(parent), ui(std::mak
     connect(ui->prevalenceSlider, &QSlider::valueChanged, this, [this] {
         // The value a person reads in the field is the one used.
         ui->prevalenceFld->setText(FigureText::plain(calc::TypedPrevalence(ui->prevalenceSlider->prevalence())));
+        m_whatIfChosen = true;
         SetWhatIf(ui->prevalenceFld->text());
     });
     connect(ui->prevalenceFld, &QLineEdit::textEdited, this, [this](const QString &text) {
         if (const double prevalence = TypedFraction(text); IsPrevalence(prevalence))
             ui->prevalenceSlider->showPrevalence(prevalence);
+        // An emptied field goes back to the first test's own group.
+        m_whatIfChosen = !text.trimmed().isEmpty();
         SetWhatIf(text);
     });
     connect(ui->measuresTable, &QTableWidget::currentCellChanged, this, [this](int row) { ShowDefinition(row); });
     connect(LastCalculation(), &CalculationRecord::changed, this, &DetailsWindow::Refresh);
+    // Whatever takes the focus, by Tab, a mnemonic or a screen reader, is
+    // scrolled into view, so that the next keys go where the person sees.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && ui->content->isAncestorOf(now))
+            ui->contentPage->ensureWidgetVisible(now);
+    });
 
-    const QString whatIf = Settings().value(kWhatIfKey, u"10"_s).toString();
+    const QSettings settings = Settings();
+    const QString kept = settings.value(kWhatIfKey).toString();
+    m_whatIfChosen = IsTypedPercent(kept);
+    const QString whatIf = m_whatIfChosen ? WithDecimalSeparator(kept) : kExampleWhatIf;
     ui->prevalenceFld->setText(whatIf);
     if (const double prevalence = TypedFraction(whatIf); IsPrevalence(prevalence))
         ui->prevalenceSlider->showPrevalence(prevalence);
     m_whatIfText = whatIf;
+    ui->secondTest->setTexts(KeptSecondTest(settings.value(kSecondTestKey).toStringList()));
     Refresh();
 }
 
@@ -126,7 +168,17 @@ DetailsWindow::~DetailsWindow()
     settings.setValue(kGeometryKey, geometry());
     const QMargins frame = FrameOf(this);
     settings.setValue(kFrameKey, QRect(frame.left(), frame.top(), frame.right(), frame.bottom()));
-    settings.setValue(kWhatIfKey, m_whatIfText);
+    if (m_whatIfChosen)
+        settings.setValue(kWhatIfKey, Kept(m_whatIfText));
+    else
+        settings.remove(kWhatIfKey);
+    QStringList secondTest = ui->secondTest->texts();
+    for (QString &text : secondTest)
+        text = Kept(text);
+    if (secondTest.join(QString()).isEmpty())
+        settings.remove(kSecondTestKey);
+    else
+        settings.setValue(kSecondTestKey, secondTest);
 }
 
 void DetailsWindow::AddMenuHandlers()
@@ -373,19 +425,21 @@ void DetailsWindow::UpdateSecondTest()
     const std::optional<calc::Measures> &measures = LastCalculation()->measures();
     if (!measures)
         return;
-    ui->secondTest->setFirstTest(*measures, Report::SecondTestGroup(*measures, m_whatIfText));
-    ui->methodsText->setText(Wording::methods(*measures, ui->secondTest->given()));
+    ui->secondTest->setFirstTest(*measures, Report::SecondTestGroup(*measures, chosenWhatIf()));
+    ui->methodsText->setText(Wording::methods(*measures, ui->secondTest->test()));
     ArrangeRows(width()); // the section's pictures, shown or hidden, change what fits side by side
 }
 
 double DetailsWindow::whatIfPrevalence() const { return TypedFraction(m_whatIfText); }
+
+QString DetailsWindow::chosenWhatIf() const { return m_whatIfChosen ? m_whatIfText : QString(); }
 
 std::optional<Report> DetailsWindow::MakeReport() const
 {
     const std::optional<calc::Measures> &measures = LastCalculation()->measures();
     if (!measures)
         return std::nullopt;
-    return Report(*measures, LastCalculation()->entryTexts(), m_whatIfText, ui->secondTest->texts(),
+    return Report(*measures, LastCalculation()->entryTexts(), chosenWhatIf(), ui->secondTest->texts(),
                   QDateTime::currentDateTime());
 }
 
@@ -430,7 +484,7 @@ bool DetailsWindow::saveExport(const QString &fileName)
     } else if (saved) {
         QPdfWriter writer(&file);
         writer.setTitle(Report::title());
-        writer.setCreator(QCoreApplication::applicationName());
+        writer.setCreator(QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion());
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
         QPainter painter;
@@ -442,11 +496,29 @@ bool DetailsWindow::saveExport(const QString &fileName)
     }
     saved = saved && file.commit();
     if (!saved) {
-        QMessageBox::warning(
-            this, tr("Export"),
-            tr("Quorvane could not save “%1”.\n%2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        QMessageBox::warning(this, tr("Export"),
+                             tr("Quorvane could not save “%1”.\n%2")
+                                 .arg(QDir::toNativeSeparators(fileName), WhyNotSaved(fileName, file.errorString())));
     }
     return saved;
+}
+
+// The reason, as a sentence: what the system says of the folder and the file,
+// or else the error the file reported.
+QString DetailsWindow::WhyNotSaved(const QString &fileName, const QString &error)
+{
+    const QFileInfo file(fileName);
+    const QFileInfo folder(file.absolutePath());
+    const QString folderName = QDir::toNativeSeparators(folder.absoluteFilePath());
+    if (!folder.exists())
+        return tr("The folder “%1” does not exist.").arg(folderName);
+    if (!folder.isDir())
+        return tr("“%1” is not a folder.").arg(folderName);
+    if (!folder.isWritable())
+        return tr("You are not allowed to write in the folder “%1”.").arg(folderName);
+    if (file.exists() && !file.isWritable())
+        return tr("You are not allowed to replace “%1”.").arg(QDir::toNativeSeparators(fileName));
+    return error.endsWith(u'.') ? error : error + u'.';
 }
 
 void DetailsWindow::Event_EnableMenuItems()

@@ -12,8 +12,9 @@
 //   second test's fields, the "what if" --> UpdateSecondTest --> its sentences, rules, tree and nomogram
 //   resize --> ArrangeRows: each row's two blocks side by side, or one above the other
 //
-// It opens beside the calculator (placement.h); its place, its size and the
-// "what if" prevalence are kept for the next time, also across runs.
+// It opens beside the calculator (placement.h); its place, its size, the
+// "what if" prevalence the person chose and the second test are kept for the
+// next time, also across runs.
 
 #include "detailspages.h"
 #include "menuclient.h"
@@ -56,6 +57,10 @@ public:
 
     // The "what if" prevalence, a fraction; NaN when the field holds none.
     [[nodiscard]] double whatIfPrevalence() const;
+    // The "what if" prevalence in per cent as typed, when the person chose
+    // one (typed it or moved the slider); empty while the field shows only
+    // the starting example or nothing.
+    [[nodiscard]] QString chosenWhatIf() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -76,6 +81,7 @@ private:
     [[nodiscard]] QList<QBoxLayout *> Rows() const;
     [[nodiscard]] int OneColumnWidth();
     [[nodiscard]] std::optional<Report> MakeReport() const;
+    [[nodiscard]] static QString WhyNotSaved(const QString &fileName, const QString &error);
 
     bool ControlMenuItem_Action();
     bool DescriptionMenuItem_Action();
@@ -87,6 +93,7 @@ private:
 
     std::unique_ptr<Ui::DetailsWindow> ui;
     QString m_whatIfText; // the prevalence in per cent, as typed
+    bool m_whatIfChosen = false;
     bool m_placed = false;
     bool m_framed = false;
 };

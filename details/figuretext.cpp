@@ -4,15 +4,38 @@
 
 #include <QLocale>
 
+#include <cstdlib>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// "<0.000000001" and ">99.999999999": the sign, then the number.
+// "10⁻⁹": a power of ten with its exponent in superscript digits.
+QString PowerOfTen(int exponent)
+{
+    static constexpr char16_t kSuperscripts[] = u"⁰¹²³⁴⁵⁶⁷⁸⁹";
+    QString power = u"10"_s;
+    if (exponent < 0)
+        power += u'⁻';
+    for (const QChar digit : QString::number(std::abs(exponent)))
+        power += QChar(kSuperscripts[digit.digitValue()]);
+    return power;
+}
+
+// "<0.000000001" and ">99.999999999": the sign, then the number. "1.41e-9"
+// is written "1.41 × 10⁻⁹" for a person and "1.41e-09" for a spreadsheet.
 QString Localize(const std::string &digits, bool grouping)
 {
     const QLocale locale;
     QString text = QString::fromStdString(digits);
+    if (const qsizetype e = text.indexOf(u'e'); e >= 0) {
+        const int exponent = text.mid(e + 1).toInt();
+        const QString mantissa = text.left(e).replace(u'.', locale.decimalPoint());
+        if (grouping)
+            //: A number in scientific notation: %1 is "1.41", %2 a power of ten, "10⁻⁹".
+            return FigureText::tr("%1 × %2").arg(mantissa, PowerOfTen(exponent));
+        return mantissa + u'e' + (exponent < 0 ? u'-' : u'+') + u"%1"_s.arg(std::abs(exponent), 2, 10, QChar(u'0'));
+    }
     QString sign;
     if (text.startsWith(u'<') || text.startsWith(u'>') || text.startsWith(u'-')) {
         sign = text.front() == u'-' ? locale.negativeSign() : QString(text.front());

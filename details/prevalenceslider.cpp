@@ -7,6 +7,7 @@
 
 #include <QAccessibleWidget>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -63,6 +64,7 @@ PrevalenceSlider::PrevalenceSlider(QWidget *parent) : QSlider(Qt::Horizontal, pa
 {
     setRange(0, kPositions);
     setPageStep(50);
+    setFocusPolicy(Qt::StrongFocus); // not by the wheel
 }
 
 double PrevalenceSlider::prevalence() const { return Scale().invert(value()); }
@@ -71,6 +73,14 @@ void PrevalenceSlider::showPrevalence(double prevalence)
 {
     const QSignalBlocker blocker(this);
     setValue(int(std::lround(Scale().map(prevalence))));
+}
+
+void PrevalenceSlider::wheelEvent(QWheelEvent *event)
+{
+    if (hasFocus())
+        QSlider::wheelEvent(event);
+    else
+        event->ignore();
 }
 
 void InstallPrevalenceSliderAccessibility() { QAccessible::installFactory(PrevalenceSliderAccessibleFactory); }

@@ -4,7 +4,8 @@
 
 // The "what if" slider: its positions run over prevalences from 0.1 % to
 // 99.9 % on a log scale. A screen reader gets the prevalence in per cent as
-// its value, not the position.
+// its value, not the position. The wheel moves it only while it has the
+// keyboard focus: otherwise the wheel scrolls the page it lies on.
 class PrevalenceSlider : public QSlider {
     Q_OBJECT
 
@@ -16,6 +17,9 @@ public:
     [[nodiscard]] double prevalence() const; // a fraction
     // Moves to the position nearest prevalence, without emitting valueChanged.
     void showPrevalence(double prevalence);
+
+protected:
+    void wheelEvent(QWheelEvent *event) override;
 };
 
 // Makes the Details window's sliders speak in per cent to screen readers.

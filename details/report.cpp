@@ -76,9 +76,23 @@ calc::SecondTestReading Report::ReadSecondTest(const QStringList &texts)
 Report::Group Report::SecondTestGroup(const calc::Measures &measures, const QString &whatIfText)
 {
     const double typed = calc::PercentVal(whatIfText.toStdString()) / 100;
-    if (typed > 0 && typed < 1)
-        return {typed, Wording::typedPercent(whatIfText)};
-    return {measures.prevalence, FigureText::fraction(measures.prevalence)};
+    if (typed > 0 && typed < 1) {
+        const QString percent = Wording::typedPercent(whatIfText);
+        return {typed, percent, Wording::group(Wording::GroupKind::Chosen, percent)};
+    }
+    const QString percent = FigureText::fraction(measures.prevalence);
+    return {measures.prevalence, percent,
+            Wording::group(measures.method == calc::Method::Counts ? Wording::GroupKind::Study
+                                                                   : Wording::GroupKind::Entered,
+                           percent)};
+}
+
+QString Report::secondTestSentence() const
+{
+    const std::optional<calc::TwoTests> tests = twoTests();
+    return tests
+               ? Wording::twoTestsSentence(*tests, *m_secondTest.test, SecondTestGroup(m_measures, m_whatIfText).phrase)
+               : QString();
 }
 
 std::optional<calc::TwoTests> Report::twoTests() const
@@ -217,17 +231,20 @@ QString Report::text() const
 
     QString second;
     if (const std::optional<calc::TwoTests> tests = twoTests()) {
-        second = TabSeparated(secondTestRows(true)) + u'\n' +
-                 Wording::twoTestsSentence(*tests, SecondTestGroup(m_measures, m_whatIfText).percentText) + u'\n' +
-                 Wording::twoTestsFrequencySentence(tests->frequencies) + u'\n' + Wording::twoTestsPlainWords(*tests) +
-                 u'\n' + TabSeparated(ruleRows(*tests, true)) + u'\n' + Wording::twoTestsAssumption();
+        QStringList paragraphs = {TabSeparated(secondTestRows(true)), secondTestSentence()};
+        if (tests->bothPositive)
+            paragraphs << Wording::twoTestsFrequencySentence(tests->frequencies);
+        if (const QString words = Wording::twoTestsPlainWords(*tests); !words.isEmpty())
+            paragraphs << words;
+        paragraphs << TabSeparated(ruleRows(*tests, true)) << Wording::twoTestsAssumption();
+        second = paragraphs.join(u'\n');
     }
 
     return title() + u'\n' + dateLine() + u'\n' + section(Section::Inputs, inputs) +
            section(Section::NaturalFrequencies, Wording::frequencySentence(m_measures.frequencies)) +
            section(Section::PlainWords, Wording::plainWords(m_measures)) + section(Section::Measures, measures) +
            section(Section::AnotherGroup, whatIfSentence()) + section(Section::SecondTest, second) +
-           section(Section::Methods, Wording::methods(m_measures, m_secondTest.test.has_value()));
+           section(Section::Methods, Wording::methods(m_measures, m_secondTest.test));
 }
 
 // The inputs as a table, then the "what if" prevalence below it.
@@ -274,14 +291,15 @@ QString Report::secondTestHtml() const
     if (!tests)
         return {};
     const bool counts = m_secondTest.test->method == calc::Method::Counts;
-    return Heading(Section::SecondTest) + Html(secondTestRows(false), counts) +
-           Paragraph(Wording::twoTestsSentence(*tests, SecondTestGroup(m_measures, m_whatIfText).percentText)) +
-           Paragraph(Wording::twoTestsFrequencySentence(tests->frequencies)) +
-           Paragraph(Wording::twoTestsPlainWords(*tests)) + Html(ruleRows(*tests, false), true) +
-           Paragraph(Wording::twoTestsAssumption());
+    QString html = Heading(Section::SecondTest) + Html(secondTestRows(false), counts) + Paragraph(secondTestSentence());
+    if (tests->bothPositive)
+        html += Paragraph(Wording::twoTestsFrequencySentence(tests->frequencies));
+    if (const QString words = Wording::twoTestsPlainWords(*tests); !words.isEmpty())
+        html += Paragraph(words);
+    return html + Html(ruleRows(*tests, false), true) + Paragraph(Wording::twoTestsAssumption());
 }
 
 QString Report::methodsHtml() const
 {
-    return Heading(Section::Methods) + Paragraph(Wording::methods(m_measures, m_secondTest.test.has_value()));
+    return Heading(Section::Methods) + Paragraph(Wording::methods(m_measures, m_secondTest.test));
 }

@@ -24,18 +24,21 @@ class Report {
 
 public:
     // entryTexts are the seven texts Calculate read, whatIfText the "what if"
-    // prevalence in per cent as typed, secondTestTexts the second test's
+    // prevalence in per cent as typed (empty when the person chose none),
+    // secondTestTexts the second test's
     // four counts, sensitivity and false-positive rate.
     Report(calc::Measures measures, QStringList entryTexts, QString whatIfText, QStringList secondTestTexts,
            QDateTime created);
 
     [[nodiscard]] static QString title();
 
-    // The group a second test is worked out for: the "what if" prevalence,
-    // or the first test's own when none is chosen; its fraction and its text.
+    // The group a second test is worked out for: the "what if" prevalence
+    // the person chose, or the first test's own when none is chosen; its
+    // fraction, its text in per cent and the phrase that names the group.
     struct Group {
         double prevalence;
         QString percentText;
+        QString phrase;
     };
     [[nodiscard]] static Group SecondTestGroup(const calc::Measures &measures, const QString &whatIfText);
     // The second test that its six texts give: four counts, the sensitivity
@@ -70,6 +73,7 @@ private:
     [[nodiscard]] QList<Row> inputRows(bool forSpreadsheet) const;
     [[nodiscard]] std::optional<Row> whatIfRow(bool forSpreadsheet) const;
     [[nodiscard]] QString whatIfSentence() const;
+    [[nodiscard]] QString secondTestSentence() const;
     [[nodiscard]] QList<Row> secondTestRows(bool forSpreadsheet) const;
     [[nodiscard]] QList<Row> ruleRows(const calc::TwoTests &tests, bool forSpreadsheet) const;
 

@@ -7,6 +7,7 @@
 #include "wording.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 SecondTestSection::SecondTestSection(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::SecondTestSection>())
 {
@@ -31,9 +32,20 @@ SecondTestSection::SecondTestSection(QWidget *parent) : QWidget(parent), ui(std:
                  {ui->secondSensitivityFld, percentKeys(ui->secondSensitivityFld)},
                  {ui->secondFalsePositiveFld, percentKeys(ui->secondFalsePositiveFld)}};
     for (auto field = m_keyDown.keyBegin(); field != m_keyDown.keyEnd(); ++field) {
-        (*field)->installEventFilter(this);
-        connect(static_cast<QLineEdit *>(*field), &QLineEdit::textEdited, this, &SecondTestSection::edited);
+        auto *lineEdit = static_cast<QLineEdit *>(*field);
+        lineEdit->installEventFilter(this);
+        connect(lineEdit, &QLineEdit::textEdited, this, [this] {
+            EmptyPercentagesWhenCountsWin();
+            emit edited();
+        });
+        connect(lineEdit, &QLineEdit::editingFinished, this, [this] {
+            const QStringList before = texts();
+            EmptyPercentagesWhenCountsWin();
+            if (texts() != before)
+                emit edited();
+        });
     }
+    connect(ui->clearSecondTestBtn, &QPushButton::clicked, this, &SecondTestSection::Clear);
 }
 
 SecondTestSection::~SecondTestSection() = default;
@@ -53,9 +65,42 @@ QStringList SecondTestSection::texts() const
             ui->secondTnFld->text(), ui->secondSensitivityFld->text(), ui->secondFalsePositiveFld->text()};
 }
 
+void SecondTestSection::setTexts(const QStringList &texts)
+{
+    const QList<QLineEdit *> fields = {ui->secondTpFld, ui->secondFpFld,          ui->secondFnFld,
+                                       ui->secondTnFld, ui->secondSensitivityFld, ui->secondFalsePositiveFld};
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        fields[i]->setText(texts.value(i));
+    EmptyPercentagesWhenCountsWin();
+}
+
 calc::SecondTestReading SecondTestSection::reading() const { return Report::ReadSecondTest(texts()); }
 
-bool SecondTestSection::given() const { return reading().test.has_value(); }
+std::optional<calc::SecondTest> SecondTestSection::test() const { return reading().test; }
+
+// The calculator empties the percentages when the counts are complete; here
+// that waits until the person has left the percentage field they type in.
+void SecondTestSection::EmptyPercentagesWhenCountsWin()
+{
+    const calc::SecondTestReading read = reading();
+    const bool countsComplete =
+        read.test ? read.test->method == calc::Method::Counts : read.input == calc::SecondTestInput::EmptyColumn;
+    if (!countsComplete)
+        return;
+    for (QLineEdit *field : {ui->secondSensitivityFld, ui->secondFalsePositiveFld}) {
+        if (!field->hasFocus())
+            field->clear();
+    }
+}
+
+void SecondTestSection::Clear()
+{
+    for (QLineEdit *field : {ui->secondTpFld, ui->secondFpFld, ui->secondFnFld, ui->secondTnFld,
+                             ui->secondSensitivityFld, ui->secondFalsePositiveFld})
+        field->clear();
+    ui->secondTpFld->setFocus();
+    emit edited();
+}
 
 const Chart *SecondTestSection::tree() const { return ui->secondTestTree; }
 
@@ -75,15 +120,23 @@ void SecondTestSection::setFirstTest(const calc::Measures &first, const Report::
         return;
     }
     const calc::TwoTests tests = calc::CombineTests(first, *read.test, group.prevalence);
-    ui->secondTestText->setText(Wording::twoTestsSentence(tests, group.percentText));
-    ui->secondTestFrequencies->setText(Wording::twoTestsFrequencySentence(tests.frequencies));
+    ui->secondTestText->setText(Wording::twoTestsSentence(tests, *read.test, group.phrase));
+    // Without a probability after two positives there is no tree to tell it.
+    const bool tree = tests.bothPositive.has_value();
+    ui->secondTestFrequencies->setVisible(tree);
+    ui->secondTestTree->setVisible(tree);
+    ui->secondTestFrequencies->setText(tree ? Wording::twoTestsFrequencySentence(tests.frequencies) : QString());
     ui->secondTestPlainWords->setText(Wording::twoTestsPlainWords(tests));
+    ui->secondTestPlainWords->setVisible(!ui->secondTestPlainWords->text().isEmpty());
     const auto percent = [](double fraction) { return new QTableWidgetItem(FigureText::percentage(fraction)); };
     ui->rulesTable->setItem(0, 0, percent(tests.bothPositiveRule.sensitivity));
     ui->rulesTable->setItem(0, 1, percent(tests.bothPositiveRule.specificity));
     ui->rulesTable->setItem(1, 0, percent(tests.eitherPositiveRule.sensitivity));
     ui->rulesTable->setItem(1, 1, percent(tests.eitherPositiveRule.specificity));
     ui->rulesTable->updateGeometry(); // as large as its texts, which have just changed
-    ui->secondTestTree->setFrequencies(tests.frequencies);
+    if (tree)
+        ui->secondTestTree->setFrequencies(tests.frequencies);
+    else
+        ui->secondTestTree->clear();
     ui->chainedNomogram->setTests(first, *read.test, tests, group.percentText);
 }

@@ -6,6 +6,8 @@
 //   fields edited --> edited() --> the window calls setFirstTest
 //   setFirstTest --> calc::ReadSecondTest, calc::CombineTests --> sentences,
 //                    the rules' table, a grown tree and a chained nomogram
+// As in the calculator, complete counts win over the percentages, which are
+// emptied once the person is not typing in them.
 
 #include "measures.h"
 #include "report.h"
@@ -15,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Chart;
 
@@ -34,8 +37,10 @@ public:
 
     // The four counts, the sensitivity and the false-positive rate, as typed.
     [[nodiscard]] QStringList texts() const;
-    // Whether the fields give a second test.
-    [[nodiscard]] bool given() const;
+    // Fills the fields, in the order texts() gives them.
+    void setTexts(const QStringList &texts);
+    // The second test the fields give, if any.
+    [[nodiscard]] std::optional<calc::SecondTest> test() const;
 
     // Its pictures, for the report.
     [[nodiscard]] const Chart *tree() const;
@@ -50,6 +55,8 @@ protected:
 
 private:
     [[nodiscard]] calc::SecondTestReading reading() const;
+    void EmptyPercentagesWhenCountsWin();
+    void Clear();
 
     std::unique_ptr<Ui::SecondTestSection> ui;
     QHash<QObject *, std::function<bool(const QString &key)>> m_keyDown;

@@ -274,16 +274,94 @@ QString Wording::whatIfSummary(const calc::Measures &measures, double prevalence
         .arg(ppv, FigureText::percentage(*values.npv));
 }
 
-QString Wording::twoTestsSentence(const calc::TwoTests &tests, const QString &prevalenceText)
+QString Wording::group(GroupKind kind, const QString &percentText)
 {
-    const auto percent = [](const std::optional<double> &value, const std::optional<calc::Interval> &interval) {
-        return value ? WithLogitInterval(*value, interval) : notDefined();
-    };
-    //: %1 is the prevalence, "0.3 %"; %2 and %3 are percentages, perhaps with their intervals.
-    return tr("In a group where %1 have the disorder, of the people who test positive on the first test and positive "
-              "on the second, %2 have the disorder; of those who test positive, then negative, %3 have it.")
-        .arg(FigureText::withPercentSign(prevalenceText), percent(tests.bothPositive, tests.bothPositiveInterval),
-             percent(tests.positiveThenNegative, tests.positiveThenNegativeInterval));
+    const QString prevalence = FigureText::withPercentSign(percentText);
+    switch (kind) {
+    case GroupKind::Study:
+        //: Follows "In" in the second test's sentence; %1 is a percentage, "0.300 %".
+        return tr("this study's group, where %1 have the disorder").arg(prevalence);
+    case GroupKind::Entered:
+        //: Follows "In" in the second test's sentence; %1 is a percentage, "0.3 %".
+        return tr("the group entered in the calculator, where %1 have the disorder").arg(prevalence);
+    case GroupKind::Chosen:
+        //: Follows "In" in the second test's sentence; %1 is a percentage, "10 %".
+        return tr("a group where %1 have the disorder").arg(prevalence);
+    }
+    Q_UNREACHABLE();
+}
+
+// Why there is no probability after "positive, positive" (the second test's
+// positive likelihood ratio) or after "positive, negative" (its negative one).
+QString Wording::NoProbabilityAfter(bool positive, calc::NoProbability why)
+{
+    using calc::NoProbability;
+    QString reason;
+    switch (why) {
+    case NoProbability::No:
+        return {};
+    case NoProbability::RatioInfinite:
+        reason = positive ? tr("No probability can be given after two positive results: a false-positive rate of "
+                               "0 % makes the second test's positive likelihood ratio infinite, a certainty that no "
+                               "study can show.")
+                          : tr("No probability can be given after a positive, then a negative result: a "
+                               "false-positive rate of 100 % makes the second test's negative likelihood ratio "
+                               "infinite, a certainty that no study can show.");
+        break;
+    case NoProbability::RatioZero:
+        reason = positive ? tr("No probability can be given after two positive results: a sensitivity of 0 % makes "
+                               "the second test's positive likelihood ratio 0, a certainty that no study can show.")
+                          : tr("No probability can be given after a positive, then a negative result: a sensitivity "
+                               "of 100 % makes the second test's negative likelihood ratio 0, a certainty that no "
+                               "study can show.");
+        break;
+    case NoProbability::RatioUndefined:
+        reason = positive ? tr("No probability can be given after two positive results: with a sensitivity and a "
+                               "false-positive rate of 0 %, the second test's positive likelihood ratio is not "
+                               "defined.")
+                          : tr("No probability can be given after a positive, then a negative result: with a "
+                               "sensitivity and a false-positive rate of 100 %, the second test's negative "
+                               "likelihood ratio is not defined.");
+        break;
+    }
+    return reason + u' ' +
+           tr("Enter the counts of the second test's study instead: with them, a count of 0 is allowed for.");
+}
+
+QString Wording::twoTestsSentence(const calc::TwoTests &tests, const calc::SecondTest &second, const QString &group)
+{
+    QString text;
+    const QString both =
+        tests.bothPositive ? WithLogitInterval(*tests.bothPositive, tests.bothPositiveInterval) : QString();
+    const QString then = tests.positiveThenNegative
+                             ? WithLogitInterval(*tests.positiveThenNegative, tests.positiveThenNegativeInterval)
+                             : QString();
+    if (tests.bothPositive && tests.positiveThenNegative) {
+        //: %1 is a group, "this study's group, where 0.300 % have the disorder"; %2 and %3 are percentages,
+        //: perhaps with their intervals.
+        text = tr("In %1, of the people who test positive on the first test and positive on the second, %2 have the "
+                  "disorder; of those who test positive, then negative, %3 have it.")
+                   .arg(group, both, then);
+    } else if (tests.bothPositive) {
+        //: %1 is a group, "a group where 10 % have the disorder"; %2 a percentage, perhaps with its interval.
+        text = tr("In %1, of the people who test positive on the first test and positive on the second, %2 have the "
+                  "disorder.")
+                   .arg(group, both);
+    } else if (tests.positiveThenNegative) {
+        //: %1 is a group, "a group where 10 % have the disorder"; %2 a percentage, perhaps with its interval.
+        text = tr("In %1, of the people who test positive on the first test, then negative on the second, %2 have "
+                  "the disorder.")
+                   .arg(group, then);
+    }
+    for (const QString &why :
+         {NoProbabilityAfter(true, tests.bothPositiveWhy), NoProbabilityAfter(false, tests.positiveThenNegativeWhy)}) {
+        if (!why.isEmpty())
+            text += (text.isEmpty() ? QString() : u" "_s) + why;
+    }
+    if (second.corrected)
+        text += u' ' + tr("One of the second test's counts is 0, so 0.5 was added to each of its four counts "
+                          "(the Haldane–Anscombe correction) to keep its likelihood ratios finite.");
+    return text;
 }
 
 QString Wording::twoTestsFrequencySentence(const calc::TwoTestFrequencies &f)
@@ -330,7 +408,9 @@ QString Wording::secondTestProblem(calc::SecondTestInput input)
     case calc::SecondTestInput::Incomplete:
         return tr("Enter the second test's four counts, or its sensitivity and false-positive rate.");
     case calc::SecondTestInput::OutOfRange:
-        return tr("Percentages must be greater than 0 and at most 100.");
+        return tr("The second test's percentages must be between 0 and 100.");
+    case calc::SecondTestInput::EmptyColumn:
+        return tr("The second test's counts need people with the disorder and people without it.");
     }
     Q_UNREACHABLE();
 }
@@ -339,15 +419,20 @@ QString Wording::bothPositiveRule() { return tr("Positive only when both tests a
 
 QString Wording::eitherPositiveRule() { return tr("Positive when either test is"); }
 
-QString Wording::methods(const calc::Measures &measures, bool secondTest)
+QString Wording::methods(const calc::Measures &measures, const std::optional<calc::SecondTest> &second)
 {
-    const QString second =
-        secondTest ? u' ' + tr("A second test is combined with the first by adding the logarithms of their likelihood "
-                               "ratios to the logarithm of the prior odds, with the sum of their variances (two "
-                               "independent studies); this assumes that the tests err independently of each other "
-                               "(conditional independence; Vacek, Biometrics 1985;41:959-968).")
-                   : QString();
-    return OneTestMethods(measures) + second;
+    QString text = OneTestMethods(measures);
+    if (!second)
+        return text;
+    text += u' ' + tr("A second test is combined with the first by adding the logarithms of their likelihood "
+                      "ratios to the logarithm of the prior odds, with the sum of their variances (two "
+                      "independent studies); this assumes that the tests err independently of each other "
+                      "(conditional independence; Vacek, Biometrics 1985;41:959-968).");
+    if (second->corrected)
+        text += u' ' + tr("As one of the second test's counts is 0, 0.5 is added to each of its four counts before "
+                          "its likelihood ratios, their intervals and its rates are computed (the Haldane–Anscombe "
+                          "correction; Haldane, Annals of Human Genetics 1956;20:309-311).");
+    return text;
 }
 
 QString Wording::OneTestMethods(const calc::Measures &measures)

@@ -58,11 +58,18 @@ public:
     // to say when they change.
     [[nodiscard]] static QString whatIfSummary(const calc::Measures &measures, double prevalence);
 
-    // A second test after a positive first one, in a group where
-    // prevalenceText per cent have the disorder: the probabilities after both
-    // results, with their intervals when there are any; in natural
-    // frequencies; in plain words.
-    [[nodiscard]] static QString twoTestsSentence(const calc::TwoTests &tests, const QString &prevalenceText);
+    // The group a second test is worked out for, by where its prevalence
+    // comes from, as a phrase to follow "In": "this study's group, where
+    // 0.300 % have the disorder", "a group where 10 % have the disorder".
+    enum class GroupKind { Study, Entered, Chosen };
+    [[nodiscard]] static QString group(GroupKind kind, const QString &percentText);
+
+    // A second test after a positive first one, in that group: the
+    // probabilities after both results, with their intervals when there are
+    // any, or why one cannot be given; and the correction of a zero count.
+    // In natural frequencies; in plain words.
+    [[nodiscard]] static QString twoTestsSentence(const calc::TwoTests &tests, const calc::SecondTest &second,
+                                                  const QString &group);
     [[nodiscard]] static QString twoTestsFrequencySentence(const calc::TwoTestFrequencies &frequencies);
     [[nodiscard]] static QString twoTestsPlainWords(const calc::TwoTests &tests);
     // What the two-test figures assume, and what follows when it does not hold.
@@ -75,13 +82,15 @@ public:
 
     // How the figures were obtained, naming each interval method with its
     // reference, as one paragraph; with the second test's method when there is one.
-    [[nodiscard]] static QString methods(const calc::Measures &measures, bool secondTest = false);
+    [[nodiscard]] static QString methods(const calc::Measures &measures,
+                                         const std::optional<calc::SecondTest> &second = std::nullopt);
 
     // A prevalence as a person typed it, in per cent, written back in the
     // reader's locale: "0,0001" for "0.0001" in German; empty for no number.
     [[nodiscard]] static QString typedPercent(const QString &typed);
 
 private:
+    [[nodiscard]] static QString NoProbabilityAfter(bool positive, calc::NoProbability why);
     [[nodiscard]] static QString OneTestMethods(const calc::Measures &measures);
     // "7.10 %", with " (95 % logit interval 5.91–8.58)" when there is one.
     [[nodiscard]] static QString WithLogitInterval(double fraction, const std::optional<calc::Interval> &interval);

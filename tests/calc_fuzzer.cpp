@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -39,7 +40,9 @@ bool Truthful(const std::string &figure, double value, bool percentage)
         return false;
     if (figure.front() == '<' || figure.front() == '>')
         return true;
-    const double read = calc::Val(figure);
+    // Ratios far from 1 are written in scientific notation, "1.41e-9".
+    const double read =
+        figure.find('e') == std::string::npos ? calc::Val(figure) : std::strtod(figure.c_str(), nullptr);
     return std::isfinite(read) && (read != 0 || value == 0) && (!percentage || read != 100 || value == 100);
 }
 

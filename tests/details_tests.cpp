@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
@@ -27,6 +28,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QWheelEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -71,6 +73,16 @@ private slots:
     void keyboardStartsAtTheFirstSentenceAndReadsDefinitions();
     void keepsWhatIfAndPlaceWhenReopened();
     void secondTestAfterAPositiveFirst();
+    void secondTestAtTheStudysPrevalenceUntilAGroupIsChosen();
+    void tabOrderFollowsTheScreen();
+    void wheelScrollsThePageUnlessTheSliderHasTheFocus();
+    void secondTestKeptAndCleared();
+    void secondTestWithZeroCountsOrCertainRates_data();
+    void secondTestWithZeroCountsOrCertainRates();
+    void completeCountsEmptyThePercentages();
+    void decimalSeparatorOfTheLocale();
+    void keptTextsThatNoKeyCouldTypeAreDropped_data();
+    void keptTextsThatNoKeyCouldTypeAreDropped();
 
 private:
     void enterCounts(const QString &tp, const QString &fp, const QString &fn, const QString &tn);
@@ -85,11 +97,28 @@ private:
         return pages->currentWidget()->objectName() == u"contentPage";
     }
     QString cell(DetailsWindow *details, const QString &measure, int column);
+    // The second test's fields, by object name.
+    static QLineEdit *field(DetailsWindow *details, const char *name)
+    {
+        return details->findChild<QLineEdit *>(QString::fromLatin1(name));
+    }
+    static QString text(DetailsWindow *details, const char *name)
+    {
+        return details->findChild<QLabel *>(QString::fromLatin1(name))->text();
+    }
+    // Types into a field as a person does: focus, select all, type.
+    static void type(QLineEdit *field, const QString &keys)
+    {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, keys);
+    }
 };
 
 void DetailsTest::cleanup()
 {
     LastCalculation()->clear();
+    QLocale::setDefault(QLocale::system());
     CalculatorTest::cleanup();
 }
 
@@ -522,9 +551,7 @@ void DetailsTest::secondTestAfterAPositiveFirst()
     calculateColorectalTable();
     DetailsWindow *details = openDetails();
     QVERIFY(details);
-    const auto field = [details](const char *name) {
-        return details->findChild<QLineEdit *>(QString::fromLatin1(name));
-    };
+    const auto field = [details](const char *name) { return DetailsTest::field(details, name); };
     const auto text = [details](const char *name) { return details->findChild<QLabel *>(QString::fromLatin1(name)); };
     const auto description = [details](const char *name) {
         return QAccessible::queryAccessibleInterface(details->findChild<QWidget *>(QString::fromLatin1(name)))
@@ -534,9 +561,6 @@ void DetailsTest::secondTestAfterAPositiveFirst()
     QVERIFY(!results->isVisible() && !text("secondTestText")->isVisible()); // no second test yet
     QVERIFY(!details->report().contains(u"Second test"_s));
 
-    field("prevalenceFld")->setFocus();
-    field("prevalenceFld")->selectAll();
-    QTest::keyClicks(field("prevalenceFld"), u"0.3"_s);
     QTest::keyClicks(field("secondTpFld"), u"90"_s);
     QCOMPARE(text("secondTestText")->text(),
              u"Enter the second test's four counts, or its sensitivity and false-positive rate."_s);
@@ -548,9 +572,9 @@ void DetailsTest::secondTestAfterAPositiveFirst()
     QCOMPARE(field("secondFnFld")->text(), u"10"_s);
     QVERIFY(results->isVisible());
     QCOMPARE(text("secondTestText")->text(),
-             u"In a group where 0.3 % have the disorder, of the people who test positive on the first test and "
-             "positive on the second, 47.5 % (95 % logit interval 36.2–59.0) have the disorder; of those who test "
-             "positive, then negative, 0.525 % (95 % logit interval 0.262–1.05) have it."_s);
+             u"In this study's group, where 0.300 % have the disorder, of the people who test positive on the first "
+             "test and positive on the second, 47.5 % (95 % logit interval 36.2–59.0) have the disorder; of those "
+             "who test positive, then negative, 0.525 % (95 % logit interval 0.262–1.05) have it."_s);
     QVERIFY2(description("secondTestTree").startsWith(u"Frequency tree of two tests."_s),
              qPrintable(description("secondTestTree")));
     QVERIFY2(
@@ -582,6 +606,327 @@ void DetailsTest::secondTestAfterAPositiveFirst()
              u"Of 100,000 people, 300 have the disorder, and 150 of them test positive on the first test and 135 on "
              "both. Of the 99,700 people without the disorder, 2,991 test positive on the first test and 150 on both. "
              "So of the 285 people with two positive results, 135 have the disorder: 47.4 %."_s);
+}
+
+// A new user's second test is combined at the first test's own prevalence,
+// not at the example the "what if" section starts with; a prevalence the
+// person types or slides to is used until the field is emptied again.
+void DetailsTest::secondTestAtTheStudysPrevalenceUntilAGroupIsChosen()
+{
+    calculateColorectalTable();
+    DetailsWindow *details = openDetails();
+    QVERIFY(details);
+    QCOMPARE(field(details, "prevalenceFld")->text(), u"10"_s); // the example
+    QVERIFY(details->chosenWhatIf().isEmpty());
+    type(field(details, "secondSensitivityFld"), u"90"_s);
+    type(field(details, "secondFalsePositiveFld"), u"5"_s);
+    const QString atTheStudys = u"In this study's group, where 0.300 % have the disorder, of the people who test "
+                                "positive on the first test and positive on the second, 47.5 %"_s;
+    QVERIFY2(text(details, "secondTestText").startsWith(atTheStudys), qPrintable(text(details, "secondTestText")));
+    // Nor does the report claim the example as the person's input.
+    QVERIFY(!details->report().contains(u"Prevalence in another group"_s));
+    QVERIFY(details->report().contains(atTheStudys));
+
+    type(field(details, "prevalenceFld"), u"10"_s);
+    QVERIFY2(text(details, "secondTestText")
+                 .startsWith(u"In a group where 10 % have the disorder, of the people who test positive on the first "
+                             "test and positive on the second, 97.1 %"_s),
+             qPrintable(text(details, "secondTestText")));
+    QVERIFY(details->report().contains(u"Prevalence in another group\t10\t%"_s));
+
+    field(details, "prevalenceFld")->selectAll();
+    QTest::keyClick(field(details, "prevalenceFld"), Qt::Key_Delete);
+    QVERIFY(text(details, "secondTestText").startsWith(atTheStudys));
+
+    // The slider chooses too.
+    auto *slider = details->findChild<QSlider *>(u"prevalenceSlider"_s);
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_End);
+    QVERIFY2(text(details, "secondTestText").startsWith(u"In a group where 99.9 % have the disorder"_s),
+             qPrintable(text(details, "secondTestText")));
+
+    // Percentages entered in the calculator are no study.
+    QVERIFY(Activate(m_calculator));
+    enterCounts(QString(), QString(), QString(), QString());
+    enterPercentages(u"0.3"_s, u"50"_s, u"3"_s);
+    QTest::mouseClick(m_calculator->CalculateBtn(), Qt::LeftButton);
+    type(field(details, "prevalenceFld"), QString());
+    QTest::keyClick(field(details, "prevalenceFld"), Qt::Key_Backspace);
+    QVERIFY2(text(details, "secondTestText")
+                 .startsWith(u"In the group entered in the calculator, where 0.300 % have the disorder"_s),
+             qPrintable(text(details, "secondTestText")));
+}
+
+// Tab goes down the window as it reads, the second test's cells in the
+// calculator's order (down each column), and Methods last.
+void DetailsTest::tabOrderFollowsTheScreen()
+{
+    calculateColorectalTable();
+    DetailsWindow *details = openDetails();
+    QVERIFY(details);
+    details->resize(420, 700); // one column: each next stop lies lower
+    QTRY_COMPARE(details->width(), 420);
+    for (const auto &[name, count] : {std::pair{"secondTpFld", u"90"_s},
+                                      {"secondFpFld", u"50"_s},
+                                      {"secondFnFld", u"10"_s},
+                                      {"secondTnFld", u"950"_s}})
+        type(field(details, name), count);
+    QApplication::processEvents();
+
+    details->findChild<QWidget *>(u"sentenceText"_s)->setFocus();
+    QStringList stops;
+    QWidget *previous = nullptr;
+    for (QWidget *stop = details->focusWidget(); stop && !stops.contains(stop->objectName());
+         stop = details->focusWidget()) {
+        stops << stop->objectName();
+        // The count cells go down each column, as in the calculator.
+        const bool countCell =
+            QStringList{u"secondTpFld"_s, u"secondFnFld"_s, u"secondFpFld"_s, u"secondTnFld"_s}.contains(
+                stop->objectName());
+        if (previous && !countCell && stop->objectName() != u"sentenceText") {
+            const int above = previous->mapTo(details, QPoint()).y();
+            QVERIFY2(stop->mapTo(details, QPoint()).y() >= above,
+                     qPrintable(stop->objectName() + u" above "_s + previous->objectName()));
+        }
+        previous = stop;
+        QTest::keyClick(stop, Qt::Key_Tab);
+    }
+    QCOMPARE(stops,
+             (QStringList{u"sentenceText"_s, u"plainWordsText"_s, u"measuresTable"_s, u"prevalenceFld"_s,
+                          u"prevalenceSlider"_s, u"whatIfText"_s, u"secondTpFld"_s, u"secondFnFld"_s, u"secondFpFld"_s,
+                          u"secondTnFld"_s, u"secondSensitivityFld"_s, u"secondFalsePositiveFld"_s,
+                          u"clearSecondTestBtn"_s, u"secondTestText"_s, u"secondTestFrequencies"_s,
+                          u"secondTestPlainWords"_s, u"rulesTable"_s, u"assumptionText"_s, u"methodsText"_s}));
+}
+
+// Over the slider the wheel is left to the page it lies on (Qt hands an
+// ignored wheel event to the parent, up to the scroll area), and the
+// prevalence stays; once the slider has the keyboard, the wheel moves it.
+void DetailsTest::wheelScrollsThePageUnlessTheSliderHasTheFocus()
+{
+    calculateColorectalTable();
+    DetailsWindow *details = openDetails();
+    QVERIFY(details);
+    auto *slider = details->findChild<QSlider *>(u"prevalenceSlider"_s);
+    const auto wheel = [](QWidget *target) {
+        const QPointF centre = QRectF(target->rect()).center();
+        QWheelEvent event(centre, target->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &event);
+        return event.isAccepted();
+    };
+
+    details->findChild<QWidget *>(u"sentenceText"_s)->setFocus();
+    const int value = slider->value();
+    for (int notch = 0; notch < 3; ++notch)
+        QVERIFY(!wheel(slider));
+    QCOMPARE(slider->value(), value);
+    QCOMPARE(field(details, "prevalenceFld")->text(), u"10"_s);
+    QVERIFY(details->chosenWhatIf().isEmpty());
+    QCOMPARE(slider->focusPolicy(), Qt::StrongFocus);
+
+    slider->setFocus();
+    QVERIFY(wheel(slider));
+    QVERIFY(slider->value() != value);
+    QVERIFY(!details->chosenWhatIf().isEmpty());
+}
+
+// What was typed into the second test comes back when Details is opened
+// again, and after a restart; its own button empties it.
+void DetailsTest::secondTestKeptAndCleared()
+{
+    calculateColorectalTable();
+    DetailsWindow *details = openDetails();
+    QVERIFY(details);
+    for (const auto &[name, count] : {std::pair{"secondTpFld", u"90"_s},
+                                      {"secondFpFld", u"50"_s},
+                                      {"secondFnFld", u"10"_s},
+                                      {"secondTnFld", u"950"_s}})
+        type(field(details, name), count);
+    const QString sentence = text(details, "secondTestText");
+    QTest::keyClick(details->focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!OpenDetailsWindow());
+
+    details = openDetails();
+    QVERIFY(details);
+    QCOMPARE(field(details, "secondFnFld")->text(), u"10"_s);
+    QCOMPARE(text(details, "secondTestText"), sentence);
+    // Kept across runs: what a new process would read.
+    QCOMPARE(QSettings(u"Quorvane"_s, u"Quorvane"_s).value(u"Details/secondTest"_s).toStringList(),
+             (QStringList{u"90"_s, u"50"_s, u"10"_s, u"950"_s, QString(), QString()}));
+
+    auto *clear = details->findChild<QPushButton *>(u"clearSecondTestBtn"_s);
+    clear->setFocus();
+    QTest::keyClick(clear, Qt::Key_Space);
+    for (const char *name :
+         {"secondTpFld", "secondFpFld", "secondFnFld", "secondTnFld", "secondSensitivityFld", "secondFalsePositiveFld"})
+        QVERIFY2(field(details, name)->text().isEmpty(), name);
+    QCOMPARE(details->focusWidget(), field(details, "secondTpFld"));
+    QVERIFY(!details->findChild<QWidget *>(u"secondTestResults"_s)->isVisible());
+    const QPointer<DetailsWindow> closed = details;
+    details->close();
+    QTRY_VERIFY(!closed);
+    QVERIFY(!QSettings(u"Quorvane"_s, u"Quorvane"_s).contains(u"Details/secondTest"_s));
+}
+
+void DetailsTest::secondTestWithZeroCountsOrCertainRates_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("sentence");
+    QTest::addColumn<QString>("methods");
+    QTest::newRow("no false positives")
+        << QStringList{u"90"_s, u"0"_s, u"10"_s, u"880"_s, QString(), QString()}
+        << u"In this study's group, where 0.300 % have the disorder, of the people who test positive on the first "
+           "test and positive on the second, 98.8 % (95 % logit interval 82.8–99.923) have the disorder; of those who "
+           "test positive, then negative, 0.519 % (95 % logit interval 0.263–1.02) have it. One of the second test's "
+           "counts is 0, so 0.5 was added to each of its four counts (the Haldane–Anscombe correction) to keep its "
+           "likelihood ratios finite."_s
+        << u"Haldane–Anscombe correction"_s;
+    QTest::newRow("no false negatives")
+        << QStringList{u"90"_s, u"20"_s, u"0"_s, u"880"_s, QString(), QString()}
+        << u"In this study's group, where 0.300 % have the disorder, of the people who test positive on the first "
+           "test and positive on the second, 68.7 % (95 % logit interval 55.4–79.5) have the disorder; of those who "
+           "test positive, then negative, 0.0282 % (95 % logit interval 0.00173–0.457) have it. One of the second "
+           "test's counts is 0, so 0.5 was added to each of its four counts (the Haldane–Anscombe correction) to keep "
+           "its likelihood ratios finite."_s
+        << u"Haldane–Anscombe correction"_s;
+    QTest::newRow("a false-positive rate of 0 %")
+        << QStringList{QString(), QString(), QString(), QString(), u"90"_s, u"0"_s}
+        << u"In this study's group, where 0.300 % have the disorder, of the people who test positive on the first "
+           "test, then negative on the second, 0.499 % have the disorder. No probability can be given after two "
+           "positive results: a false-positive rate of 0 % makes the second test's positive likelihood ratio "
+           "infinite, a certainty that no study can show. Enter the counts of the second test's study instead: with "
+           "them, a count of 0 is allowed for."_s
+        << u"Vacek"_s;
+    QTest::newRow("a sensitivity of 100 %")
+        << QStringList{QString(), QString(), QString(), QString(), u"100"_s, u"5"_s}
+        << u"In this study's group, where 0.300 % have the disorder, of the people who test positive on the first "
+           "test and positive on the second, 50.1 % have the disorder. No probability can be given after a "
+           "positive, then a negative result: a sensitivity of 100 % makes the second test's negative likelihood "
+           "ratio 0, a certainty that no study can show. Enter the counts of the second test's study instead: with "
+           "them, a count of 0 is allowed for."_s
+        << u"Vacek"_s;
+}
+
+// A confirmatory test's zero count is a finding, not a missing count; rates
+// of 0 % or 100 % claim a certainty, and the window says why it gives no
+// probability for that result instead of 0 % or 100 %.
+void DetailsTest::secondTestWithZeroCountsOrCertainRates()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, sentence);
+    QFETCH(QString, methods);
+    calculateColorectalTable();
+    DetailsWindow *details = openDetails();
+    QVERIFY(details);
+    const char *names[] = {"secondTpFld", "secondFpFld",          "secondFnFld",
+                           "secondTnFld", "secondSensitivityFld", "secondFalsePositiveFld"};
+    for (int i = 0; i < 6; ++i) {
+        if (!texts[i].isEmpty())
+            type(field(details, names[i]), texts[i]);
+    }
+    QCOMPARE(text(details, "secondTestText"), sentence);
+    QVERIFY2(text(details, "methodsText").contains(methods), qPrintable(text(details, "methodsText")));
+    QVERIFY(details->report().contains(sentence));
+    // No tree tells a probability that cannot be given.
+    const bool both = !sentence.contains(u"after two positive results"_s);
+    QCOMPARE(details->findChild<QWidget *>(u"secondTestTree"_s)->isVisible(), both);
+    QCOMPARE(details->findChild<QWidget *>(u"secondTestFrequencies"_s)->isVisible(), both);
+}
+
+// As in the calculator, complete counts win and the percentages are emptied,
+// once the person has left the percentage field they were typing in.
+void DetailsTest::completeCountsEmptyThePercentages()
+{
+    calculateColorectalTable();
+    DetailsWindow *details = openDetails();
+    QVERIFY(details);
+    type(field(details, "secondSensitivityFld"), u"50"_s);
+    type(field(details, "secondFalsePositiveFld"), u"50"_s);
+    QVERIFY(text(details, "secondTestText").contains(u"4.78 %"_s)); // a test that cannot tell
+    for (const auto &[name, count] : {std::pair{"secondTpFld", u"90"_s},
+                                      {"secondFpFld", u"20"_s},
+                                      {"secondFnFld", u"10"_s},
+                                      {"secondTnFld", u"880"_s}})
+        type(field(details, name), count);
+    QVERIFY(field(details, "secondSensitivityFld")->text().isEmpty());
+    QVERIFY(field(details, "secondFalsePositiveFld")->text().isEmpty());
+
+    // Typed while the counts are complete: kept while typing, emptied on leaving.
+    type(field(details, "secondSensitivityFld"), u"70"_s);
+    QCOMPARE(field(details, "secondSensitivityFld")->text(), u"70"_s);
+    QTest::keyClick(field(details, "secondSensitivityFld"), Qt::Key_Tab);
+    QVERIFY(field(details, "secondSensitivityFld")->text().isEmpty());
+    QVERIFY(details->report().contains(u"Test positive\t90\t20"_s));
+}
+
+// Where the locale writes a decimal comma, the percentage fields show one,
+// whichever key typed it, as the results beside them do.
+void DetailsTest::decimalSeparatorOfTheLocale()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    calculateColorectalTable();
+    DetailsWindow *details = openDetails();
+    QVERIFY(details);
+    type(field(details, "secondSensitivityFld"), u"90,5"_s);
+    type(field(details, "secondFalsePositiveFld"), u"2.5"_s);
+    QCOMPARE(field(details, "secondSensitivityFld")->text(), u"90,5"_s);
+    QCOMPARE(field(details, "secondFalsePositiveFld")->text(), u"2,5"_s);
+    type(field(details, "prevalenceFld"), u"0.5"_s);
+    QCOMPARE(field(details, "prevalenceFld")->text(), u"0,5"_s);
+    QCOMPARE(details->whatIfPrevalence(), 0.005);
+    QVERIFY(text(details, "secondTestText").contains(u"0,5 %"_s));
+
+    QVERIFY(Activate(m_calculator));
+    enterCounts(QString(), QString(), QString(), QString());
+    enterPercentages(u"0.3"_s, u"50"_s, u"3"_s);
+    QCOMPARE(m_calculator->preFld()->text(), u"0,3"_s);
+    QTest::mouseClick(m_calculator->CalculateBtn(), Qt::LeftButton);
+    QCOMPARE(m_calculator->pppFld()->text(), u"4,8"_s);
+
+    // Kept with a point, shown with the comma again.
+    const QPointer<DetailsWindow> closed = details;
+    details->close();
+    QTRY_VERIFY(!closed);
+    QCOMPARE(QSettings(u"Quorvane"_s, u"Quorvane"_s).value(u"Details/whatIf"_s).toString(), u"0.5"_s);
+    details = openDetails();
+    QVERIFY(details);
+    QCOMPARE(field(details, "prevalenceFld")->text(), u"0,5"_s);
+    QCOMPARE(field(details, "secondFalsePositiveFld")->text(), u"2,5"_s);
+}
+
+void DetailsTest::keptTextsThatNoKeyCouldTypeAreDropped_data()
+{
+    QTest::addColumn<QString>("whatIf");
+    QTest::addColumn<QStringList>("secondTest");
+    QTest::newRow("letters") << u"abc"_s << QStringList{u"90"_s, u"x"_s, u"10"_s, u"950"_s, QString(), QString()};
+    QTest::newRow("a sign") << u"-50"_s << QStringList{u"90"_s, u"-5"_s, u"10"_s, u"950"_s, QString(), QString()};
+    QTest::newRow("an exponent") << u"1e308"_s
+                                 << QStringList{QString(), QString(), QString(), QString(), u"1e308"_s, u"5"_s};
+    QTest::newRow("two points") << u"1.2.3"_s
+                                << QStringList{QString(), QString(), QString(), QString(), u"90"_s, u"5.0.1"_s};
+    QTest::newRow("too few texts") << QString() << QStringList{u"90"_s};
+}
+
+// A hand-edited settings file cannot put into a field what no key could
+// type: such a value is dropped, and the example or nothing is shown.
+void DetailsTest::keptTextsThatNoKeyCouldTypeAreDropped()
+{
+    QFETCH(QString, whatIf);
+    QFETCH(QStringList, secondTest);
+    {
+        QSettings settings(u"Quorvane"_s, u"Quorvane"_s);
+        settings.setValue(u"Details/whatIf"_s, whatIf);
+        settings.setValue(u"Details/secondTest"_s, secondTest);
+    }
+    calculateColorectalTable();
+    DetailsWindow *details = openDetails();
+    QVERIFY(details);
+    QCOMPARE(field(details, "prevalenceFld")->text(), u"10"_s);
+    QVERIFY(details->chosenWhatIf().isEmpty());
+    for (const char *name :
+         {"secondTpFld", "secondFpFld", "secondFnFld", "secondTnFld", "secondSensitivityFld", "secondFalsePositiveFld"})
+        QVERIFY2(field(details, name)->text().isEmpty(), name);
 }
 
 QUORVANE_TEST_MAIN(DetailsTest)

@@ -418,10 +418,15 @@ TEST(Figures, EdgeValues)
         {4533830.45, "4533830.5", "4530000", "4533830.5"},
         {551410121.56, "551410121.6", "551000000", "551410121.6"},
         {12.5, "12.5", "12.5", "12.5"},
-        {1e-9, "0.000000001", "0.000000001", "0.000000001"},
-        {4e-9, "0.000000004", "0.000000004", "0.000000004"},
-        {1e-12, "<0.000000001", "<0.000000001", "<0.000000001"},
-        {1e300, "", ">1000000000000000", "1" + std::string(300, '0')},
+        {1e-9, "0.000000001", "1.00e-9", "0.000000001"},
+        {4e-9, "0.000000004", "4.00e-9", "0.000000004"},
+        {1e-12, "<0.000000001", "1.00e-12", "<0.000000001"},
+        // Ratios keep three significant figures beyond nine decimals.
+        {1.41421e-9, "0.000000001", "1.41e-9", "0.000000001"},
+        {7.0957e-8, "0.000000071", "7.10e-8", "0.000000071"},
+        {1.5e-7, "0.000000150", "0.000000150", "0.000000150"},
+        {1e300, "", "1.00e300", "1" + std::string(300, '0')},
+        {4.5e17, "", "4.50e17", "450000000000000000"},
     };
     // Only what applies is checked: no percentage above 100, no count of millions with decimals.
     for (const Case &c : cases) {
@@ -467,9 +472,26 @@ TEST(SecondTest, Reading)
          0.005},
         {"counts win", {"90", "50", "10", "950", "10", "10"}, SecondTestInput::Given, Method::Counts, 0.9, 0.05},
         {"three counts", {"90", "50", "10", ""}, SecondTestInput::Incomplete},
-        {"a zero count", {"90", "0", "10", "950"}, SecondTestInput::Incomplete},
+        // A zero count is a finding: 0.5 is added to each of the four.
+        {"no false positives", {"90", "0", "10", "880"}, SecondTestInput::Given, Method::Counts, 90.5 / 101, 0.5 / 881},
+        {"counts with spaces and a line break",
+         {" 90", "0\n", "10 ", "880"},
+         SecondTestInput::Given,
+         Method::Counts,
+         90.5 / 101,
+         0.5 / 881},
+        {"nobody with the disorder", {"0", "50", "0", "950"}, SecondTestInput::EmptyColumn},
+        {"nobody at all", {"0", "0", "0", "0"}, SecondTestInput::EmptyColumn},
+        {"a negative count", {"90", "-5", "10", "950"}, SecondTestInput::Incomplete},
         {"one percentage", {.sensitivity = "90"}, SecondTestInput::Incomplete},
+        {"rates of 0 and 100",
+         {.sensitivity = "100", .falsePositiveRate = "0"},
+         SecondTestInput::Given,
+         Method::Percentages,
+         1,
+         0},
         {"above 100", {.sensitivity = "190", .falsePositiveRate = "5"}, SecondTestInput::OutOfRange},
+        {"below 0", {.sensitivity = "90", .falsePositiveRate = "-5"}, SecondTestInput::OutOfRange},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -480,6 +502,7 @@ TEST(SecondTest, Reading)
             EXPECT_EQ(reading.test->method, c.method);
             EXPECT_DOUBLE_EQ(reading.test->sensitivity, c.sensitivity);
             EXPECT_DOUBLE_EQ(reading.test->falsePositiveRate, c.falsePositiveRate);
+            EXPECT_EQ(reading.test->corrected, std::string_view(c.texts.fp) == "0" || c.texts.fp == "0\n");
         }
     }
 }
@@ -523,6 +546,72 @@ TEST(SecondTest, AfterAPositiveFirstTest)
     EXPECT_EQ(f.falseFirstPositive, 2991);
     EXPECT_EQ(f.falseBothPositive, 150);
     EXPECT_TRUE(f.whole);
+}
+
+// A confirmatory test without false positives, or without false negatives:
+// its likelihood ratios with 0.5 added to each count (Haldane-Anscombe).
+// Expected figures from the log-method formulas in an independent script.
+TEST(SecondTest, ZeroCountsAreCorrected)
+{
+    const std::optional<Measures> table = ComputeMeasures({"15", "299", "15", "9671"});
+    ASSERT_TRUE(table);
+    struct Case {
+        SecondTestTexts texts;
+        const char *bothPositive, *bothInterval, *thenNegative, *thenInterval;
+    };
+    const Case cases[] = {
+        {{"90", "0", "10", "880"}, "98.8", "82.8–99.923", "0.519", "0.263–1.02"},
+        {{"90", "20", "0", "880"}, "68.7", "55.4–79.5", "0.0282", "0.00173–0.457"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.texts.fp) + "/" + std::string(c.texts.fn));
+        const SecondTestReading reading = ReadSecondTest(c.texts);
+        ASSERT_TRUE(reading.test && reading.test->corrected);
+        const TwoTests both = CombineTests(*table, *reading.test, table->prevalence);
+        ASSERT_TRUE(both.bothPositive && both.bothPositiveInterval && both.positiveThenNegative &&
+                    both.positiveThenNegativeInterval);
+        EXPECT_EQ(Percent(*both.bothPositive), c.bothPositive);
+        EXPECT_EQ(IntervalPercent(*both.bothPositiveInterval), c.bothInterval);
+        EXPECT_EQ(Percent(*both.positiveThenNegative), c.thenNegative);
+        EXPECT_EQ(IntervalPercent(*both.positiveThenNegativeInterval), c.thenInterval);
+        EXPECT_EQ(both.bothPositiveWhy, NoProbability::No);
+    }
+}
+
+// Rates of 0 % or 100 % make a likelihood ratio 0 or infinite: no
+// probability is claimed for that result, the other one is still given.
+TEST(SecondTest, CertaintyFromPercentagesGivesNoProbability)
+{
+    const std::optional<Measures> table = ComputeMeasures({"15", "299", "15", "9671"});
+    ASSERT_TRUE(table);
+    struct Case {
+        const char *sensitivity, *falsePositiveRate;
+        NoProbability bothPositive, positiveThenNegative;
+    };
+    const Case cases[] = {
+        {"90", "0", NoProbability::RatioInfinite, NoProbability::No},
+        {"0", "5", NoProbability::RatioZero, NoProbability::No},
+        {"0", "0", NoProbability::RatioUndefined, NoProbability::No},
+        {"100", "5", NoProbability::No, NoProbability::RatioZero},
+        {"90", "100", NoProbability::No, NoProbability::RatioInfinite},
+        {"100", "100", NoProbability::No, NoProbability::RatioUndefined},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.sensitivity) + " / " + c.falsePositiveRate);
+        const SecondTestReading reading =
+            ReadSecondTest({.sensitivity = c.sensitivity, .falsePositiveRate = c.falsePositiveRate});
+        ASSERT_TRUE(reading.test);
+        const TwoTests both = CombineTests(*table, *reading.test, 0.003);
+        EXPECT_EQ(both.bothPositiveWhy, c.bothPositive);
+        EXPECT_EQ(both.positiveThenNegativeWhy, c.positiveThenNegative);
+        EXPECT_EQ(both.bothPositive.has_value(), c.bothPositive == NoProbability::No);
+        EXPECT_EQ(both.positiveThenNegative.has_value(), c.positiveThenNegative == NoProbability::No);
+        for (const std::optional<double> &value : {both.bothPositive, both.positiveThenNegative}) {
+            if (value) {
+                EXPECT_TRUE(*value > 0 && *value < 1) << *value;
+            }
+        }
+    }
 }
 
 // Over random tests: a second test that cannot tell (likelihood ratios of 1)

@@ -9,6 +9,7 @@
 #include "detailspages.h"
 #include "detailswindow.h"
 #include "guitest.h"
+#include "measures.h"
 
 #include <QClipboard>
 #include <QFileDialog>
@@ -16,7 +17,9 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
@@ -90,7 +93,9 @@ private slots:
     void pngHoldsEveryBlock();
     void pdfHoldsEveryBlockAndFillsItsPages();
     void exportAsksBeforeReplacingAFile();
+    void exportReportsAnUnwritablePath_data();
     void exportReportsAnUnwritablePath();
+    void tinyRatiosKeepTheirFigures();
 
 private:
     DetailsWindow *calculateAndOpenDetails(const QStringList &counts);
@@ -131,7 +136,14 @@ void ReportTest::copyGivesSectionsAndRowsOfNumbers()
     QFETCH(QLocale, locale);
     QFETCH(QString, ppvRow);
     QLocale::setDefault(locale);
-    QVERIFY(calculateAndOpenDetails({u"15"_s, u"299"_s, u"15"_s, u"9671"_s}));
+    DetailsWindow *details = calculateAndOpenDetails({u"15"_s, u"299"_s, u"15"_s, u"9671"_s});
+    QVERIFY(details);
+    // The "what if" example is no input until the person chooses it.
+    QVERIFY(!details->report().contains(u"In another group"_s));
+    auto *whatIf = details->findChild<QLineEdit *>(u"prevalenceFld"_s);
+    whatIf->setFocus();
+    whatIf->selectAll();
+    QTest::keyClicks(whatIf, u"10"_s);
     QApplication::clipboard()->clear();
     QVERIFY(ChooseMenuItem(u"EditCopy"_s));
     const QString report = QApplication::clipboard()->text();
@@ -231,9 +243,16 @@ void ReportTest::pdfHoldsEveryBlockAndFillsItsPages()
         QSKIP("poppler-utils are not installed");
     DetailsWindow *details = calculateAndOpenDetails({u"15"_s, u"299"_s, u"15"_s, u"9671"_s});
     QVERIFY(details);
+    auto *whatIf = details->findChild<QLineEdit *>(u"prevalenceFld"_s);
+    whatIf->setFocus();
+    whatIf->selectAll();
+    QTest::keyClicks(whatIf, u"10"_s);
     QTemporaryDir folder;
     const QString pdf = folder.filePath(u"details.pdf"_s);
     QVERIFY(details->saveExport(pdf));
+    const QString info = Run(u"pdfinfo"_s, {pdf});
+    QVERIFY2(info.contains(QRegularExpression(u"Title: +Details of the result\n"_s)), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(u"Creator: +Quorvane 3.0\n"_s)), qPrintable(info));
 
     const QString text = Run(u"pdftotext"_s, {pdf, u"-"_s}).simplified();
     for (const QString &expected :
@@ -320,18 +339,50 @@ void ReportTest::exportAsksBeforeReplacingAFile()
     }
 }
 
+void ReportTest::exportReportsAnUnwritablePath_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a folder that does not exist")
+        << u"no such folder/details.pdf"_s << u"The folder “%1/no such folder” does not exist."_s;
+    QTest::newRow("a file where the folder should be") << u"a file/details.png"_s << u"“%1/a file” is not a folder."_s;
+}
+
+// The message names the file and gives the reason as a sentence; nothing is
+// left of a file that could not be written, and an old one stays whole.
 void ReportTest::exportReportsAnUnwritablePath()
 {
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
     DetailsWindow *details = calculateAndOpenDetails({u"15"_s, u"299"_s, u"15"_s, u"9671"_s});
     QVERIFY(details);
     QTemporaryDir folder;
-    const QString missing = folder.filePath(u"no such folder/details.pdf"_s);
+    QFile file(folder.filePath(u"a file"_s));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("kept") == 4);
+    file.close();
+    const QString path = folder.filePath(name);
 
     const MessageBoxAnswerer answerer;
-    QVERIFY(!details->saveExport(missing));
-    QVERIFY2(answerer.text().contains(u"could not save"_s) && answerer.text().contains(missing),
-             qPrintable(answerer.text()));
-    QVERIFY(!QFile::exists(missing));
+    QVERIFY(!details->saveExport(path));
+    QCOMPARE(answerer.text(), u"Quorvane could not save “%1”.\n%2"_s.arg(path, reason.arg(folder.path())));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("kept"));
+}
+
+// A likelihood ratio of 10^-8 keeps its three significant figures: written
+// with a power of ten on paper, as a number a spreadsheet reads when copied.
+void ReportTest::tinyRatiosKeepTheirFigures()
+{
+    DetailsWindow *details = calculateAndOpenDetails({u"99999999"_s, u"1"_s, u"1"_s, u"99999999"_s});
+    QVERIFY(details);
+    QVERIFY2(details->report().contains(u"Negative likelihood ratio\t1.00e-08\t1.41e-09\t7.10e-08\t"_s),
+             qPrintable(details->report()));
+    auto *table = details->findChild<QTableWidget *>(u"measuresTable"_s);
+    const int row = int(calc::Row::NegativeLikelihoodRatio);
+    QCOMPARE(table->verticalHeaderItem(row)->text(), u"Negative likelihood ratio"_s);
+    QCOMPARE(table->item(row, 0)->text(), u"1.00 × 10⁻⁸"_s);
+    QCOMPARE(table->item(row, 1)->text(), u"1.41 × 10⁻⁹–7.10 × 10⁻⁸"_s);
 }
 
 QUORVANE_TEST_MAIN(ReportTest)

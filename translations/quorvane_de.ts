@@ -210,6 +210,14 @@
     </message>
 </context>
 <context>
+    <name>CountCell</name>
+    <message>
+        <source>This cell holds “%1”, which is not one count.</source>
+        <extracomment>%1 is what a count cell holds, its lines joined by &quot; / &quot;.</extracomment>
+        <translation>Diese Zelle enthält „%1“; das ist keine einzelne Häufigkeit.</translation>
+    </message>
+</context>
+<context>
     <name>DescriptionWindow</name>
     <message>
         <source>Description</source>
@@ -359,6 +367,22 @@ Do you want to replace it?</source>
         <translation>%1 ist bereits vorhanden.
 Möchten Sie die Datei ersetzen?</translation>
     </message>
+    <message>
+        <source>The folder “%1” does not exist.</source>
+        <translation>Der Ordner „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a folder.</source>
+        <translation>„%1“ ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write in the folder “%1”.</source>
+        <translation>Sie dürfen im Ordner „%1“ nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to replace “%1”.</source>
+        <translation>Sie dürfen „%1“ nicht ersetzen.</translation>
+    </message>
 </context>
 <context>
     <name>FaganNomogram</name>
@@ -456,6 +480,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>%1–%2</source>
         <extracomment>A range of two numbers, as in &quot;2.91–7.73&quot;.</extracomment>
         <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A number in scientific notation: %1 is &quot;1.41&quot;, %2 a power of ten, &quot;10⁻⁹&quot;.</extracomment>
+        <translation>%1 × %2</translation>
     </message>
 </context>
 <context>
@@ -827,12 +856,16 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Zweiter Test, Sensitivität, Prozent</translation>
     </message>
     <message>
-        <source>and its &amp;false-positive rate, %:</source>
+        <source>Second test, false-positive rate, percent</source>
+        <translation>Zweiter Test, Falsch-positiv-Rate, Prozent</translation>
+    </message>
+    <message>
+        <source>and its false-positive &amp;rate, %:</source>
         <translation>und seine Falsch-positiv-&amp;Rate, %:</translation>
     </message>
     <message>
-        <source>Second test, false-positive rate, percent</source>
-        <translation>Zweiter Test, Falsch-positiv-Rate, Prozent</translation>
+        <source>&amp;Clear the second test</source>
+        <translation>Zweiten Test &amp;leeren</translation>
     </message>
 </context>
 <context>
@@ -1162,11 +1195,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <extracomment>%1 and %2 are percentages.</extracomment>
         <translation>%1 der Personen mit positivem Test haben die Erkrankung, %2 der Personen mit negativem Test haben sie nicht.</translation>
     </message>
-    <message>
-        <source>In a group where %1 have the disorder, of the people who test positive on the first test and positive on the second, %2 have the disorder; of those who test positive, then negative, %3 have it.</source>
-        <extracomment>%1 is the prevalence, &quot;0.3 %&quot;; %2 and %3 are percentages, perhaps with their intervals.</extracomment>
-        <translation>In einer Gruppe, in der %1 die Erkrankung haben, gilt: Von den Personen, die im ersten und im zweiten Test positiv sind, haben %2 die Erkrankung; von denen, die zuerst positiv und dann negativ sind, haben sie %3.</translation>
-    </message>
     <message numerus="yes">
         <source>%1 of them test positive on the first test and %2 on both</source>
         <extracomment>%1 people test positive on the first test, %2 on both.</extracomment>
@@ -1196,10 +1224,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Geben Sie die vier Häufigkeiten des zweiten Tests ein oder seine Sensitivität und Falsch-positiv-Rate.</translation>
     </message>
     <message>
-        <source>Percentages must be greater than 0 and at most 100.</source>
-        <translation>Prozentwerte müssen größer als 0 und höchstens 100 sein.</translation>
-    </message>
-    <message>
         <source>Positive only when both tests are</source>
         <translation>Positiv nur, wenn beide Tests positiv sind</translation>
     </message>
@@ -1219,6 +1243,80 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Bayes&apos; theorem, told in natural frequencies for a population of %1 people. Percentages come without a sample size, so there are no confidence intervals. Values are percentages, except the likelihood ratios.</source>
         <extracomment>%1 is the number of people the natural frequencies are told for, &quot;1,000&quot;.</extracomment>
         <translation>Satz von Bayes, dargestellt in natürlichen Häufigkeiten für eine Population von %1 Personen. Prozentwerte enthalten keine Stichprobengröße, daher gibt es keine Konfidenzintervalle. Die Werte sind Prozentwerte, außer bei den Likelihood-Quotienten.</translation>
+    </message>
+    <message>
+        <source>this study&apos;s group, where %1 have the disorder</source>
+        <extracomment>Follows &quot;In&quot; in the second test&apos;s sentence; %1 is a percentage, &quot;0.300 %&quot;.</extracomment>
+        <translation>dieser Studiengruppe, in der %1 die Erkrankung haben</translation>
+    </message>
+    <message>
+        <source>the group entered in the calculator, where %1 have the disorder</source>
+        <extracomment>Follows &quot;In&quot; in the second test&apos;s sentence; %1 is a percentage, &quot;0.3 %&quot;.</extracomment>
+        <translation>der im Rechner eingegebenen Gruppe, in der %1 die Erkrankung haben</translation>
+    </message>
+    <message>
+        <source>a group where %1 have the disorder</source>
+        <extracomment>Follows &quot;In&quot; in the second test&apos;s sentence; %1 is a percentage, &quot;10 %&quot;.</extracomment>
+        <translation>einer Gruppe, in der %1 die Erkrankung haben</translation>
+    </message>
+    <message>
+        <source>No probability can be given after two positive results: a false-positive rate of 0 % makes the second test&apos;s positive likelihood ratio infinite, a certainty that no study can show.</source>
+        <translation>Nach zwei positiven Ergebnissen lässt sich keine Wahrscheinlichkeit angeben: Eine Falsch-positiv-Rate von 0&#xa0;% macht den positiven Likelihood-Quotienten des zweiten Tests unendlich – eine Gewissheit, die keine Studie belegen kann.</translation>
+    </message>
+    <message>
+        <source>No probability can be given after a positive, then a negative result: a false-positive rate of 100 % makes the second test&apos;s negative likelihood ratio infinite, a certainty that no study can show.</source>
+        <translation>Nach einem positiven und dann einem negativen Ergebnis lässt sich keine Wahrscheinlichkeit angeben: Eine Falsch-positiv-Rate von 100&#xa0;% macht den negativen Likelihood-Quotienten des zweiten Tests unendlich – eine Gewissheit, die keine Studie belegen kann.</translation>
+    </message>
+    <message>
+        <source>No probability can be given after two positive results: a sensitivity of 0 % makes the second test&apos;s positive likelihood ratio 0, a certainty that no study can show.</source>
+        <translation>Nach zwei positiven Ergebnissen lässt sich keine Wahrscheinlichkeit angeben: Eine Sensitivität von 0&#xa0;% macht den positiven Likelihood-Quotienten des zweiten Tests zu 0 – eine Gewissheit, die keine Studie belegen kann.</translation>
+    </message>
+    <message>
+        <source>No probability can be given after a positive, then a negative result: a sensitivity of 100 % makes the second test&apos;s negative likelihood ratio 0, a certainty that no study can show.</source>
+        <translation>Nach einem positiven und dann einem negativen Ergebnis lässt sich keine Wahrscheinlichkeit angeben: Eine Sensitivität von 100&#xa0;% macht den negativen Likelihood-Quotienten des zweiten Tests zu 0 – eine Gewissheit, die keine Studie belegen kann.</translation>
+    </message>
+    <message>
+        <source>No probability can be given after two positive results: with a sensitivity and a false-positive rate of 0 %, the second test&apos;s positive likelihood ratio is not defined.</source>
+        <translation>Nach zwei positiven Ergebnissen lässt sich keine Wahrscheinlichkeit angeben: Bei einer Sensitivität und einer Falsch-positiv-Rate von 0&#xa0;% ist der positive Likelihood-Quotient des zweiten Tests nicht definiert.</translation>
+    </message>
+    <message>
+        <source>No probability can be given after a positive, then a negative result: with a sensitivity and a false-positive rate of 100 %, the second test&apos;s negative likelihood ratio is not defined.</source>
+        <translation>Nach einem positiven und dann einem negativen Ergebnis lässt sich keine Wahrscheinlichkeit angeben: Bei einer Sensitivität und einer Falsch-positiv-Rate von 100&#xa0;% ist der negative Likelihood-Quotient des zweiten Tests nicht definiert.</translation>
+    </message>
+    <message>
+        <source>Enter the counts of the second test&apos;s study instead: with them, a count of 0 is allowed for.</source>
+        <translation>Geben Sie stattdessen die Häufigkeiten der Studie des zweiten Tests ein: Mit ihnen wird auch eine Häufigkeit von 0 berücksichtigt.</translation>
+    </message>
+    <message>
+        <source>In %1, of the people who test positive on the first test and positive on the second, %2 have the disorder; of those who test positive, then negative, %3 have it.</source>
+        <extracomment>%1 is a group, &quot;this study&apos;s group, where 0.300 % have the disorder&quot;; %2 and %3 are percentages, perhaps with their intervals.</extracomment>
+        <translation>In %1, gilt: Von den Personen, die im ersten und im zweiten Test positiv sind, haben %2 die Erkrankung; von denen, die zuerst positiv und dann negativ sind, haben %3 die Erkrankung.</translation>
+    </message>
+    <message>
+        <source>In %1, of the people who test positive on the first test and positive on the second, %2 have the disorder.</source>
+        <extracomment>%1 is a group, &quot;a group where 10 % have the disorder&quot;; %2 a percentage, perhaps with its interval.</extracomment>
+        <translation>In %1, gilt: Von den Personen, die im ersten und im zweiten Test positiv sind, haben %2 die Erkrankung.</translation>
+    </message>
+    <message>
+        <source>In %1, of the people who test positive on the first test, then negative on the second, %2 have the disorder.</source>
+        <extracomment>%1 is a group, &quot;a group where 10 % have the disorder&quot;; %2 a percentage, perhaps with its interval.</extracomment>
+        <translation>In %1, gilt: Von den Personen, die im ersten Test positiv und im zweiten negativ sind, haben %2 die Erkrankung.</translation>
+    </message>
+    <message>
+        <source>One of the second test&apos;s counts is 0, so 0.5 was added to each of its four counts (the Haldane–Anscombe correction) to keep its likelihood ratios finite.</source>
+        <translation>Eine der Häufigkeiten des zweiten Tests ist 0; deshalb wurde zu jeder seiner vier Häufigkeiten 0,5 addiert (Haldane-Anscombe-Korrektur), damit seine Likelihood-Quotienten endlich bleiben.</translation>
+    </message>
+    <message>
+        <source>The second test&apos;s percentages must be between 0 and 100.</source>
+        <translation>Die Prozentwerte des zweiten Tests müssen zwischen 0 und 100 liegen.</translation>
+    </message>
+    <message>
+        <source>The second test&apos;s counts need people with the disorder and people without it.</source>
+        <translation>Die Häufigkeiten des zweiten Tests müssen Personen mit und Personen ohne die Erkrankung umfassen.</translation>
+    </message>
+    <message>
+        <source>As one of the second test&apos;s counts is 0, 0.5 is added to each of its four counts before its likelihood ratios, their intervals and its rates are computed (the Haldane–Anscombe correction; Haldane, Annals of Human Genetics 1956;20:309-311).</source>
+        <translation>Da eine der Häufigkeiten des zweiten Tests 0 ist, wird zu jeder seiner vier Häufigkeiten 0,5 addiert, bevor seine Likelihood-Quotienten, deren Intervalle und seine Raten berechnet werden (Haldane-Anscombe-Korrektur; Haldane, Annals of Human Genetics 1956;20:309-311).</translation>
     </message>
 </context>
 </TS>

@@ -210,6 +210,14 @@
     </message>
 </context>
 <context>
+    <name>CountCell</name>
+    <message>
+        <source>This cell holds “%1”, which is not one count.</source>
+        <extracomment>%1 is what a count cell holds, its lines joined by &quot; / &quot;.</extracomment>
+        <translation>Esta casilla contiene «%1», que no es un único recuento.</translation>
+    </message>
+</context>
+<context>
     <name>DescriptionWindow</name>
     <message>
         <source>Description</source>
@@ -359,6 +367,22 @@ Do you want to replace it?</source>
         <translation>%1 ya existe.
 ¿Desea reemplazarlo?</translation>
     </message>
+    <message>
+        <source>The folder “%1” does not exist.</source>
+        <translation>La carpeta «%1» no existe.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a folder.</source>
+        <translation>«%1» no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write in the folder “%1”.</source>
+        <translation>No tiene permiso para escribir en la carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>You are not allowed to replace “%1”.</source>
+        <translation>No tiene permiso para reemplazar «%1».</translation>
+    </message>
 </context>
 <context>
     <name>FaganNomogram</name>
@@ -456,6 +480,11 @@ Do you want to replace it?</source>
         <source>%1–%2</source>
         <extracomment>A range of two numbers, as in &quot;2.91–7.73&quot;.</extracomment>
         <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A number in scientific notation: %1 is &quot;1.41&quot;, %2 a power of ten, &quot;10⁻⁹&quot;.</extracomment>
+        <translation>%1 × %2</translation>
     </message>
 </context>
 <context>
@@ -827,12 +856,16 @@ Do you want to replace it?</source>
         <translation>Segunda prueba, sensibilidad, en porcentaje</translation>
     </message>
     <message>
-        <source>and its &amp;false-positive rate, %:</source>
+        <source>Second test, false-positive rate, percent</source>
+        <translation>Segunda prueba, tasa de falsos positivos, en porcentaje</translation>
+    </message>
+    <message>
+        <source>and its false-positive &amp;rate, %:</source>
         <translation>y su &amp;tasa de falsos positivos, %:</translation>
     </message>
     <message>
-        <source>Second test, false-positive rate, percent</source>
-        <translation>Segunda prueba, tasa de falsos positivos, en porcentaje</translation>
+        <source>&amp;Clear the second test</source>
+        <translation>&amp;Borrar la segunda prueba</translation>
     </message>
 </context>
 <context>
@@ -1162,11 +1195,6 @@ Do you want to replace it?</source>
         <extracomment>%1 and %2 are percentages.</extracomment>
         <translation>El %1 de quienes dan positivo tiene la enfermedad; el %2 de quienes dan negativo no la tiene.</translation>
     </message>
-    <message>
-        <source>In a group where %1 have the disorder, of the people who test positive on the first test and positive on the second, %2 have the disorder; of those who test positive, then negative, %3 have it.</source>
-        <extracomment>%1 is the prevalence, &quot;0.3 %&quot;; %2 and %3 are percentages, perhaps with their intervals.</extracomment>
-        <translation>En un grupo en el que el %1 tiene la enfermedad, entre las personas que dan positivo en la primera prueba y positivo en la segunda, la tiene el %2; entre las que dan positivo y después negativo, la tiene el %3.</translation>
-    </message>
     <message numerus="yes">
         <source>%1 of them test positive on the first test and %2 on both</source>
         <extracomment>%1 people test positive on the first test, %2 on both.</extracomment>
@@ -1196,10 +1224,6 @@ Do you want to replace it?</source>
         <translation>Introduzca los cuatro recuentos de la segunda prueba, o su sensibilidad y su tasa de falsos positivos.</translation>
     </message>
     <message>
-        <source>Percentages must be greater than 0 and at most 100.</source>
-        <translation>Los porcentajes deben ser mayores que 0 y no superiores a 100.</translation>
-    </message>
-    <message>
         <source>Positive only when both tests are</source>
         <translation>Positivo solo si ambas pruebas lo son</translation>
     </message>
@@ -1219,6 +1243,80 @@ Do you want to replace it?</source>
         <source>Bayes&apos; theorem, told in natural frequencies for a population of %1 people. Percentages come without a sample size, so there are no confidence intervals. Values are percentages, except the likelihood ratios.</source>
         <extracomment>%1 is the number of people the natural frequencies are told for, &quot;1,000&quot;.</extracomment>
         <translation>Teorema de Bayes, expresado en frecuencias naturales para una población de %1 personas. Los porcentajes no incluyen el tamaño de la muestra, por lo que no hay intervalos de confianza. Los valores son porcentajes, salvo las razones de verosimilitud.</translation>
+    </message>
+    <message>
+        <source>this study&apos;s group, where %1 have the disorder</source>
+        <extracomment>Follows &quot;In&quot; in the second test&apos;s sentence; %1 is a percentage, &quot;0.300 %&quot;.</extracomment>
+        <translation>el grupo de este estudio, en el que el %1 tiene la enfermedad</translation>
+    </message>
+    <message>
+        <source>the group entered in the calculator, where %1 have the disorder</source>
+        <extracomment>Follows &quot;In&quot; in the second test&apos;s sentence; %1 is a percentage, &quot;0.3 %&quot;.</extracomment>
+        <translation>el grupo introducido en la calculadora, en el que el %1 tiene la enfermedad</translation>
+    </message>
+    <message>
+        <source>a group where %1 have the disorder</source>
+        <extracomment>Follows &quot;In&quot; in the second test&apos;s sentence; %1 is a percentage, &quot;10 %&quot;.</extracomment>
+        <translation>un grupo en el que el %1 tiene la enfermedad</translation>
+    </message>
+    <message>
+        <source>No probability can be given after two positive results: a false-positive rate of 0 % makes the second test&apos;s positive likelihood ratio infinite, a certainty that no study can show.</source>
+        <translation>No puede darse ninguna probabilidad tras dos resultados positivos: una tasa de falsos positivos del 0&#xa0;% hace infinita la razón de verosimilitud positiva de la segunda prueba, una certeza que ningún estudio puede demostrar.</translation>
+    </message>
+    <message>
+        <source>No probability can be given after a positive, then a negative result: a false-positive rate of 100 % makes the second test&apos;s negative likelihood ratio infinite, a certainty that no study can show.</source>
+        <translation>No puede darse ninguna probabilidad tras un resultado positivo y luego uno negativo: una tasa de falsos positivos del 100&#xa0;% hace infinita la razón de verosimilitud negativa de la segunda prueba, una certeza que ningún estudio puede demostrar.</translation>
+    </message>
+    <message>
+        <source>No probability can be given after two positive results: a sensitivity of 0 % makes the second test&apos;s positive likelihood ratio 0, a certainty that no study can show.</source>
+        <translation>No puede darse ninguna probabilidad tras dos resultados positivos: una sensibilidad del 0&#xa0;% hace nula la razón de verosimilitud positiva de la segunda prueba, una certeza que ningún estudio puede demostrar.</translation>
+    </message>
+    <message>
+        <source>No probability can be given after a positive, then a negative result: a sensitivity of 100 % makes the second test&apos;s negative likelihood ratio 0, a certainty that no study can show.</source>
+        <translation>No puede darse ninguna probabilidad tras un resultado positivo y luego uno negativo: una sensibilidad del 100&#xa0;% hace nula la razón de verosimilitud negativa de la segunda prueba, una certeza que ningún estudio puede demostrar.</translation>
+    </message>
+    <message>
+        <source>No probability can be given after two positive results: with a sensitivity and a false-positive rate of 0 %, the second test&apos;s positive likelihood ratio is not defined.</source>
+        <translation>No puede darse ninguna probabilidad tras dos resultados positivos: con una sensibilidad y una tasa de falsos positivos del 0&#xa0;%, la razón de verosimilitud positiva de la segunda prueba no está definida.</translation>
+    </message>
+    <message>
+        <source>No probability can be given after a positive, then a negative result: with a sensitivity and a false-positive rate of 100 %, the second test&apos;s negative likelihood ratio is not defined.</source>
+        <translation>No puede darse ninguna probabilidad tras un resultado positivo y luego uno negativo: con una sensibilidad y una tasa de falsos positivos del 100&#xa0;%, la razón de verosimilitud negativa de la segunda prueba no está definida.</translation>
+    </message>
+    <message>
+        <source>Enter the counts of the second test&apos;s study instead: with them, a count of 0 is allowed for.</source>
+        <translation>Introduzca en su lugar los recuentos del estudio de la segunda prueba: con ellos se tiene en cuenta un recuento de 0.</translation>
+    </message>
+    <message>
+        <source>In %1, of the people who test positive on the first test and positive on the second, %2 have the disorder; of those who test positive, then negative, %3 have it.</source>
+        <extracomment>%1 is a group, &quot;this study&apos;s group, where 0.300 % have the disorder&quot;; %2 and %3 are percentages, perhaps with their intervals.</extracomment>
+        <translation>En %1, entre las personas que dan positivo en la primera prueba y positivo en la segunda, la tiene el %2; entre las que dan positivo y después negativo, la tiene el %3.</translation>
+    </message>
+    <message>
+        <source>In %1, of the people who test positive on the first test and positive on the second, %2 have the disorder.</source>
+        <extracomment>%1 is a group, &quot;a group where 10 % have the disorder&quot;; %2 a percentage, perhaps with its interval.</extracomment>
+        <translation>En %1, entre las personas que dan positivo en la primera prueba y positivo en la segunda, la tiene el %2.</translation>
+    </message>
+    <message>
+        <source>In %1, of the people who test positive on the first test, then negative on the second, %2 have the disorder.</source>
+        <extracomment>%1 is a group, &quot;a group where 10 % have the disorder&quot;; %2 a percentage, perhaps with its interval.</extracomment>
+        <translation>En %1, entre las personas que dan positivo en la primera prueba y negativo en la segunda, la tiene el %2.</translation>
+    </message>
+    <message>
+        <source>One of the second test&apos;s counts is 0, so 0.5 was added to each of its four counts (the Haldane–Anscombe correction) to keep its likelihood ratios finite.</source>
+        <translation>Uno de los recuentos de la segunda prueba es 0, por lo que se sumó 0,5 a cada uno de sus cuatro recuentos (corrección de Haldane-Anscombe) para que sus razones de verosimilitud sigan siendo finitas.</translation>
+    </message>
+    <message>
+        <source>The second test&apos;s percentages must be between 0 and 100.</source>
+        <translation>Los porcentajes de la segunda prueba deben estar entre 0 y 100.</translation>
+    </message>
+    <message>
+        <source>The second test&apos;s counts need people with the disorder and people without it.</source>
+        <translation>Los recuentos de la segunda prueba deben incluir personas con la enfermedad y personas sin ella.</translation>
+    </message>
+    <message>
+        <source>As one of the second test&apos;s counts is 0, 0.5 is added to each of its four counts before its likelihood ratios, their intervals and its rates are computed (the Haldane–Anscombe correction; Haldane, Annals of Human Genetics 1956;20:309-311).</source>
+        <translation>Como uno de los recuentos de la segunda prueba es 0, se suma 0,5 a cada uno de sus cuatro recuentos antes de calcular sus razones de verosimilitud, sus intervalos y sus tasas (corrección de Haldane-Anscombe; Haldane, Annals of Human Genetics 1956;20:309-311).</translation>
     </message>
 </context>
 </TS>

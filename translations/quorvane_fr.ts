@@ -210,6 +210,14 @@
     </message>
 </context>
 <context>
+    <name>CountCell</name>
+    <message>
+        <source>This cell holds “%1”, which is not one count.</source>
+        <extracomment>%1 is what a count cell holds, its lines joined by &quot; / &quot;.</extracomment>
+        <translation>Cette case contient «&#x202f;%1&#x202f;», ce qui n’est pas un effectif unique.</translation>
+    </message>
+</context>
+<context>
     <name>DescriptionWindow</name>
     <message>
         <source>Description</source>
@@ -359,6 +367,22 @@ Do you want to replace it?</source>
         <translation>%1 existe déjà.
 Voulez-vous le remplacer&#x202f;?</translation>
     </message>
+    <message>
+        <source>The folder “%1” does not exist.</source>
+        <translation>Le dossier «&#x202f;%1&#x202f;» n’existe pas.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a folder.</source>
+        <translation>«&#x202f;%1&#x202f;» n’est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write in the folder “%1”.</source>
+        <translation>Vous n’avez pas le droit d’écrire dans le dossier «&#x202f;%1&#x202f;».</translation>
+    </message>
+    <message>
+        <source>You are not allowed to replace “%1”.</source>
+        <translation>Vous n’avez pas le droit de remplacer «&#x202f;%1&#x202f;».</translation>
+    </message>
 </context>
 <context>
     <name>FaganNomogram</name>
@@ -456,6 +480,11 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>%1–%2</source>
         <extracomment>A range of two numbers, as in &quot;2.91–7.73&quot;.</extracomment>
         <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>%1 × %2</source>
+        <extracomment>A number in scientific notation: %1 is &quot;1.41&quot;, %2 a power of ten, &quot;10⁻⁹&quot;.</extracomment>
+        <translation>%1 × %2</translation>
     </message>
 </context>
 <context>
@@ -827,12 +856,16 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>Second test, sensibilité, en pourcentage</translation>
     </message>
     <message>
-        <source>and its &amp;false-positive rate, %:</source>
+        <source>Second test, false-positive rate, percent</source>
+        <translation>Second test, taux de faux positifs, en pourcentage</translation>
+    </message>
+    <message>
+        <source>and its false-positive &amp;rate, %:</source>
         <translation>et son &amp;taux de faux positifs, %&#x202f;:</translation>
     </message>
     <message>
-        <source>Second test, false-positive rate, percent</source>
-        <translation>Second test, taux de faux positifs, en pourcentage</translation>
+        <source>&amp;Clear the second test</source>
+        <translation>&amp;Effacer le second test</translation>
     </message>
 </context>
 <context>
@@ -1162,11 +1195,6 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <extracomment>%1 and %2 are percentages.</extracomment>
         <translation>%1 des personnes ayant un test positif ont la maladie, %2 de celles ayant un test négatif ne l’ont pas.</translation>
     </message>
-    <message>
-        <source>In a group where %1 have the disorder, of the people who test positive on the first test and positive on the second, %2 have the disorder; of those who test positive, then negative, %3 have it.</source>
-        <extracomment>%1 is the prevalence, &quot;0.3 %&quot;; %2 and %3 are percentages, perhaps with their intervals.</extracomment>
-        <translation>Dans un groupe où %1 des personnes ont la maladie, parmi celles dont le premier test est positif et le second aussi, %2 ont la maladie&#x202f;; parmi celles dont le premier test est positif et le second négatif, %3 l’ont.</translation>
-    </message>
     <message numerus="yes">
         <source>%1 of them test positive on the first test and %2 on both</source>
         <extracomment>%1 people test positive on the first test, %2 on both.</extracomment>
@@ -1196,10 +1224,6 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>Saisissez les quatre effectifs du second test, ou sa sensibilité et son taux de faux positifs.</translation>
     </message>
     <message>
-        <source>Percentages must be greater than 0 and at most 100.</source>
-        <translation>Les pourcentages doivent être supérieurs à 0 et inférieurs ou égaux à 100.</translation>
-    </message>
-    <message>
         <source>Positive only when both tests are</source>
         <translation>Positif seulement si les deux tests le sont</translation>
     </message>
@@ -1219,6 +1243,80 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>Bayes&apos; theorem, told in natural frequencies for a population of %1 people. Percentages come without a sample size, so there are no confidence intervals. Values are percentages, except the likelihood ratios.</source>
         <extracomment>%1 is the number of people the natural frequencies are told for, &quot;1,000&quot;.</extracomment>
         <translation>Théorème de Bayes, exprimé en fréquences naturelles pour une population de %1 personnes. Les pourcentages n’indiquent pas la taille de l’échantillon&#x202f;; il n’y a donc pas d’intervalles de confiance. Les valeurs sont des pourcentages, sauf les rapports de vraisemblance.</translation>
+    </message>
+    <message>
+        <source>this study&apos;s group, where %1 have the disorder</source>
+        <extracomment>Follows &quot;In&quot; in the second test&apos;s sentence; %1 is a percentage, &quot;0.300 %&quot;.</extracomment>
+        <translation>le groupe étudié, où %1 des personnes ont la maladie</translation>
+    </message>
+    <message>
+        <source>the group entered in the calculator, where %1 have the disorder</source>
+        <extracomment>Follows &quot;In&quot; in the second test&apos;s sentence; %1 is a percentage, &quot;0.3 %&quot;.</extracomment>
+        <translation>le groupe saisi dans la calculatrice, où %1 des personnes ont la maladie</translation>
+    </message>
+    <message>
+        <source>a group where %1 have the disorder</source>
+        <extracomment>Follows &quot;In&quot; in the second test&apos;s sentence; %1 is a percentage, &quot;10 %&quot;.</extracomment>
+        <translation>un groupe où %1 des personnes ont la maladie</translation>
+    </message>
+    <message>
+        <source>No probability can be given after two positive results: a false-positive rate of 0 % makes the second test&apos;s positive likelihood ratio infinite, a certainty that no study can show.</source>
+        <translation>Aucune probabilité ne peut être donnée après deux résultats positifs&#x202f;: un taux de faux positifs de 0&#x202f;% rend infini le rapport de vraisemblance positif du second test, une certitude qu’aucune étude ne peut établir.</translation>
+    </message>
+    <message>
+        <source>No probability can be given after a positive, then a negative result: a false-positive rate of 100 % makes the second test&apos;s negative likelihood ratio infinite, a certainty that no study can show.</source>
+        <translation>Aucune probabilité ne peut être donnée après un premier résultat positif puis un second négatif&#x202f;: un taux de faux positifs de 100&#x202f;% rend infini le rapport de vraisemblance négatif du second test, une certitude qu’aucune étude ne peut établir.</translation>
+    </message>
+    <message>
+        <source>No probability can be given after two positive results: a sensitivity of 0 % makes the second test&apos;s positive likelihood ratio 0, a certainty that no study can show.</source>
+        <translation>Aucune probabilité ne peut être donnée après deux résultats positifs&#x202f;: une sensibilité de 0&#x202f;% rend nul le rapport de vraisemblance positif du second test, une certitude qu’aucune étude ne peut établir.</translation>
+    </message>
+    <message>
+        <source>No probability can be given after a positive, then a negative result: a sensitivity of 100 % makes the second test&apos;s negative likelihood ratio 0, a certainty that no study can show.</source>
+        <translation>Aucune probabilité ne peut être donnée après un premier résultat positif puis un second négatif&#x202f;: une sensibilité de 100&#x202f;% rend nul le rapport de vraisemblance négatif du second test, une certitude qu’aucune étude ne peut établir.</translation>
+    </message>
+    <message>
+        <source>No probability can be given after two positive results: with a sensitivity and a false-positive rate of 0 %, the second test&apos;s positive likelihood ratio is not defined.</source>
+        <translation>Aucune probabilité ne peut être donnée après deux résultats positifs&#x202f;: avec une sensibilité et un taux de faux positifs de 0&#x202f;%, le rapport de vraisemblance positif du second test n’est pas défini.</translation>
+    </message>
+    <message>
+        <source>No probability can be given after a positive, then a negative result: with a sensitivity and a false-positive rate of 100 %, the second test&apos;s negative likelihood ratio is not defined.</source>
+        <translation>Aucune probabilité ne peut être donnée après un premier résultat positif puis un second négatif&#x202f;: avec une sensibilité et un taux de faux positifs de 100&#x202f;%, le rapport de vraisemblance négatif du second test n’est pas défini.</translation>
+    </message>
+    <message>
+        <source>Enter the counts of the second test&apos;s study instead: with them, a count of 0 is allowed for.</source>
+        <translation>Saisissez plutôt les effectifs de l’étude du second test&#x202f;: avec eux, un effectif nul est pris en compte.</translation>
+    </message>
+    <message>
+        <source>In %1, of the people who test positive on the first test and positive on the second, %2 have the disorder; of those who test positive, then negative, %3 have it.</source>
+        <extracomment>%1 is a group, &quot;this study&apos;s group, where 0.300 % have the disorder&quot;; %2 and %3 are percentages, perhaps with their intervals.</extracomment>
+        <translation>Dans %1, parmi les personnes dont le premier test est positif et le second aussi, %2 ont la maladie&#x202f;; parmi celles dont le premier test est positif et le second négatif, %3 l’ont.</translation>
+    </message>
+    <message>
+        <source>In %1, of the people who test positive on the first test and positive on the second, %2 have the disorder.</source>
+        <extracomment>%1 is a group, &quot;a group where 10 % have the disorder&quot;; %2 a percentage, perhaps with its interval.</extracomment>
+        <translation>Dans %1, parmi les personnes dont le premier test est positif et le second aussi, %2 ont la maladie.</translation>
+    </message>
+    <message>
+        <source>In %1, of the people who test positive on the first test, then negative on the second, %2 have the disorder.</source>
+        <extracomment>%1 is a group, &quot;a group where 10 % have the disorder&quot;; %2 a percentage, perhaps with its interval.</extracomment>
+        <translation>Dans %1, parmi les personnes dont le premier test est positif et le second négatif, %2 ont la maladie.</translation>
+    </message>
+    <message>
+        <source>One of the second test&apos;s counts is 0, so 0.5 was added to each of its four counts (the Haldane–Anscombe correction) to keep its likelihood ratios finite.</source>
+        <translation>L’un des effectifs du second test est nul&#x202f;: 0,5 a donc été ajouté à chacun de ses quatre effectifs (correction de Haldane-Anscombe) pour que ses rapports de vraisemblance restent finis.</translation>
+    </message>
+    <message>
+        <source>The second test&apos;s percentages must be between 0 and 100.</source>
+        <translation>Les pourcentages du second test doivent être compris entre 0 et 100.</translation>
+    </message>
+    <message>
+        <source>The second test&apos;s counts need people with the disorder and people without it.</source>
+        <translation>Les effectifs du second test doivent comprendre des personnes ayant la maladie et des personnes ne l’ayant pas.</translation>
+    </message>
+    <message>
+        <source>As one of the second test&apos;s counts is 0, 0.5 is added to each of its four counts before its likelihood ratios, their intervals and its rates are computed (the Haldane–Anscombe correction; Haldane, Annals of Human Genetics 1956;20:309-311).</source>
+        <translation>Comme l’un des effectifs du second test est nul, 0,5 est ajouté à chacun de ses quatre effectifs avant le calcul de ses rapports de vraisemblance, de leurs intervalles et de ses taux (correction de Haldane-Anscombe&#x202f;; Haldane, Annals of Human Genetics 1956;20:309-311).</translation>
     </message>
 </context>
 </TS>
