@@ -45,7 +45,7 @@ struct LevelField {
     bool operator==(const LevelField &) const = default;
 };
 
-// Why there are no figures.
+// Why there are no figures: the first that applies, in this order.
 enum class LevelsProblem {
     None,
     NotACount,             // a text that is not digits: Levels::field says which
@@ -62,7 +62,8 @@ struct Level {
     double shareWith = 0, shareWithout = 0;       // of all with, of all without the disorder: fractions
     double ratio = 0;                             // likelihood ratio, shareWith / shareWithout
     Interval ratioInterval;                       // 95 %, log method
-    bool corrected = false;                       // a count was 0: ratio and interval have 0.5 added to both
+    bool corrected = false;                       // a count was 0: 0.5 added to both (and to the totals)
+                                                  // for ratio and interval
     double postTest = 0;                          // the probability of the disorder at this level, at the
                                                   // study's prevalence
 };
