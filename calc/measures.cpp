@@ -11,8 +11,6 @@ namespace calc {
 
 namespace {
 
-constexpr double kZ = 1.959963984540054; // two-sided 95 %
-
 constexpr Row kRows[] = {
     Row::Prevalence,
     Row::Sensitivity,
@@ -78,21 +76,9 @@ double LogSum(double a, double b)
 // Rounding can leave a bound a last bit past the value it surrounds.
 Interval Around(double value, double low, double high) { return {std::min(low, value), std::max(high, value)}; }
 
-// The Wilson score interval of a proportion p of a sample of n, written with
-// the weights n / (n + z²) and z² / (n + z²) so that no n overflows it, not
-// even an infinite one.
-Interval Wilson(double p, double n)
-{
-    const double sample = 1 / (1 + kZ * kZ / n);
-    const double prior = 1 / (1 + n / (kZ * kZ));
-    const double centre = sample * p + prior / 2;
-    const double half = std::sqrt(prior * sample * p * (1 - p) + prior * prior / 4);
-    return Around(p, std::max(centre - half, 0.0), std::min(centre + half, 1.0));
-}
-
 void SetProportion(Measure &row, double p, double n)
 {
-    const Interval interval = Wilson(p, n);
+    const Interval interval = WilsonInterval(p, n);
     row.value = 100 * p;
     row.interval = Interval{100 * interval.low, 100 * interval.high};
 }
@@ -110,11 +96,8 @@ void SetRatio(Measure &row, double value)
 void SetLogRatio(Measure &row, double value, const LogRatio &ratio)
 {
     SetRatio(row, value);
-    const double margin = kZ * std::sqrt(ratio.variance);
-    const double low = std::exp(ratio.log - margin);
-    const double high = std::exp(ratio.log + margin);
-    if (row.value && std::isfinite(high))
-        row.interval = Around(*row.value, low, high);
+    if (row.value)
+        row.interval = LogInterval(*row.value, ratio);
 }
 
 double Expit(double logit) { return 1 / (1 + std::exp(-logit)); }
@@ -256,6 +239,27 @@ LogRatios LikelihoodRatios(Method method, const Entries &e)
              .variance = Share(e.tp, e.fn) / e.fn + Share(e.fp, e.tn) / e.tn}};
 }
 
+// Written with the weights n / (n + z²) and z² / (n + z²) so that no n
+// overflows it.
+Interval WilsonInterval(double p, double n)
+{
+    const double sample = 1 / (1 + kZ95 * kZ95 / n);
+    const double prior = 1 / (1 + n / (kZ95 * kZ95));
+    const double centre = sample * p + prior / 2;
+    const double half = std::sqrt(prior * sample * p * (1 - p) + prior * prior / 4);
+    return Around(p, std::max(centre - half, 0.0), std::min(centre + half, 1.0));
+}
+
+std::optional<Interval> LogInterval(double value, const LogRatio &ratio)
+{
+    const double margin = kZ95 * std::sqrt(ratio.variance);
+    const double low = std::exp(ratio.log - margin);
+    const double high = std::exp(ratio.log + margin);
+    if (!std::isfinite(high))
+        return std::nullopt;
+    return Around(value, low, high);
+}
+
 void SetFromLogit(double logit, std::optional<double> variance, std::optional<double> &value,
                   std::optional<Interval> &interval)
 {
@@ -263,7 +267,7 @@ void SetFromLogit(double logit, std::optional<double> variance, std::optional<do
         return;
     value = Expit(logit);
     if (variance) {
-        const double margin = kZ * std::sqrt(*variance);
+        const double margin = kZ95 * std::sqrt(*variance);
         interval = Around(*value, Expit(logit - margin), Expit(logit + margin));
     }
 }

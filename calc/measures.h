@@ -27,6 +27,9 @@ struct Interval {
     double low = 0, high = 0;
 };
 
+// The normal quantile of every two-sided 95 % interval.
+inline constexpr double kZ95 = 1.959963984540054;
+
 // The rows of the table, in order; percentages have no Accuracy.
 enum class Row {
     Prevalence,
@@ -118,6 +121,14 @@ struct LogRatios {
     LogRatio positive, negative;
 };
 [[nodiscard]] LogRatios LikelihoodRatios(Method method, const Entries &entries);
+
+// The 95 % log-method interval of a ratio from its LogRatio, around value;
+// nothing when a bound is not a finite number.
+[[nodiscard]] std::optional<Interval> LogInterval(double value, const LogRatio &ratio);
+
+// The 95 % Wilson score interval of a proportion p (a fraction) of a sample of
+// n > 0, inside [0, 1] and around p, for any n, even an infinite one.
+[[nodiscard]] Interval WilsonInterval(double p, double n);
 
 // A probability from its logit, with the 95 % interval of a sample's variance
 // when there is one; nothing for a NaN logit.

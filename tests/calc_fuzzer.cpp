@@ -1,12 +1,15 @@
 // libFuzzer over the calculation: Val, PercentVal, Format, Calculate, the
 // measures of the Details window, how their figures are written, and the key
-// filters, and a second test after the first. The input is split at NUL
-// bytes into the seven entry texts and the second test's six; the same bytes
-// are also read as one text and, when there are eight of them, as a double.
+// filters, a second test after the first, and a table of results at several
+// levels. The input is split at NUL bytes into the seven entry texts, the
+// second test's six and, in pairs, the rows of the table of levels; the same
+// bytes are also read as one text and, when there are eight of them, as a
+// double.
 
 #include "calculate.h"
 #include "figures.h"
 #include "keyfilter.h"
+#include "levels.h"
 #include "measures.h"
 #include "number.h"
 #include "secondtest.h"
@@ -18,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -102,18 +106,66 @@ void CheckSecondTest(const calc::EntryTexts &firstTexts, const calc::SecondTestT
     }
 }
 
+// A table of levels has figures only between its bounds, and then every
+// figure is a finite number inside its interval; a text that is no count is
+// named, and the rows left out are rows of the table.
+void CheckLevels(const std::vector<calc::LevelTexts> &rows)
+{
+    const calc::Levels l = calc::ComputeLevels(rows);
+    const bool badText = l.problem == calc::LevelsProblem::NotACount || l.problem == calc::LevelsProblem::CountTooLarge;
+    Require(l.field.has_value() == badText && (!l.field || l.field->row < rows.size()));
+    for (const std::size_t row : l.leftOut)
+        Require(row < rows.size());
+    if (l.problem != calc::LevelsProblem::None) {
+        Require(l.levels.empty() && l.cutOffs.empty() && l.roc.empty());
+        return;
+    }
+    Require(l.levels.size() >= calc::kMinLevels && l.levels.size() <= calc::kMaxLevels);
+    Require(l.cutOffs.size() + 1 == l.levels.size() && l.roc.size() == l.levels.size() + 1);
+    for (const calc::Level &level : l.levels) {
+        Require(std::isfinite(level.ratio) && Contains(level.ratioInterval, level.ratio, HUGE_VAL));
+        Require(std::isfinite(level.ratioInterval.high));
+        Require(level.postTest >= 0 && level.postTest <= 1);
+        for (const double prevalence : {1e-9, 0.5, 0.999}) {
+            const std::optional<double> post = calc::PostTestProbability(level, prevalence);
+            Require(post && *post >= 0 && *post <= 1);
+        }
+    }
+    for (const calc::CutOff &c : l.cutOffs) {
+        Require(Contains(c.sensitivityInterval, c.sensitivity, 1) && Contains(c.specificityInterval, c.specificity, 1));
+        Require(std::isfinite(c.youden));
+        for (const auto &[ratio, interval] : {std::pair{c.positiveRatio, c.positiveRatioInterval},
+                                              std::pair{c.negativeRatio, c.negativeRatioInterval}}) {
+            if (ratio)
+                Require(std::isfinite(*ratio) && *ratio >= 0);
+            if (interval)
+                Require(ratio && Contains(*interval, *ratio, HUGE_VAL) && std::isfinite(interval->high));
+        }
+    }
+    for (std::size_t i = 1; i < l.roc.size(); ++i)
+        Require(l.roc[i - 1].falsePositiveRate <= l.roc[i].falsePositiveRate &&
+                l.roc[i - 1].sensitivity <= l.roc[i].sensitivity);
+    Require(l.auc >= 0 && l.auc <= 1);
+    if (l.aucInterval)
+        Require(Contains(*l.aucInterval, l.auc, 1));
+}
+
 void CheckCalculate(std::string_view data)
 {
-    std::string_view texts[13];
-    for (std::string_view &text : texts) {
+    std::vector<std::string_view> texts;
+    while (texts.size() < 13 || !data.empty()) {
         const auto end = data.find('\0');
-        text = data.substr(0, end);
+        texts.push_back(data.substr(0, end));
         data.remove_prefix(end == std::string_view::npos ? data.size() : end + 1);
     }
     const calc::EntryTexts entries = {texts[0], texts[1], texts[2], texts[3], texts[4], texts[5], texts[6]};
     const calc::FieldUpdate update = calc::Calculate(entries);
     CheckMeasures(entries, update);
     CheckSecondTest(entries, {texts[7], texts[8], texts[9], texts[10], texts[11], texts[12]});
+    std::vector<calc::LevelTexts> rows;
+    for (std::size_t i = 13; i + 1 < texts.size(); i += 2)
+        rows.push_back({texts[i], texts[i + 1]});
+    CheckLevels(rows);
     if (!update.message.empty()) {
         Require(update.focus.has_value() && update.writes.empty());
         return;
