@@ -78,6 +78,19 @@ void DrawFittedText(QPainter &painter, const QRectF &box, const QString &text, Q
     painter.drawText(box, fitted, option);
 }
 
+QFont FittingFont(const QPainter &painter, const std::vector<std::pair<QRectF, QString>> &texts, QFont font)
+{
+    const int largest = font.pixelSize();
+    int size = largest;
+    for (const auto &[box, text] : texts) {
+        const qreal width = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
+        if (width > box.width())
+            size = std::min(size, static_cast<int>(std::floor(largest * box.width() / width)));
+    }
+    font.setPixelSize(std::max((largest + 1) / 2, size));
+    return font;
+}
+
 void DrawLegendLine(QPainter &painter, const QRectF &row, const QPen &pen, const QColor &textColor, const QString &text)
 {
     painter.setPen(pen);
@@ -143,7 +156,12 @@ QSize Chart::sizeHint() const
     return (chart::kLogicalSize * scale).toSize();
 }
 
-QSize Chart::minimumSizeHint() const { return sizeHint() * 0.8; }
+// 60 %: the pictures' smallest text is then 7 logical pixels (9 on the screen
+// at a scale of 1.25), and Details fits beside the calculator on a 1024-pixel
+// screen at that scale.
+QSize Chart::minimumSizeHint() const { return sizeHint() * 3 / 5; }
+
+int Chart::legibleWidth() const { return sizeHint().width() * 4 / 5; }
 
 int Chart::heightForWidth(int width) const
 {

@@ -61,6 +61,11 @@ inline constexpr QSizeF kLogicalSize{420, 300};
 void DrawFittedText(QPainter &painter, const QRectF &box, const QString &text, QFont font,
                     Qt::Alignment alignment = Qt::AlignCenter);
 
+// The font at which every text fits its box on one line: font's size, or
+// smaller down to half of it, one size for all.
+[[nodiscard]] QFont FittingFont(const QPainter &painter, const std::vector<std::pair<QRectF, QString>> &texts,
+                                QFont font);
+
 // One line of a legend in row, 16 high: a stroke of the pen, then the text,
 // fitted to the rest of the row as DrawFittedText does.
 void DrawLegendLine(QPainter &painter, const QRectF &row, const QPen &pen, const QColor &textColor,
@@ -104,9 +109,12 @@ public:
 
     // The logical size, grown with the desktop's font so that the text in
     // the picture is as large as the font; a picture grows no larger, stays
-    // legible down to 80 % of that, and keeps its shape at any width.
+    // legible down to 60 % of that, and keeps its shape at any width.
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
+    // The width below which the picture is only drawn to fit a narrow window:
+    // its text at 80 % of the desktop font's size.
+    [[nodiscard]] int legibleWidth() const;
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
     [[nodiscard]] int heightForWidth(int width) const override;
 

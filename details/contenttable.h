@@ -1,21 +1,47 @@
 #pragma once
 
-#include <QHeaderView>
 #include <QTableWidget>
 
-// A table as large as its texts, whatever the font (set it to adjust to its
-// contents, with no scroll bars): its columns and rows fit their texts, and a
-// scroll area's least size of its own would leave room for rows that are not
-// there.
+// A table as large as its texts, whatever the font, with no scroll bars of
+// its own: each column as wide as its longest text where the width allows;
+// where it does not, the row names and the cells wrap, each column giving
+// way in proportion to how far it can, down to its longest word. Its height
+// follows its width.
+//
+//   texts changed, or a new width --> Columns: each one's natural and least
+//   width --> Widths --> the sections resized, each row as tall as its
+//   tallest wrapped text
 class ContentTable : public QTableWidget {
     Q_OBJECT
 
 public:
-    explicit ContentTable(QWidget *parent = nullptr) : QTableWidget(parent)
-    {
-        horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-        verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    }
+    explicit ContentTable(QWidget *parent = nullptr);
 
-    [[nodiscard]] QSize minimumSizeHint() const override { return sizeHint(); }
+    // Every text on one line.
+    [[nodiscard]] QSize sizeHint() const override;
+    // Every text wrapped at its longest word.
+    [[nodiscard]] QSize minimumSizeHint() const override;
+    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
+    [[nodiscard]] int heightForWidth(int width) const override;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // What the style puts around a text.
+    struct Margins {
+        int width = 0, height = 0;
+    };
+    // The row names (first), then each column of cells.
+    struct Column {
+        int natural = 0, least = 0; // with its margins
+        Margins margins;
+    };
+    [[nodiscard]] Margins MarginsOf(bool rowNames) const;
+    [[nodiscard]] QList<Column> Columns() const;
+    [[nodiscard]] QList<int> Widths(const QList<Column> &columns, int width) const;
+    [[nodiscard]] QList<int> RowHeights(const QList<Column> &columns, const QList<int> &widths) const;
+    [[nodiscard]] int HeightFor(const QList<Column> &columns, const QList<int> &widths) const;
+    [[nodiscard]] int WidthFor(const QList<int> &widths) const;
+    void Fit();
 };

@@ -28,6 +28,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QSaveFile>
 #include <QScreen>
@@ -96,14 +97,50 @@ QMargins FrameOf(const QWidget *window)
             frame.bottom() - content.bottom()};
 }
 
-// Where the calculator takes its input: from its table to its result field.
+// The screen's area for windows, in whole logical pixels that lie on it: at
+// a fractional scale Qt rounds the logical size up, and the last logical
+// pixel of a row or column is partly off the screen.
+QRect AvailableArea(const QScreen *screen)
+{
+    const QRect available = screen->availableGeometry();
+    const qreal ratio = screen->devicePixelRatio();
+    return ratio == std::floor(ratio) ? available : available.adjusted(0, 0, -1, -1);
+}
+
+// What of the calculator must stay in view: its table, its fields, its
+// result and Calculate.
 QRect EntryArea(ControlWindow *calculator)
 {
     QRect area;
-    for (QWidget *field : std::initializer_list<QWidget *>{calculator->tpFld(), calculator->tnFld(),
-                                                           calculator->preFld(), calculator->pppFld()})
+    for (QWidget *field :
+         std::initializer_list<QWidget *>{calculator->tpFld(), calculator->tnFld(), calculator->preFld(),
+                                          calculator->pppFld(), calculator->CalculateBtn()})
         area |= QRect(field->mapToGlobal(QPoint()), field->size());
     return area;
+}
+
+bool IsRow(const QLayout *layout) { return layout && layout->objectName().endsWith(u"Row"_s); }
+
+// The least width of a layout with the blocks of every row in it, however
+// deep, one above the other.
+int LeastStackedWidth(const QLayout *layout)
+{
+    int widest = 0;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        int width = item->minimumSize().width();
+        if (IsRow(item->layout())) {
+            width = 0;
+            for (int j = 0; j < item->layout()->count(); ++j)
+                width = std::max(width, item->layout()->itemAt(j)->minimumSize().width());
+        } else if (const QWidget *block = item->widget();
+                   block && block->layout() && std::ranges::any_of(block->findChildren<QBoxLayout *>(), IsRow)) {
+            width = LeastStackedWidth(block->layout());
+        }
+        widest = std::max(widest, width);
+    }
+    const QMargins margins = layout->contentsMargins();
+    return widest + margins.left() + margins.right();
 }
 
 } // namespace
@@ -208,17 +245,22 @@ void DetailsWindow::Place()
     QScreen *screen = calculator ? calculator->screen() : QGuiApplication::primaryScreen();
     if (QScreen *storedScreen = QGuiApplication::screenAt(stored.center()); stored.isValid() && storedScreen)
         screen = storedScreen;
-    const QRect available = screen->availableGeometry();
+    const QRect available = AvailableArea(screen);
 
     const QSize wanted = (stored.isValid() ? stored.size() : size()).grownBy(frame);
     QRect placed;
-    if (stored.isValid())
+    if (stored.isValid()) {
         placed = KeepInside(stored.marginsAdded(frame), available);
-    else if (calculator)
-        placed = PlaceBesideCalculator(calculator->frameGeometry(), EntryArea(calculator), wanted,
-                                       QSize(OneColumnWidth(), kLeastHeight).grownBy(frame), available);
-    else
+    } else if (calculator) {
+        const Placement placement = PlaceBesideCalculator(calculator->frameGeometry(), EntryArea(calculator), wanted,
+                                                          QSize(OneColumnWidth(), kLeastHeight).grownBy(frame),
+                                                          available, !calculator->movedByPerson());
+        if (placement.calculator != calculator->frameGeometry())
+            calculator->moveAside(placement.calculator.topLeft());
+        placed = placement.details;
+    } else {
         placed = KeepInside({available.topLeft(), wanted}, available);
+    }
     setGeometry(placed.marginsRemoved(frame));
     ArrangeRows(width());
 }
@@ -227,7 +269,7 @@ void DetailsWindow::Place()
 // larger than the one foreseen could reach past the screen's edge.
 void DetailsWindow::KeepFrameOnScreen()
 {
-    const QRect available = screen()->availableGeometry();
+    const QRect available = AvailableArea(screen());
     const QRect frame = frameGeometry();
     if (!available.contains(frame))
         setGeometry(KeepInside(frame, available).marginsRemoved(FrameOf(this)));
@@ -273,11 +315,8 @@ void DetailsWindow::changeEvent(QEvent *event)
 // The rows of two blocks: the layouts named so, the second test's included.
 QList<QBoxLayout *> DetailsWindow::Rows() const
 {
-    QList<QBoxLayout *> rows;
-    for (QBoxLayout *layout : ui->content->findChildren<QBoxLayout *>()) {
-        if (layout->objectName().endsWith(u"Row"_s))
-            rows.append(layout);
-    }
+    QList<QBoxLayout *> rows = ui->content->findChildren<QBoxLayout *>();
+    rows.removeIf([](const QBoxLayout *layout) { return !IsRow(layout); });
     return rows;
 }
 
@@ -285,13 +324,7 @@ QList<QBoxLayout *> DetailsWindow::Rows() const
 int DetailsWindow::OneColumnWidth()
 {
     ui->contentLayout->activate();
-    int widest = 0;
-    for (const QBoxLayout *row : Rows()) {
-        for (int i = 0; i < row->count(); ++i)
-            widest = std::max(widest, row->itemAt(i)->minimumSize().width());
-    }
-    const QMargins margins = ui->contentLayout->contentsMargins();
-    return widest + margins.left() + margins.right() + ui->contentPage->verticalScrollBar()->sizeHint().width();
+    return LeastStackedWidth(ui->contentLayout) + ui->contentPage->verticalScrollBar()->sizeHint().width();
 }
 
 // A row's two blocks stand side by side where both fit at their least width,
@@ -300,12 +333,18 @@ int DetailsWindow::OneColumnWidth()
 // cannot flip the rows back and forth.
 void DetailsWindow::ArrangeRows(int windowWidth)
 {
+    // No narrower than one column: nothing reaches past the view's edge.
+    setMinimumWidth(OneColumnWidth());
     const QMargins margins = ui->contentLayout->contentsMargins();
     const int width =
         windowWidth - ui->contentPage->verticalScrollBar()->sizeHint().width() - margins.left() - margins.right();
+    // A picture is shrunk below its legible width only where it stands alone.
+    const auto least = [](QLayoutItem *item) {
+        const auto *chart = qobject_cast<const Chart *>(item->widget());
+        return chart ? chart->legibleWidth() : item->minimumSize().width();
+    };
     for (QBoxLayout *row : Rows()) {
-        const int needed =
-            row->itemAt(0)->minimumSize().width() + row->spacing() + row->itemAt(1)->minimumSize().width();
+        const int needed = least(row->itemAt(0)) + row->spacing() + least(row->itemAt(1));
         row->setDirection(needed <= width ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     }
 }
@@ -358,7 +397,7 @@ void DetailsWindow::FillTable()
         table->setItem(row, 0, value);
 
         QString interval = withUnit(FigureText::interval(measure));
-        QString intervalWhy = tr("95 % confidence interval");
+        QString intervalWhy = tr("95\u00a0% confidence interval");
         if (measures.method == calc::Method::Percentages) {
             interval = tr("none: no sample");
             intervalWhy = tr("Percentages come without a sample size, so there is no confidence interval.");
@@ -372,7 +411,6 @@ void DetailsWindow::FillTable()
         table->setItem(row, 1, range);
         ++row;
     }
-    table->updateGeometry(); // as large as its texts, which have just changed
     ShowDefinition(table->currentRow());
 }
 

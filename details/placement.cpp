@@ -3,12 +3,11 @@
 #include <QList>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 constexpr int kGap = 8;
-// Narrower than this, a window of text and pictures is no use.
-constexpr int kNarrowest = 280;
 
 int Clamp(int value, int low, int high) { return std::max(low, std::min(value, high)); }
 
@@ -24,10 +23,12 @@ QRect KeepInside(const QRect &frame, const QRect &available)
             size};
 }
 
-QRect PlaceBesideCalculator(const QRect &calculator, const QRect &entries, QSize wanted, QSize smallest,
-                            const QRect &available)
+namespace {
+
+// Beside the calculator, right, left or below, where the room is at least
+// smallest; nothing where there is no such room.
+std::optional<QRect> Beside(const QRect &calculator, QSize size, QSize smallest, const QRect &available)
 {
-    const QSize size = wanted.boundedTo(available.size());
     const int rightRoom = available.right() - calculator.right() - kGap;
     const int leftRoom = calculator.left() - available.left() - kGap;
     const int belowRoom = available.bottom() - calculator.bottom() - kGap;
@@ -43,18 +44,32 @@ QRect PlaceBesideCalculator(const QRect &calculator, const QRect &entries, QSize
         const QSize below(size.width(), std::min(size.height(), belowRoom));
         return KeepInside({QPoint(calculator.left(), calculator.bottom() + 1 + kGap), below}, available);
     }
+    return std::nullopt;
+}
+
+} // namespace
+
+Placement PlaceBesideCalculator(const QRect &calculator, const QRect &entries, QSize wanted, QSize smallest,
+                                const QRect &available, bool calculatorMayMove)
+{
+    const QSize size = wanted.boundedTo(available.size()).expandedTo(smallest.boundedTo(available.size()));
+    if (const std::optional<QRect> beside = Beside(calculator, size, smallest, available))
+        return {*beside, calculator};
+    if (calculatorMayMove) {
+        // To the edge that leaves the more room on the other side.
+        const bool toLeft = calculator.center().x() - available.left() <= available.right() - calculator.center().x();
+        const QRect moved =
+            KeepInside(calculator.translated(
+                           toLeft ? available.left() - calculator.left() : available.right() - calculator.right(), 0),
+                       available);
+        if (const std::optional<QRect> beside = Beside(moved, size, smallest, available))
+            return {*beside, moved};
+    }
     // No room beside it: the place along the calculator's sides or in a corner
     // of the screen, at the size wanted or the least one, that covers the
-    // least of the entry fields; the larger one where two cover as little.
-    // Narrower than its least width, where that keeps the fields clear: its
-    // content then scrolls sideways.
-    QList<QSize> sizes = {size, QSize(std::min(size.width(), smallest.width()), size.height())};
-    for (const int room : {entries.left() - available.left() - kGap, available.right() - entries.right() - kGap}) {
-        if (room >= kNarrowest && room < sizes.last().width())
-            sizes.append(QSize(room, size.height()));
-    }
+    // least of the entries; the larger one where two cover as little.
     QList<QRect> candidates;
-    for (const QSize candidate : sizes) {
+    for (const QSize candidate : {size, QSize(std::min(size.width(), smallest.width()), size.height())}) {
         candidates += {
             KeepInside({QPoint(calculator.right() + 1 + kGap, calculator.top()), candidate}, available),
             KeepInside({QPoint(calculator.left() - kGap - candidate.width(), calculator.top()), candidate}, available),
@@ -66,9 +81,11 @@ QRect PlaceBesideCalculator(const QRect &calculator, const QRect &entries, QSize
             KeepInside({available.topLeft(), candidate}, available),
         };
     }
-    return *std::min_element(candidates.begin(), candidates.end(), [&entries](const QRect &a, const QRect &b) {
-        const qint64 coverA = Area(a & entries);
-        const qint64 coverB = Area(b & entries);
-        return coverA != coverB ? coverA < coverB : Area(a) > Area(b);
-    });
+    const QRect least =
+        *std::min_element(candidates.begin(), candidates.end(), [&entries](const QRect &a, const QRect &b) {
+            const qint64 coverA = Area(a & entries);
+            const qint64 coverB = Area(b & entries);
+            return coverA != coverB ? coverA < coverB : Area(a) > Area(b);
+        });
+    return {least, calculator};
 }

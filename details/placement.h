@@ -2,18 +2,26 @@
 
 // Where the Details window opens: beside the calculator where the screen has
 // room for it (right, else left, else below), so that a person sees the
-// counts they change and the result at once; where there is none, where it
-// covers least of the calculator's entry fields, narrower than its least
-// width where that keeps them clear. Always wholly inside the screen's
-// available area. Rectangles are frames (a window manager's title
-// bar and borders included) in screen coordinates.
+// counts they change and the result at once. Where there is none and the
+// person has not moved the calculator, the calculator goes to the screen's
+// edge if that makes room beside it. Where there is still none, Details goes
+// where it covers least of what the calculator needs in view: the table,
+// the fields, the result and Calculate. Never narrower than its least width,
+// always wholly inside the screen's available area. Rectangles are frames (a
+// window manager's title bar and borders included) in screen coordinates.
 
 #include <QRect>
 
-// calculator: its frame; entries: the part of it a person types into;
-// wanted: the frame size Details would like; smallest: the least it needs.
-[[nodiscard]] QRect PlaceBesideCalculator(const QRect &calculator, const QRect &entries, QSize wanted, QSize smallest,
-                                          const QRect &available);
+struct Placement {
+    QRect details;
+    QRect calculator; // moved, or where it was
+};
+
+// calculator: its frame; entries: the part of it that must stay in view;
+// wanted: the frame size Details would like; smallest: the least it needs;
+// calculatorMayMove: the person has not moved the calculator.
+[[nodiscard]] Placement PlaceBesideCalculator(const QRect &calculator, const QRect &entries, QSize wanted,
+                                              QSize smallest, const QRect &available, bool calculatorMayMove);
 
 // A frame put back where it was: its size no larger than the available area,
 // moved the least needed to lie wholly inside it.

@@ -228,9 +228,21 @@ void ControlWindow::ApplyFieldUpdate(const calc::FieldUpdate &update)
 
 void ControlWindow::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        // A window manager has placed the window before it first becomes active.
+        if (!m_placedAt)
+            m_placedAt = pos();
         Event_Activate();
+    }
     QMainWindow::changeEvent(event);
+}
+
+bool ControlWindow::movedByPerson() const { return m_placedAt && pos() != *m_placedAt; }
+
+void ControlWindow::moveAside(QPoint position)
+{
+    move(position);
+    m_placedAt = position;
 }
 
 void ControlWindow::closeEvent(QCloseEvent *event)

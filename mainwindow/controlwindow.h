@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Canvas;
 class QLineEdit;
@@ -47,6 +48,12 @@ public:
     [[nodiscard]] Canvas *Canvas2() const;
 
     void Event_EnableMenuItems() override;
+
+    // Whether the person has moved the window since the window manager (or
+    // moveAside) placed it.
+    [[nodiscard]] bool movedByPerson() const;
+    // Moves the window (its frame's top left) to make room beside it.
+    void moveAside(QPoint position);
 
 signals:
     // The system alert sounded for a rejected key.
@@ -91,6 +98,7 @@ private:
 
     std::unique_ptr<Ui::ControlWindow> ui;
     QHash<QObject *, std::function<bool(const QString &key)>> m_keyDownHandlers;
+    std::optional<QPoint> m_placedAt; // where it was put, once it has been shown
 };
 
 // The one calculator window: created and shown on the first call, the same

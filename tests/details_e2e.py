@@ -73,13 +73,13 @@ def sentence(text):
 # in 650 (645.7, to two figures).
 NATURAL_FREQUENCIES = ("Of 10,000 people, 30 have the disorder, and 15 of them test positive. Of the 9,970 people "
                        "without the disorder, 299 also test positive. So of the 314 people who test positive, 15 "
-                       "have the disorder: 4.78 %.")
+                       "have the disorder: 4.78\u00a0%.")
 PLAIN_WORDS = ("About 1 in 21 people who test positive has the disorder. About 1 in 650 people who test negative "
                "has it all the same.")
 # At a prevalence of 10 %, sensitivity 15/30 and false-positive rate
 # 299/9,970: 0.05 / (0.05 + 0.9 * 0.02999) = 64.9 % of positives have it.
-WHAT_IF_START = Start("In a group where 10 % have the disorder, 64.9 %")
-METHODS_START = Start("95 % confidence intervals by the Wilson score method")
+WHAT_IF_START = Start("In a group where 10\u00a0% have the disorder, 64.9\u00a0%")
+METHODS_START = Start("95\u00a0% confidence intervals by the Wilson score method")
 # Sentences, each read once: (what it is, how its node is known).
 SENTENCES = (("the natural frequencies", NATURAL_FREQUENCIES), ("the plain words", PLAIN_WORDS),
              ("the what-if sentence", WHAT_IF_START), ("the methods", METHODS_START))
@@ -103,22 +103,22 @@ NODES = tuple((pyatspi.ROLE_LABEL, heading, None) for heading, _, _ in HEADINGS)
     (pyatspi.ROLE_TABLE_ROW_HEADER, "Specificity", None),
     (pyatspi.ROLE_TABLE_ROW_HEADER, "Positive predictive value", None),
     (pyatspi.ROLE_TABLE_ROW_HEADER, "Positive likelihood ratio", None),
-    (pyatspi.ROLE_TABLE_CELL, "50.0 %", "people with the disorder who test positive"),
-    (pyatspi.ROLE_TABLE_CELL, "33.2–66.8 %", "95 % confidence interval"),
-    (pyatspi.ROLE_TABLE_CELL, "97.0 %", "people without the disorder who test negative"),
-    (pyatspi.ROLE_TABLE_CELL, "4.78 %", "people who test positive who have the disorder"),
-    (pyatspi.ROLE_TABLE_CELL, "2.92–7.73 %", "95 % confidence interval"),
+    (pyatspi.ROLE_TABLE_CELL, "50.0\u00a0%", "people with the disorder who test positive"),
+    (pyatspi.ROLE_TABLE_CELL, "33.2–66.8\u00a0%", "95\u00a0% confidence interval"),
+    (pyatspi.ROLE_TABLE_CELL, "97.0\u00a0%", "people without the disorder who test negative"),
+    (pyatspi.ROLE_TABLE_CELL, "4.78\u00a0%", "people who test positive who have the disorder"),
+    (pyatspi.ROLE_TABLE_CELL, "2.92–7.73\u00a0%", "95\u00a0% confidence interval"),
     (pyatspi.ROLE_TABLE_CELL, "16.7", "more often people with the disorder test positive"),
     (pyatspi.ROLE_IMAGE, "Frequency tree", "all the people: 10,000"),
     (pyatspi.ROLE_IMAGE, "Icon array", "314 people who test positive"),
-    (pyatspi.ROLE_IMAGE, "Predictive values across prevalence", "PPV 4.78 %"),
-    (pyatspi.ROLE_IMAGE, "Fagan nomogram", "pre-test probability of 10 %"),
+    (pyatspi.ROLE_IMAGE, "Predictive values across prevalence", "PPV 4.78\u00a0%"),
+    (pyatspi.ROLE_IMAGE, "Fagan nomogram", "pre-test probability of 10\u00a0%"),
     (pyatspi.ROLE_TEXT, WHAT_IF_FIELD, None),
     (pyatspi.ROLE_SLIDER, SLIDER, None),
 )
 # Rows of the measures table as a screen reader pairs them with their
 # header: (row header, value, interval).
-ROWS = (("Sensitivity", "50.0 %", "33.2–66.8 %"), ("Positive predictive value", "4.78 %", "2.92–7.73 %"))
+ROWS = (("Sensitivity", "50.0\u00a0%", "33.2–66.8\u00a0%"), ("Positive predictive value", "4.78\u00a0%", "2.92–7.73\u00a0%"))
 SUMMARY = "% of those who test positive have the disorder"
 # Sensitivity and false-positive rate of the table, for the what-if figures.
 TABLE_SENSITIVITY, TABLE_FALSE_POSITIVE_RATE = 15 / 30, 299 / 9970
@@ -466,8 +466,9 @@ class Verdicts:
 
 def placement():
     """After the colorectal table, Ctrl+D opens Details wholly inside the
-    screen, over none of the calculator's entry fields and, where the screen
-    has room for it beside the calculator, over no part of the calculator.
+    screen, over none of the calculator's entry fields nor Calculate and,
+    where the screen has room for it beside the calculator (which may be
+    moved to the screen's edge to make room), over no part of the calculator.
     Escape closes it; Ctrl+D brings it back at the same place (2 px), still
     inside the screen."""
     calculator_window, calculator, pixels = start()
@@ -478,9 +479,10 @@ def placement():
     verdicts = Verdicts()
     verdicts.inside(details, "as it opens")
     fields = {name: pixels.rect(node(calculator, name)) for name in ENTRY_FIELDS}
+    fields["Calculate"] = pixels.rect(node(calculator, "Calculate", pyatspi.ROLE_PUSH_BUTTON))
     covered = [f"'{name}' at {field}" for name, field in fields.items() if details.overlaps(field)]
-    verdicts.check(not covered, f"Details at {details} covers none of the calculator's {len(fields)} entry fields",
-                   f"Details at {details} covers the calculator's fields {', '.join(covered)}")
+    verdicts.check(not covered, f"Details at {details} covers none of the calculator's {len(fields) - 1} entry "
+                   f"fields and Calculate", f"Details at {details} covers the calculator's {', '.join(covered)}")
     calculator_frame = frame(calculator_window)
     if room_beside(calculator_frame, details):
         verdicts.check(not details.overlaps(calculator_frame),
@@ -576,7 +578,7 @@ def check_charts(details):
 def what_if_summary_is_right(summary, field):
     """Whether the summary's share of positives with the disorder is the one
     the table gives at the prevalence in the field (shown to 0.1)."""
-    said = re.match(r"([0-9.]+) " + SUMMARY, summary)
+    said = re.match(r"([0-9.]+)\u00a0" + SUMMARY, summary)
     prevalence = float(text_of(field)) / 100
     positives = prevalence * TABLE_SENSITIVITY + (1 - prevalence) * TABLE_FALSE_POSITIVE_RATE
     expected = 100 * prevalence * TABLE_SENSITIVITY / positives
@@ -724,7 +726,7 @@ def german():
     keys("Control_L", "a")
     type_text("0,5")
     wait_for_text(field, "0.5", "from Ctrl+A and the keys 0 comma 5 of a German keyboard")
-    beginning = "In a group where 0.5 % have the disorder"
+    beginning = "In a group where 0.5\u00a0% have the disorder"
     what_if = wait_for("the what-if sentence for 0.5 %", lambda: descendant(
         details, lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.name.startswith(beginning)), 5, lambda: [
         n.name[:50] for n in pyatspi.findAllDescendants(details, lambda n: n.name.startswith("In a group"))])
@@ -766,8 +768,8 @@ def second():
                          lambda: second_test_sentence(details), 5,
                          lambda: [n.name[:70] for n in pyatspi.findAllDescendants(
                              details, lambda n: n.name.startswith("In "))])
-    if not sentence_.name.startswith("In this study's group, where 0.300 % have the disorder, of the people who "
-                                     "test positive on the first test and positive on the second, 47.5 %"):
+    if not sentence_.name.startswith("In this study's group, where 0.300\u00a0% have the disorder, of the people who "
+                                     "test positive on the first test and positive on the second, 47.5\u00a0%"):
         fail(f"the second test's sentence reads '{sentence_.name}'")
     print(f"ok: a new account's second test reads '{sentence_.name[:110]}...'")
     screenshot("second-test")

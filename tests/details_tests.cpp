@@ -9,6 +9,7 @@
 #include "number.h"
 #include "placement.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleTableCellInterface>
 #include <QClipboard>
@@ -16,8 +17,10 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -36,7 +39,7 @@ namespace {
 
 const QString kColorectalSentence =
     u"Of 10,000 people, 30 have the disorder, and 15 of them test positive. Of the 9,970 people without the "
-    "disorder, 299 also test positive. So of the 314 people who test positive, 15 have the disorder: 4.78 %."_s;
+    "disorder, 299 also test positive. So of the 314 people who test positive, 15 have the disorder: 4.78\u00a0%."_s;
 
 // The Details window if one is open, without creating one.
 DetailsWindow *OpenDetailsWindow()
@@ -83,8 +86,12 @@ private slots:
     void decimalSeparatorOfTheLocale();
     void keptTextsThatNoKeyCouldTypeAreDropped_data();
     void keptTextsThatNoKeyCouldTypeAreDropped();
+    void mnemonicsAreUniqueAndShowTheirField();
+    void nothingReachesPastTheRightEdge_data();
+    void nothingReachesPastTheRightEdge();
 
 private:
+    const QLocale m_locale; // as the desktop's language set it
     void enterCounts(const QString &tp, const QString &fp, const QString &fn, const QString &tn);
     void enterPercentages(const QString &pre, const QString &dt, const QString &t);
     // The colorectal example as a table of 10,000 people, then Calculate.
@@ -118,7 +125,7 @@ private:
 void DetailsTest::cleanup()
 {
     LastCalculation()->clear();
-    QLocale::setDefault(QLocale::system());
+    QLocale::setDefault(m_locale);
     CalculatorTest::cleanup();
 }
 
@@ -181,10 +188,10 @@ void DetailsTest::showsTheLastCalculation()
              u"About 1 in 21 people who test positive has the disorder. About 1 in 650 people who test negative "
              "has it all the same."_s);
     QCOMPARE(m_calculator->pppFld()->text(), u"4.8"_s);
-    QCOMPARE(cell(details, u"Positive predictive value"_s, 0), u"4.78 %"_s);
-    QCOMPARE(cell(details, u"Positive predictive value"_s, 1), u"2.92–7.73 %"_s);
+    QCOMPARE(cell(details, u"Positive predictive value"_s, 0), u"4.78\u00a0%"_s);
+    QCOMPARE(cell(details, u"Positive predictive value"_s, 1), u"2.92–7.73\u00a0%"_s);
     QCOMPARE(cell(details, u"Positive likelihood ratio"_s, 0), u"16.7"_s);
-    QCOMPARE(cell(details, u"Accuracy"_s, 1), u"96.5–97.2 %"_s);
+    QCOMPARE(cell(details, u"Accuracy"_s, 1), u"96.5–97.2\u00a0%"_s);
     QVERIFY(details->findChild<QLabel *>(u"methodsText"_s)->text().contains(u"Wilson score"_s));
 }
 
@@ -200,7 +207,7 @@ void DetailsTest::followsEveryCalculateAndClear()
     QTest::mouseClick(m_calculator->CalculateBtn(), Qt::LeftButton);
     QVERIFY(showsFigures(details));
     QVERIFY(sentence(details).startsWith(u"Of 1,000 people, 100 have the disorder"_s));
-    QCOMPARE(cell(details, u"Positive predictive value"_s, 0), u"52.6 %"_s);
+    QCOMPARE(cell(details, u"Positive predictive value"_s, 0), u"52.6\u00a0%"_s);
     QCOMPARE(cell(details, u"Positive predictive value"_s, 1), u"none: no sample"_s);
 
     QTest::mouseClick(m_calculator->ClearBtn(), Qt::LeftButton);
@@ -267,7 +274,7 @@ void DetailsTest::tableCellsReachScreenReaders()
     QVERIFY(table && table->tableInterface());
     QAccessibleInterface *ppv = table->tableInterface()->cellAt(4, 1);
     QVERIFY(ppv && ppv->tableCellInterface());
-    QCOMPARE(ppv->text(QAccessible::Name), u"2.92–7.73 %"_s);
+    QCOMPARE(ppv->text(QAccessible::Name), u"2.92–7.73\u00a0%"_s);
     const QList<QAccessibleInterface *> headers = ppv->tableCellInterface()->rowHeaderCells();
     QCOMPARE(headers.size(), 1);
     QCOMPARE(headers.first()->text(QAccessible::Name), u"Positive predictive value"_s);
@@ -295,14 +302,15 @@ void DetailsTest::whatIfFieldAndSliderKeepInStep()
     auto *slider = details->findChild<QSlider *>(u"prevalenceSlider"_s);
     auto *sentence = details->findChild<QLabel *>(u"whatIfText"_s);
     QCOMPARE(field->text(), u"10"_s);
-    QVERIFY(sentence->text().startsWith(u"In a group where 10 % have the disorder, 64.9 % (95 % logit interval"_s));
+    QVERIFY(sentence->text().startsWith(
+        u"In a group where 10\u00a0% have the disorder, 64.9\u00a0% (95\u00a0% logit interval"_s));
 
     // The percentage fields' key rules: letters are swallowed with the alert.
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, u"3a"_s);
     QCOMPARE(field->text(), u"3"_s);
-    QVERIFY(sentence->text().startsWith(u"In a group where 3 % have the disorder"_s));
+    QVERIFY(sentence->text().startsWith(u"In a group where 3\u00a0% have the disorder"_s));
     QCOMPARE(details->whatIfPrevalence(), 0.03);
     const int atThree = slider->value();
 
@@ -310,12 +318,12 @@ void DetailsTest::whatIfFieldAndSliderKeepInStep()
     QTest::keyClick(slider, Qt::Key_PageUp);
     QVERIFY(slider->value() > atThree);
     QVERIFY(calc::Val(field->text().toStdString()) > 3);
-    QVERIFY(sentence->text().contains(u"In a group where "_s + field->text() + u" % have"_s));
+    QVERIFY(sentence->text().contains(u"In a group where "_s + field->text() + u"\u00a0% have"_s));
 
     field->setFocus();
     field->selectAll();
     QTest::keyClicks(field, u"100"_s);
-    QCOMPARE(sentence->text(), u"Choose a prevalence above 0 % and below 100 %."_s);
+    QCOMPARE(sentence->text(), u"Choose a prevalence above 0\u00a0% and below 100\u00a0%."_s);
 }
 
 // A comma is the decimal point here too; what was typed stays, also through
@@ -333,11 +341,13 @@ void DetailsTest::whatIfShowsThePrevalenceAsTyped()
     QTest::keyClicks(field, u"0,5"_s);
     QCOMPARE(field->text(), u"0.5"_s);
     QCOMPARE(details->whatIfPrevalence(), 0.005);
-    QVERIFY2(sentence->text().startsWith(u"In a group where 0.5 % have the disorder"_s), qPrintable(sentence->text()));
+    QVERIFY2(sentence->text().startsWith(u"In a group where 0.5\u00a0% have the disorder"_s),
+             qPrintable(sentence->text()));
 
     field->selectAll();
     QTest::keyClicks(field, u"0.0001"_s);
-    const QString typed = u"In a group where 0.0001 % have the disorder, 0.00167 % (95 % logit interval"_s;
+    const QString typed =
+        u"In a group where 0.0001\u00a0% have the disorder, 0.00167\u00a0% (95\u00a0% logit interval"_s;
     QVERIFY2(sentence->text().startsWith(typed), qPrintable(sentence->text()));
     QVERIFY(Activate(m_calculator));
     QTest::mouseClick(m_calculator->CalculateBtn(), Qt::LeftButton);
@@ -357,8 +367,8 @@ void DetailsTest::noWhatIfClaimedForAnInvalidEntry()
         return QAccessible::queryAccessibleInterface(details->findChild<QWidget *>(QString::fromLatin1(chart)))
             ->text(QAccessible::Description);
     };
-    QVERIFY(description("prevalenceCurves").contains(u"What if the prevalence were 10 %"_s));
-    QVERIFY(description("faganNomogram").contains(u"pre-test probability of 10 %"_s));
+    QVERIFY(description("prevalenceCurves").contains(u"What if the prevalence were 10\u00a0%"_s));
+    QVERIFY(description("faganNomogram").contains(u"pre-test probability of 10\u00a0%"_s));
 
     for (const QString &entry : {u"100"_s, u"0"_s, QString()}) {
         field->setFocus();
@@ -368,9 +378,9 @@ void DetailsTest::noWhatIfClaimedForAnInvalidEntry()
         else
             QTest::keyClicks(field, entry);
         QCOMPARE(details->findChild<QLabel *>(u"whatIfText"_s)->text(),
-                 u"Choose a prevalence above 0 % and below 100 %."_s);
+                 u"Choose a prevalence above 0\u00a0% and below 100\u00a0%."_s);
         QVERIFY2(!description("prevalenceCurves").contains(u"What if"_s), qPrintable(description("prevalenceCurves")));
-        QVERIFY2(description("faganNomogram").contains(u"pre-test probability of 0.300 %"_s),
+        QVERIFY2(description("faganNomogram").contains(u"pre-test probability of 0.300\u00a0%"_s),
                  qPrintable(description("faganNomogram")));
         QVERIFY(!details->report().contains(u"In a group where"_s));
     }
@@ -380,44 +390,55 @@ void DetailsTest::placesBesideTheCalculator_data()
 {
     QTest::addColumn<QRect>("screen");
     QTest::addColumn<QRect>("calculator");
-    QTest::addColumn<QRect>("entries");
+    QTest::addColumn<bool>("mayMove");
     QTest::addColumn<QRect>("expected");
+    QTest::addColumn<QRect>("movedTo");
 
     const QRect laptop(0, 0, 1366, 768);
     // Where openbox puts it: in the middle; without a window manager: at 0, 0.
-    QTest::newRow("room on the right") << laptop << QRect(0, 0, 517, 490) << QRect(213, 130, 265, 215)
-                                       << QRect(525, 0, 841, 700);
+    QTest::newRow("room on the right") << laptop << QRect(0, 0, 517, 490) << true << QRect(525, 0, 841, 700)
+                                       << QRect(0, 0, 517, 490);
     QTest::newRow("centred, the right is just wide enough")
-        << laptop << QRect(425, 145, 517, 478) << QRect(638, 275, 265, 215) << QRect(950, 68, 416, 700);
+        << laptop << QRect(425, 145, 517, 478) << true << QRect(950, 68, 416, 700) << QRect(425, 145, 517, 478);
     QTest::newRow("at the right edge, room on the left")
-        << laptop << QRect(849, 0, 517, 490) << QRect(1062, 130, 265, 215) << QRect(0, 0, 841, 700);
-    QTest::newRow("room below") << QRect(0, 0, 1000, 1200) << QRect(240, 0, 517, 490) << QRect(453, 130, 265, 215)
-                                << QRect(50, 498, 950, 700);
-    // No room around it: the narrow window where it covers none of the fields.
-    QTest::newRow("1024 x 768, centred") << QRect(0, 0, 1024, 768) << QRect(254, 145, 517, 478)
-                                         << QRect(467, 275, 265, 215) << QRect(0, 68, 390, 700);
-    // At a scale of 1.25: narrower than its least width, beside the fields.
-    QTest::newRow("1024 x 768 at 1.25") << QRect(0, 0, 819, 614) << QRect(151, 69, 517, 476)
-                                        << QRect(365, 199, 265, 215) << QRect(0, 0, 357, 614);
-    QTest::newRow("800 x 600") << QRect(0, 0, 800, 600) << QRect(0, 0, 517, 490) << QRect(213, 130, 265, 215)
-                               << QRect(486, 0, 314, 600);
-    // Nowhere free of them: where it covers the least.
-    QTest::newRow("640 x 480") << QRect(0, 0, 640, 480) << QRect(0, 0, 517, 470) << QRect(213, 130, 265, 215)
-                               << QRect(0, 0, 390, 480);
+        << laptop << QRect(849, 0, 517, 490) << true << QRect(0, 0, 841, 700) << QRect(849, 0, 517, 490);
+    QTest::newRow("room below") << QRect(0, 0, 1000, 1200) << QRect(240, 0, 517, 490) << true
+                                << QRect(50, 498, 950, 700) << QRect(240, 0, 517, 490);
+    // No room beside it where it stands: it goes to the nearer edge, which
+    // makes room on the other side.
+    QTest::newRow("1024 x 768, centred") << QRect(0, 0, 1024, 768) << QRect(254, 145, 517, 478) << true
+                                         << QRect(0, 68, 499, 700) << QRect(507, 145, 517, 478);
+    QTest::newRow("1024 x 768 at 1.25") << QRect(0, 0, 819, 614) << QRect(151, 69, 517, 476) << true
+                                        << QRect(525, 0, 294, 614) << QRect(0, 69, 517, 476);
+    // Where the person put it, it stays: Details covers the least of it.
+    QTest::newRow("1024 x 768, centred by the person") << QRect(0, 0, 1024, 768) << QRect(254, 145, 517, 478) << false
+                                                       << QRect(734, 68, 290, 700) << QRect(254, 145, 517, 478);
+    QTest::newRow("800 x 600") << QRect(0, 0, 800, 600) << QRect(0, 0, 517, 490) << true << QRect(510, 0, 290, 600)
+                               << QRect(0, 0, 517, 490);
     // A panel takes the top of the screen.
-    QTest::newRow("below a panel") << QRect(0, 32, 1366, 736) << QRect(0, 32, 517, 490) << QRect(213, 162, 265, 215)
-                                   << QRect(525, 32, 841, 700);
+    QTest::newRow("below a panel") << QRect(0, 32, 1366, 736) << QRect(0, 32, 517, 490) << true
+                                   << QRect(525, 32, 841, 700) << QRect(0, 32, 517, 490);
 }
 
+// Details never lies over the calculator where there is room beside it, if
+// need be after moving a calculator the person has not moved; else it covers
+// the least of the table, the fields, the result and Calculate (the frame's
+// area from 36, 130 to 478, 450).
 void DetailsTest::placesBesideTheCalculator()
 {
     QFETCH(QRect, screen);
     QFETCH(QRect, calculator);
-    QFETCH(QRect, entries);
+    QFETCH(bool, mayMove);
     QFETCH(QRect, expected);
-    const QRect placed = PlaceBesideCalculator(calculator, entries, QSize(950, 700), QSize(390, 300), screen);
-    QCOMPARE(placed, expected);
-    QVERIFY(screen.contains(placed));
+    QFETCH(QRect, movedTo);
+    const QRect entries = QRect(36, 130, 442, 320).translated(calculator.topLeft());
+    const Placement placed =
+        PlaceBesideCalculator(calculator, entries, QSize(950, 700), QSize(290, 300), screen, mayMove);
+    QCOMPARE(placed.details, expected);
+    QCOMPARE(placed.calculator, movedTo);
+    QVERIFY(screen.contains(placed.details) && screen.contains(placed.calculator));
+    if (expected.width() >= 290 && movedTo != calculator)
+        QVERIFY(!placed.details.intersects(placed.calculator));
 }
 
 void DetailsTest::rowsStackWhereTwoColumnsDoNotFit_data()
@@ -481,11 +502,11 @@ void DetailsTest::largeFontGrowsTheTableAndThePictures()
     for (int column = 0; column < table->columnCount(); ++column)
         columns += table->columnWidth(column);
     QVERIFY(table->width() >= columns);
-    QVERIFY(QFontMetrics(large).horizontalAdvance(u"99.74–99.906 %"_s) <= table->columnWidth(1));
+    QVERIFY(QFontMetrics(large).horizontalAdvance(u"99.74–99.906\u00a0%"_s) <= table->columnWidth(1));
 
     auto *tree = details->findChild<QWidget *>(u"frequencyTree"_s);
     const double scale = QFontInfo(large).pixelSize() / 12.0;
-    QVERIFY2(tree->minimumSizeHint().width() >= int(420 * scale * 0.8) - 1, qPrintable(QString::number(scale)));
+    QVERIFY2(tree->minimumSizeHint().width() >= int(420 * scale * 3 / 5) - 1, qPrintable(QString::number(scale)));
 }
 
 void DetailsTest::escapeAndCtrlWClose()
@@ -540,7 +561,7 @@ void DetailsTest::keepsWhatIfAndPlaceWhenReopened()
     QVERIFY(details);
     QCOMPARE(details->findChild<QLineEdit *>(u"prevalenceFld"_s)->text(), u"2.5"_s);
     QCOMPARE(details->whatIfPrevalence(), 0.025);
-    QVERIFY(details->findChild<QLabel *>(u"whatIfText"_s)->text().startsWith(u"In a group where 2.5 % have"_s));
+    QVERIFY(details->findChild<QLabel *>(u"whatIfText"_s)->text().startsWith(u"In a group where 2.5\u00a0% have"_s));
     QCOMPARE(details->frameGeometry(), frame);
 }
 
@@ -571,15 +592,17 @@ void DetailsTest::secondTestAfterAPositiveFirst()
     QCOMPARE(field("secondFpFld")->text(), u"50"_s); // the count cells' key rules
     QCOMPARE(field("secondFnFld")->text(), u"10"_s);
     QVERIFY(results->isVisible());
-    QCOMPARE(text("secondTestText")->text(),
-             u"In this study's group, where 0.300 % have the disorder, of the people who test positive on the first "
-             "test and positive on the second, 47.5 % (95 % logit interval 36.2–59.0) have the disorder; of those "
-             "who test positive, then negative, 0.525 % (95 % logit interval 0.262–1.05) have it."_s);
+    QCOMPARE(
+        text("secondTestText")->text(),
+        u"In this study's group, where 0.300\u00a0% have the disorder, of the people who test positive on the first "
+        "test and positive on the second, 47.5\u00a0% (95\u00a0% logit interval 36.2–59.0\u00a0%) have the disorder; "
+        "of those "
+        "who test positive, then negative, 0.525\u00a0% (95\u00a0% logit interval 0.262–1.05\u00a0%) have it."_s);
     QVERIFY2(description("secondTestTree").startsWith(u"Frequency tree of two tests."_s),
              qPrintable(description("secondTestTree")));
-    QVERIFY2(
-        description("chainedNomogram").contains(u"a positive second result (likelihood ratio 18.0) gives 47.5 %"_s),
-        qPrintable(description("chainedNomogram")));
+    QVERIFY2(description("chainedNomogram")
+                 .contains(u"a positive second result (likelihood ratio 18.0) gives 47.5\u00a0%"_s),
+             qPrintable(description("chainedNomogram")));
     const QString report = details->report();
     QVERIFY(report.contains(u"\nSecond test\n\tDisorder present\tDisorder absent\nTest positive\t90\t50\n"_s));
     QVERIFY(report.contains(u"Positive only when both tests are\t45.0\t99.85\t%"_s));
@@ -595,7 +618,7 @@ void DetailsTest::secondTestAfterAPositiveFirst()
     QVERIFY(text("secondTestText")
                 ->text()
                 .contains(u"test positive on the first test and positive on the second, "
-                          "47.5 %"_s));
+                          "47.5\u00a0%"_s));
     QVERIFY(!text("secondTestText")->text().contains(u"interval"_s));
 
     QVERIFY(Activate(m_calculator));
@@ -605,7 +628,7 @@ void DetailsTest::secondTestAfterAPositiveFirst()
     QCOMPARE(text("secondTestFrequencies")->text(),
              u"Of 100,000 people, 300 have the disorder, and 150 of them test positive on the first test and 135 on "
              "both. Of the 99,700 people without the disorder, 2,991 test positive on the first test and 150 on both. "
-             "So of the 285 people with two positive results, 135 have the disorder: 47.4 %."_s);
+             "So of the 285 people with two positive results, 135 have the disorder: 47.4\u00a0%."_s);
 }
 
 // A new user's second test is combined at the first test's own prevalence,
@@ -620,18 +643,19 @@ void DetailsTest::secondTestAtTheStudysPrevalenceUntilAGroupIsChosen()
     QVERIFY(details->chosenWhatIf().isEmpty());
     type(field(details, "secondSensitivityFld"), u"90"_s);
     type(field(details, "secondFalsePositiveFld"), u"5"_s);
-    const QString atTheStudys = u"In this study's group, where 0.300 % have the disorder, of the people who test "
-                                "positive on the first test and positive on the second, 47.5 %"_s;
+    const QString atTheStudys = u"In this study's group, where 0.300\u00a0% have the disorder, of the people who test "
+                                "positive on the first test and positive on the second, 47.5\u00a0%"_s;
     QVERIFY2(text(details, "secondTestText").startsWith(atTheStudys), qPrintable(text(details, "secondTestText")));
     // Nor does the report claim the example as the person's input.
     QVERIFY(!details->report().contains(u"Prevalence in another group"_s));
     QVERIFY(details->report().contains(atTheStudys));
 
     type(field(details, "prevalenceFld"), u"10"_s);
-    QVERIFY2(text(details, "secondTestText")
-                 .startsWith(u"In a group where 10 % have the disorder, of the people who test positive on the first "
-                             "test and positive on the second, 97.1 %"_s),
-             qPrintable(text(details, "secondTestText")));
+    QVERIFY2(
+        text(details, "secondTestText")
+            .startsWith(u"In a group where 10\u00a0% have the disorder, of the people who test positive on the first "
+                        "test and positive on the second, 97.1\u00a0%"_s),
+        qPrintable(text(details, "secondTestText")));
     QVERIFY(details->report().contains(u"Prevalence in another group\t10\t%"_s));
 
     field(details, "prevalenceFld")->selectAll();
@@ -642,7 +666,7 @@ void DetailsTest::secondTestAtTheStudysPrevalenceUntilAGroupIsChosen()
     auto *slider = details->findChild<QSlider *>(u"prevalenceSlider"_s);
     slider->setFocus();
     QTest::keyClick(slider, Qt::Key_End);
-    QVERIFY2(text(details, "secondTestText").startsWith(u"In a group where 99.9 % have the disorder"_s),
+    QVERIFY2(text(details, "secondTestText").startsWith(u"In a group where 99.9\u00a0% have the disorder"_s),
              qPrintable(text(details, "secondTestText")));
 
     // Percentages entered in the calculator are no study.
@@ -653,7 +677,7 @@ void DetailsTest::secondTestAtTheStudysPrevalenceUntilAGroupIsChosen()
     type(field(details, "prevalenceFld"), QString());
     QTest::keyClick(field(details, "prevalenceFld"), Qt::Key_Backspace);
     QVERIFY2(text(details, "secondTestText")
-                 .startsWith(u"In the group entered in the calculator, where 0.300 % have the disorder"_s),
+                 .startsWith(u"In the group entered in the calculator, where 0.300\u00a0% have the disorder"_s),
              qPrintable(text(details, "secondTestText")));
 }
 
@@ -776,33 +800,37 @@ void DetailsTest::secondTestWithZeroCountsOrCertainRates_data()
     QTest::addColumn<QString>("methods");
     QTest::newRow("no false positives")
         << QStringList{u"90"_s, u"0"_s, u"10"_s, u"880"_s, QString(), QString()}
-        << u"In this study's group, where 0.300 % have the disorder, of the people who test positive on the first "
-           "test and positive on the second, 98.8 % (95 % logit interval 82.8–99.923) have the disorder; of those who "
-           "test positive, then negative, 0.519 % (95 % logit interval 0.263–1.02) have it. One of the second test's "
+        << u"In this study's group, where 0.300\u00a0% have the disorder, of the people who test positive on the first "
+           "test and positive on the second, 98.8\u00a0% (95\u00a0% logit interval 82.8–99.923\u00a0%) have the "
+           "disorder; of those who "
+           "test positive, then negative, 0.519\u00a0% (95\u00a0% logit interval 0.263–1.02\u00a0%) have it. One of "
+           "the second test's "
            "counts is 0, so 0.5 was added to each of its four counts (the Haldane–Anscombe correction) to keep its "
            "likelihood ratios finite."_s
         << u"Haldane–Anscombe correction"_s;
     QTest::newRow("no false negatives")
         << QStringList{u"90"_s, u"20"_s, u"0"_s, u"880"_s, QString(), QString()}
-        << u"In this study's group, where 0.300 % have the disorder, of the people who test positive on the first "
-           "test and positive on the second, 68.7 % (95 % logit interval 55.4–79.5) have the disorder; of those who "
-           "test positive, then negative, 0.0282 % (95 % logit interval 0.00173–0.457) have it. One of the second "
+        << u"In this study's group, where 0.300\u00a0% have the disorder, of the people who test positive on the first "
+           "test and positive on the second, 68.7\u00a0% (95\u00a0% logit interval 55.4–79.5\u00a0%) have the "
+           "disorder; of those who "
+           "test positive, then negative, 0.0282\u00a0% (95\u00a0% logit interval 0.00173–0.457\u00a0%) have it. One "
+           "of the second "
            "test's counts is 0, so 0.5 was added to each of its four counts (the Haldane–Anscombe correction) to keep "
            "its likelihood ratios finite."_s
         << u"Haldane–Anscombe correction"_s;
     QTest::newRow("a false-positive rate of 0 %")
         << QStringList{QString(), QString(), QString(), QString(), u"90"_s, u"0"_s}
-        << u"In this study's group, where 0.300 % have the disorder, of the people who test positive on the first "
-           "test, then negative on the second, 0.499 % have the disorder. No probability can be given after two "
-           "positive results: a false-positive rate of 0 % makes the second test's positive likelihood ratio "
+        << u"In this study's group, where 0.300\u00a0% have the disorder, of the people who test positive on the first "
+           "test, then negative on the second, 0.499\u00a0% have the disorder. No probability can be given after two "
+           "positive results: a false-positive rate of 0\u00a0% makes the second test's positive likelihood ratio "
            "infinite, a certainty that no study can show. Enter the counts of the second test's study instead: with "
            "them, a count of 0 is allowed for."_s
         << u"Vacek"_s;
     QTest::newRow("a sensitivity of 100 %")
         << QStringList{QString(), QString(), QString(), QString(), u"100"_s, u"5"_s}
-        << u"In this study's group, where 0.300 % have the disorder, of the people who test positive on the first "
-           "test and positive on the second, 50.1 % have the disorder. No probability can be given after a "
-           "positive, then a negative result: a sensitivity of 100 % makes the second test's negative likelihood "
+        << u"In this study's group, where 0.300\u00a0% have the disorder, of the people who test positive on the first "
+           "test and positive on the second, 50.1\u00a0% have the disorder. No probability can be given after a "
+           "positive, then a negative result: a sensitivity of 100\u00a0% makes the second test's negative likelihood "
            "ratio 0, a certainty that no study can show. Enter the counts of the second test's study instead: with "
            "them, a count of 0 is allowed for."_s
         << u"Vacek"_s;
@@ -843,7 +871,7 @@ void DetailsTest::completeCountsEmptyThePercentages()
     QVERIFY(details);
     type(field(details, "secondSensitivityFld"), u"50"_s);
     type(field(details, "secondFalsePositiveFld"), u"50"_s);
-    QVERIFY(text(details, "secondTestText").contains(u"4.78 %"_s)); // a test that cannot tell
+    QVERIFY(text(details, "secondTestText").contains(u"4.78\u00a0%"_s)); // a test that cannot tell
     for (const auto &[name, count] : {std::pair{"secondTpFld", u"90"_s},
                                       {"secondFpFld", u"20"_s},
                                       {"secondFnFld", u"10"_s},
@@ -875,7 +903,7 @@ void DetailsTest::decimalSeparatorOfTheLocale()
     type(field(details, "prevalenceFld"), u"0.5"_s);
     QCOMPARE(field(details, "prevalenceFld")->text(), u"0,5"_s);
     QCOMPARE(details->whatIfPrevalence(), 0.005);
-    QVERIFY(text(details, "secondTestText").contains(u"0,5 %"_s));
+    QVERIFY(text(details, "secondTestText").contains(u"0,5\u00a0%"_s));
 
     QVERIFY(Activate(m_calculator));
     enterCounts(QString(), QString(), QString(), QString());
@@ -927,6 +955,109 @@ void DetailsTest::keptTextsThatNoKeyCouldTypeAreDropped()
     for (const char *name :
          {"secondTpFld", "secondFpFld", "secondFnFld", "secondTnFld", "secondSensitivityFld", "secondFalsePositiveFld"})
         QVERIFY2(field(details, name)->text().isEmpty(), name);
+}
+
+// In Details each Alt key does one thing, the menus' first; a field reached
+// by its label's Alt key is scrolled into view, so that the next keys go
+// where the person sees.
+void DetailsTest::mnemonicsAreUniqueAndShowTheirField()
+{
+    calculateColorectalTable();
+    DetailsWindow *details = openDetails();
+    QVERIFY(details);
+    details->resize(details->minimumWidth(), 300);
+    QTRY_COMPARE(details->height(), 300);
+
+    QStringList keys;
+    for (const QAction *menu : details->menuBar()->actions())
+        keys << QKeySequence::mnemonic(menu->text()).toString();
+    QList<QLabel *> labels;
+    // A label's "&" is a mnemonic only where the label has a buddy.
+    for (QLabel *label : details->findChildren<QLabel *>()) {
+        if (const QKeySequence key = QKeySequence::mnemonic(label->text()); label->buddy() && !key.isEmpty()) {
+            keys << key.toString();
+            labels << label;
+        }
+    }
+    for (const QAbstractButton *button : details->findChildren<QAbstractButton *>())
+        keys << QKeySequence::mnemonic(button->text()).toString();
+    keys.removeAll(QString());
+    for (const QString &key : keys)
+        QVERIFY2(keys.count(key) == 1, qPrintable(key + u" in "_s + keys.join(u", "_s)));
+
+    auto *page = details->findChild<QScrollArea *>(u"contentPage"_s);
+    for (QLabel *label : labels) {
+        details->findChild<QWidget *>(u"sentenceText"_s)->setFocus();
+        page->verticalScrollBar()->setValue(0);
+        const QKeyCombination key = QKeySequence::mnemonic(label->text())[0];
+        QTest::keyClick(details->focusWidget(), key.key(), key.keyboardModifiers());
+        QTRY_COMPARE(details->focusWidget(), label->buddy());
+        const QRect shown(label->buddy()->mapTo(page->viewport(), QPoint()), label->buddy()->size());
+        QVERIFY2(page->viewport()->rect().contains(shown), qPrintable(label->objectName()));
+    }
+}
+
+void DetailsTest::nothingReachesPastTheRightEdge_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<qreal>("fontSize");
+    // The widths placement gives beside the calculator on 1024- and
+    // 1366-pixel screens (at scales 1 to 2 in logical pixels), and the
+    // window's least width.
+    for (const int width : {0, 330, 357, 390, 416, 505, 841, 950}) {
+        for (const qreal fontSize : {0.0, 15.0}) {
+            const QByteArray name = (width ? QByteArray::number(width) + " px" : QByteArray("least width")) +
+                                    (fontSize > 0 ? ", 15 pt" : "");
+            QTest::newRow(name.constData()) << width << fontSize;
+        }
+    }
+}
+
+// At every width the window takes, with a second test filled, no part of
+// Details reaches past the right edge of its view, and none is narrower than
+// it needs to be: sentences wrap, tables and pictures fit.
+void DetailsTest::nothingReachesPastTheRightEdge()
+{
+    QFETCH(int, width);
+    QFETCH(qreal, fontSize);
+    const QFont normal = QApplication::font();
+    if (fontSize > 0) {
+        QFont large = normal;
+        large.setPointSizeF(fontSize);
+        QApplication::setFont(large);
+    }
+    const auto restoreFont = qScopeGuard([normal] { QApplication::setFont(normal); });
+    calculateColorectalTable();
+    DetailsWindow *details = openDetails();
+    QVERIFY(details);
+    for (const auto &[name, count] : {std::pair{"secondTpFld", u"90"_s},
+                                      {"secondFpFld", u"50"_s},
+                                      {"secondFnFld", u"10"_s},
+                                      {"secondTnFld", u"950"_s}})
+        type(field(details, name), count);
+    type(field(details, "prevalenceFld"), u"2,5"_s);
+    // The window takes no width narrower than its least, one column.
+    const int least = details->minimumWidth();
+    QVERIFY(least > 0);
+    details->resize(std::max(width, least), 700);
+    QTRY_COMPARE(details->width(), std::max(width, least));
+    QApplication::processEvents();
+
+    auto *page = details->findChild<QScrollArea *>(u"contentPage"_s);
+    QWidget *view = page->viewport();
+    QStringList past;
+    for (QWidget *child : page->widget()->findChildren<QWidget *>()) {
+        if (!child->isVisibleTo(details) || child->width() == 0)
+            continue;
+        const int right = child->mapTo(view, QPoint(child->width(), 0)).x();
+        if (right > view->width() || child->width() < child->minimumSizeHint().width())
+            past << u"%1 (right edge %2, %3 of at least %4 wide)"_s.arg(child->objectName())
+                        .arg(right)
+                        .arg(child->width())
+                        .arg(child->minimumSizeHint().width());
+    }
+    QVERIFY2(past.isEmpty(), qPrintable(u"view %1 wide: "_s.arg(view->width()) + past.join(u", "_s)));
+    QCOMPARE(page->horizontalScrollBar()->maximum(), 0);
 }
 
 QUORVANE_TEST_MAIN(DetailsTest)

@@ -1,0 +1,196 @@
+#include "contenttable.h"
+
+#include <QHeaderView>
+#include <QStyleOptionHeader>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+// The widest piece of text between two places where a line may break.
+int LongestWord(const QFontMetrics &metrics, const QString &text)
+{
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    int widest = 0;
+    qsizetype start = 0;
+    while (breaks.toNextBoundary() != -1) {
+        widest = std::max(widest, metrics.horizontalAdvance(text.mid(start, breaks.position() - start).trimmed()));
+        start = breaks.position();
+    }
+    return widest;
+}
+
+constexpr int kWrapped = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+
+// The height of text wrapped to width.
+int WrappedHeight(const QFontMetrics &metrics, const QString &text, int width)
+{
+    return metrics.boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), kWrapped, text).height();
+}
+
+} // namespace
+
+ContentTable::ContentTable(QWidget *parent) : QTableWidget(parent)
+{
+    setWordWrap(true);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultAlignment(Qt::Alignment(kWrapped));
+    QSizePolicy policy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    const auto refit = [this] {
+        updateGeometry();
+        Fit();
+    };
+    connect(model(), &QAbstractItemModel::dataChanged, this, refit);
+    connect(model(), &QAbstractItemModel::headerDataChanged, this, refit);
+    connect(model(), &QAbstractItemModel::rowsInserted, this, refit);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, refit);
+}
+
+ContentTable::Margins ContentTable::MarginsOf(bool rowNames) const
+{
+    const int grid = showGrid() ? 1 : 0;
+    if (rowNames) {
+        // What the style adds around a header's text, measured on one letter.
+        QStyleOptionHeader option;
+        option.initFrom(verticalHeader());
+        option.orientation = Qt::Vertical;
+        option.text = QStringLiteral("x");
+        const QSize size = style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), verticalHeader());
+        const QFontMetrics metrics = verticalHeader()->fontMetrics();
+        return {size.width() - metrics.horizontalAdvance(option.text), size.height() - metrics.height()};
+    }
+    // What the item delegate adds around a cell's text.
+    const QModelIndex index = model()->index(0, 0);
+    const QString text = index.data().toString();
+    if (!index.isValid() || text.isEmpty())
+        return {grid, grid};
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QSize size = itemDelegateForIndex(index)->sizeHint(option, index);
+    return {size.width() - fontMetrics().horizontalAdvance(text) + grid, size.height() - fontMetrics().height() + grid};
+}
+
+QList<ContentTable::Column> ContentTable::Columns() const
+{
+    QList<Column> columns;
+    const Margins names = MarginsOf(true);
+    const Margins cells = MarginsOf(false);
+    const QFontMetrics nameMetrics = verticalHeader()->fontMetrics();
+    Column rowNames{.margins = names};
+    for (int row = 0; row < rowCount(); ++row) {
+        const QString name = model()->headerData(row, Qt::Vertical).toString();
+        rowNames.natural = std::max(rowNames.natural, nameMetrics.horizontalAdvance(name) + names.width);
+        rowNames.least = std::max(rowNames.least, LongestWord(nameMetrics, name) + names.width);
+    }
+    columns << rowNames;
+    for (int column = 0; column < columnCount(); ++column) {
+        // A column heading stays on one line.
+        Column cellColumn{.natural = horizontalHeader()->sectionSizeHint(column), .margins = cells};
+        cellColumn.least = cellColumn.natural;
+        for (int row = 0; row < rowCount(); ++row) {
+            const QString text = model()->index(row, column).data().toString();
+            cellColumn.natural = std::max(cellColumn.natural, fontMetrics().horizontalAdvance(text) + cells.width);
+            cellColumn.least = std::max(cellColumn.least, LongestWord(fontMetrics(), text) + cells.width);
+        }
+        columns << cellColumn;
+    }
+    return columns;
+}
+
+QList<int> ContentTable::Widths(const QList<Column> &columns, int width) const
+{
+    QList<int> widths;
+    const int room = width - 2 * frameWidth();
+    int natural = 0, slack = 0;
+    for (const Column &column : columns) {
+        natural += column.natural;
+        slack += column.natural - column.least;
+    }
+    // Each column gives way in proportion to how far it can.
+    const int shortfall = std::clamp(natural - room, 0, slack);
+    int given = 0, slackSoFar = 0;
+    for (const Column &column : columns) {
+        slackSoFar += column.natural - column.least;
+        const int upToHere = slack > 0 ? int(qint64(shortfall) * slackSoFar / slack) : 0;
+        widths << column.natural - (upToHere - given);
+        given = upToHere;
+    }
+    return widths;
+}
+
+QList<int> ContentTable::RowHeights(const QList<Column> &columns, const QList<int> &widths) const
+{
+    QList<int> heights;
+    for (int row = 0; row < rowCount(); ++row) {
+        const Column &names = columns[0];
+        int height = WrappedHeight(verticalHeader()->fontMetrics(), model()->headerData(row, Qt::Vertical).toString(),
+                                   widths[0] - names.margins.width) +
+                     names.margins.height;
+        for (int column = 0; column < columnCount(); ++column) {
+            const Column &cells = columns[column + 1];
+            height = std::max(height, WrappedHeight(fontMetrics(), model()->index(row, column).data().toString(),
+                                                    widths[column + 1] - cells.margins.width) +
+                                          cells.margins.height);
+        }
+        heights << height;
+    }
+    return heights;
+}
+
+int ContentTable::HeightFor(const QList<Column> &columns, const QList<int> &widths) const
+{
+    const QList<int> rows = RowHeights(columns, widths);
+    return std::accumulate(rows.begin(), rows.end(), horizontalHeader()->sizeHint().height() + 2 * frameWidth());
+}
+
+int ContentTable::WidthFor(const QList<int> &widths) const
+{
+    return std::accumulate(widths.begin(), widths.end(), 2 * frameWidth());
+}
+
+QSize ContentTable::sizeHint() const
+{
+    const QList<Column> columns = Columns();
+    QList<int> widths;
+    for (const Column &column : columns)
+        widths << column.natural;
+    return {WidthFor(widths), HeightFor(columns, widths)};
+}
+
+QSize ContentTable::minimumSizeHint() const
+{
+    const QList<Column> columns = Columns();
+    QList<int> widths;
+    for (const Column &column : columns)
+        widths << column.least;
+    return {WidthFor(widths), HeightFor(columns, widths)};
+}
+
+int ContentTable::heightForWidth(int width) const
+{
+    const QList<Column> columns = Columns();
+    return HeightFor(columns, Widths(columns, width));
+}
+
+void ContentTable::resizeEvent(QResizeEvent *event)
+{
+    QTableWidget::resizeEvent(event);
+    Fit();
+}
+
+void ContentTable::Fit()
+{
+    const QList<Column> columns = Columns();
+    const QList<int> widths = Widths(columns, width());
+    verticalHeader()->setFixedWidth(widths[0]);
+    for (int column = 0; column < columnCount(); ++column)
+        horizontalHeader()->resizeSection(column, widths[column + 1]);
+    const QList<int> rows = RowHeights(columns, widths);
+    for (int row = 0; row < rowCount(); ++row)
+        verticalHeader()->resizeSection(row, rows[row]);
+}
