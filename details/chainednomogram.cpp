@@ -3,6 +3,8 @@
 #include "figuretext.h"
 
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 
 #include <algorithm>
 #include <cmath>
@@ -77,12 +79,17 @@ void ChainedNomogram::paintChart(QPainter &painter, const QRectF &area, const ch
         return;
     const Layout at = layout(area);
     const FaganScale &scale = at.scale;
-    const NomogramScales scales(painter, area, scale, colors, 0.19);
-    scales.probability(at.x[0], false, 1, tr("Pre-test, %"));
-    scales.ratio(at.x[1], true, tr("First test's ratio"));
-    scales.probability(at.x[2], true, -1, tr("After the first, %"));
-    scales.ratio(at.x[3], false, tr("Second test's ratio"));
-    scales.probability(at.x[4], false, -1, tr("After the second, %"));
+    const QString titles[] = {tr("Pre-test, %"), tr("First test's ratio"), tr("After the first, %"),
+                              tr("Second test's ratio"), tr("After the second, %")};
+    const NomogramScales scales(
+        painter, area, scale, colors,
+        {{at.x[0], titles[0]}, {at.x[1], titles[1]}, {at.x[2], titles[2]}, {at.x[3], titles[3]}, {at.x[4], titles[4]}},
+        0.19);
+    scales.probability(at.x[0], false, 1, titles[0]);
+    scales.ratio(at.x[1], true, titles[1]);
+    scales.probability(at.x[2], true, -1, titles[2]);
+    scales.ratio(at.x[3], false, titles[3]);
+    scales.probability(at.x[4], false, -1, titles[4]);
 
     // Each step as a line from one probability through its ratio to the next.
     struct Line {
@@ -107,6 +114,7 @@ void ChainedNomogram::paintChart(QPainter &painter, const QRectF &area, const ch
     const qreal bottom = scale.postTestY(fagan::kLowest);
     std::vector<chart::Label> ends;
     std::vector<QColor> endColors;
+    QPainterPath drawn; // the lines, which labels keep clear of
     for (const Line &line : lines) {
         const bool second = &line.step != &c.first;
         const double before = second ? c.first.after.value_or(-1) : c.prevalence;
@@ -119,6 +127,8 @@ void ChainedNomogram::paintChart(QPainter &painter, const QRectF &area, const ch
         painter.setPen(chart::Pen(line.color, 2, line.style));
         painter.drawLine(line.from, to);
         painter.restore();
+        drawn.moveTo(line.from);
+        drawn.lineTo(to);
         if (second) {
             ends.push_back({to.y(), FigureText::percentage(*line.step.after), 16});
             endColors.push_back(chart::Readable(line.color, colors));
@@ -128,16 +138,31 @@ void ChainedNomogram::paintChart(QPainter &painter, const QRectF &area, const ch
     painter.setPen(chart::Pen(colors.text));
     painter.setBrush(colors.text);
     painter.setFont(chart::Font(11, true));
+    const QPainterPath lineStrokes = QPainterPathStroker(chart::Pen(colors.text, 4)).createStroke(drawn);
     if (OnProbabilityScale(c.prevalence)) {
         painter.drawEllipse(start, 3.5, 3.5);
-        painter.drawText(QRectF(area.left(), start.y() - 20, at.x[1] - area.left(), 16),
-                         Qt::AlignLeft | Qt::AlignVCenter, c.prevalenceText);
+        // Over the scale's ticks: on a veil of the background.
+        const QRectF box(area.left(), start.y() - 20,
+                         QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(c.prevalenceText) + 2, 16);
+        painter.fillRect(box, colors.veil);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, c.prevalenceText);
     }
     if (firstDrawn) {
         painter.drawEllipse(middle, 3.5, 3.5);
         painter.setPen(chart::Readable(chart::kHighlight, colors));
-        painter.drawText(QRectF(middle.x() + 6, middle.y() + 2, 80, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                         FigureText::percentage(*c.first.after));
+        // Below or above the point, on the right where the scale has no
+        // ticks, else on the left: where no line runs through it.
+        const QString value = FigureText::percentage(*c.first.after);
+        const qreal width = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(value) + 2;
+        const QRectF places[] = {{middle.x() + 6, middle.y() + 2, width, 16},
+                                 {middle.x() + 6, middle.y() - 18, width, 16},
+                                 {middle.x() - 6 - width, middle.y() + 2, width, 16},
+                                 {middle.x() - 6 - width, middle.y() - 18, width, 16}};
+        const QRectF *clear = std::find_if(std::begin(places), std::end(places),
+                                           [&](const QRectF &place) { return !lineStrokes.intersects(place); });
+        const QRectF box = clear != std::end(places) ? *clear : places[0];
+        painter.fillRect(box, colors.veil);
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, value);
     }
     const std::vector<qreal> tops = chart::SpreadApart(ends, top - 8, bottom + 8);
     for (std::size_t i = 0; i < ends.size(); ++i) {

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr qreal kGap = 14;
+constexpr qreal kFooter = 24;
 
 qreal ChartHeight(qreal width) { return width * chart::kLogicalSize.height() / chart::kLogicalSize.width(); }
 
@@ -86,12 +87,24 @@ void DetailsPages::paint(QPainter &painter, QPagedPaintDevice *pages) const
     const QRect page = painter.viewport();
     const qreal scale = page.width() / kWidth;
     painter.scale(scale, scale);
-    const QList<Placed> placed = layout(page.height() / scale);
+    // The page number goes in a band at the foot of each page.
+    const qreal height = page.height() / scale;
+    const QList<Placed> placed = layout(height - kFooter);
     const int last = placed.isEmpty() ? 0 : placed.last().page;
+    QFont font = painter.font();
+    font.setPixelSize(10); // logical units, as the page is
+
     for (int i = 0; i <= last; ++i) {
         if (i > 0)
             pages->newPage();
         paintBlocks(painter, placed, i);
+        painter.save();
+        painter.setFont(font);
+        painter.setPen(Qt::darkGray);
+        //: At the foot of each printed page: %1 is the page's number, %2 the number of pages.
+        painter.drawText(QRectF(0, height - kFooter, kWidth, kFooter), Qt::AlignRight | Qt::AlignBottom,
+                         tr("Page %1 of %2").arg(i + 1).arg(last + 1));
+        painter.restore();
     }
 }
 

@@ -10,6 +10,7 @@
 //   print, PDF: paint(painter, pages) draws page after page
 //   PNG:        image(ratio) draws one long page
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QList>
 #include <QRectF>
@@ -23,6 +24,8 @@ class QPagedPaintDevice;
 class QPainter;
 
 class DetailsPages {
+    Q_DECLARE_TR_FUNCTIONS(DetailsPages)
+
 public:
     static constexpr qreal kWidth = 700;          // logical units across a page
     static constexpr qreal kSmallestScale = 0.75; // of a pair of pictures, still legible
@@ -44,7 +47,8 @@ public:
     [[nodiscard]] qreal height() const;
 
     // Paints onto painter, which is open on pages, starting a new page where
-    // layout() says; the page's width is mapped to kWidth.
+    // layout() says, with the page's number at its foot; the page's width is
+    // mapped to kWidth.
     void paint(QPainter &painter, QPagedPaintDevice *pages) const;
 
     // Everything on one long page, ratio pixels for each logical unit, on white.

@@ -40,9 +40,22 @@ double FaganScale::postTestY(double probability) const { return m_middle - m_uni
 double FaganScale::downwardRatioY(double ratio) const { return m_middle + m_unit * std::log(ratio) / 2; }
 
 NomogramScales::NomogramScales(QPainter &painter, const QRectF &area, const FaganScale &scale,
-                               const chart::Colors &colors, qreal titleShare)
-    : m_painter(painter), m_area(area), m_scale(scale), m_colors(colors), m_titleWidth(area.width() * titleShare)
-{}
+                               const chart::Colors &colors, const std::vector<Title> &titles, qreal titleShare)
+    : m_painter(painter), m_area(area), m_scale(scale), m_colors(colors), m_titleWidth(area.width() * titleShare),
+      m_titleFont(chart::Font(11, true))
+{
+    std::vector<std::pair<QRectF, QString>> boxes;
+    for (const Title &title : titles)
+        boxes.emplace_back(titleBox(title.x), title.text);
+    m_titleFont = chart::FittingFont(painter, boxes, m_titleFont);
+}
+
+// Centred over the scale, and made narrower where it would reach past the
+// picture's edge: its neighbours take the rest of the width.
+QRectF NomogramScales::titleBox(qreal x) const
+{
+    return QRectF(x - m_titleWidth / 2, m_area.top() + 4, m_titleWidth, 18).intersected(m_area);
+}
 
 void NomogramScales::probability(qreal x, bool upwards, int side, const QString &title) const
 {
@@ -66,10 +79,7 @@ void NomogramScales::line(qreal x, qreal top, qreal bottom, const QString &title
 {
     m_painter.setPen(chart::Pen(m_colors.text, 1.5));
     m_painter.drawLine(QPointF(x, top), QPointF(x, bottom));
-    // Centred over the scale, and made narrower where it would reach past
-    // the picture's edge: its neighbours take the rest of the width.
-    const QRectF box = QRectF(x - m_titleWidth / 2, m_area.top() + 4, m_titleWidth, 18).intersected(m_area);
-    chart::DrawFittedText(m_painter, box, title, chart::Font(11, true));
+    chart::DrawFittedText(m_painter, titleBox(x), title, m_titleFont);
 }
 
 // A tick at height y with its label on one side (-1 left, +1 right).
@@ -173,10 +183,12 @@ void FaganNomogram::paintChart(QPainter &painter, const QRectF &area, const char
     const FaganScale &scale = at.scale;
 
     // The three scales, their ticks and titles.
-    const NomogramScales scales(painter, area, scale, colors);
-    scales.probability(at.preTestX, false, 1, tr("Pre-test, %"));
-    scales.ratio(at.ratioX, true, tr("Likelihood ratio"));
-    scales.probability(at.postTestX, true, -1, tr("Post-test, %"));
+    const QString titles[] = {tr("Pre-test, %"), tr("Likelihood ratio"), tr("Post-test, %")};
+    const NomogramScales scales(painter, area, scale, colors,
+                                {{at.preTestX, titles[0]}, {at.ratioX, titles[1]}, {at.postTestX, titles[2]}});
+    scales.probability(at.preTestX, false, 1, titles[0]);
+    scales.ratio(at.ratioX, true, titles[1]);
+    scales.probability(at.postTestX, true, -1, titles[2]);
 
     // The pre-test probability, and a line for each result from it to its post-test probability.
     const qreal top = scale.preTestY(kLowest);

@@ -3,6 +3,7 @@
 #include "chartstyle.h"
 
 #include <optional>
+#include <vector>
 
 // Heights on Fagan's nomogram. Since logit(post) = logit(pre) + ln LR, three
 // parallel, equally spaced vertical scales (pre-test logit reversed, ln LR at
@@ -37,12 +38,18 @@ inline constexpr double kRatioHighest = 1000;
 } // namespace fagan
 
 // Draws a nomogram's vertical scales: a line with a title above it, and
-// labelled ticks on one side.
+// labelled ticks on one side. All titles have one size: the largest at which
+// each fits over its scale.
 class NomogramScales {
 public:
-    // Titles get titleShare of the area's width, centred over their scale.
+    // The scales' places and titles; titles get titleShare of the area's
+    // width, centred over their scale.
+    struct Title {
+        qreal x;
+        QString text;
+    };
     NomogramScales(QPainter &painter, const QRectF &area, const FaganScale &scale, const chart::Colors &colors,
-                   qreal titleShare = 0.3);
+                   const std::vector<Title> &titles, qreal titleShare = 0.3);
 
     // A probability scale growing upwards (post-test) or downwards
     // (pre-test), its labels on side (+1 right, -1 left).
@@ -53,12 +60,14 @@ public:
 private:
     void line(qreal x, qreal top, qreal bottom, const QString &title) const;
     void tick(qreal x, qreal y, int side, const QString &label) const;
+    [[nodiscard]] QRectF titleBox(qreal x) const;
 
     QPainter &m_painter;
     QRectF m_area;
     const FaganScale &m_scale;
     const chart::Colors &m_colors;
     qreal m_titleWidth;
+    QFont m_titleFont;
 };
 
 // Where the three scales of a nomogram stand in a logical space.

@@ -74,7 +74,7 @@ QString FigureText::count(double count) { return localized(calc::CountFigure(cou
 QString FigureText::withPercentSign(const QString &number)
 {
     //: A percentage: the number, then the per cent sign as your language writes it.
-    return tr("%1 %").arg(number);
+    return tr("%1\u00a0%").arg(number);
 }
 
 QString FigureText::percentage(double fraction) { return withPercentSign(FigureText::fraction(fraction)); }

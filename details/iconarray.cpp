@@ -91,9 +91,9 @@ QString IconArray::withoutDisorderText() const { return tr("%n do not", nullptr,
 
 QString IconArray::scaleText() const
 {
-    QString text = tr("Each icon is 1 % of them.");
+    QString text = tr("Each icon is 1\u00a0% of them.");
     if (m_oneIconForLess)
-        text += u' ' + tr("A share below 1 % is shown as one icon.");
+        text += u' ' + tr("A share below 1\u00a0% is shown as one icon.");
     //: %1 is a percentage, "4.78 %".
     return text + u' ' + tr("The positive predictive value is %1.").arg(FigureText::percentage(m_frequencies->ppv));
 }

@@ -41,7 +41,7 @@ QString ValueText(double value, const std::optional<calc::Interval> &interval)
     if (!interval)
         return text;
     //: %1 is a percentage, %2 its interval.
-    return PrevalenceCurves::tr("%1 (95 % interval %2)")
+    return PrevalenceCurves::tr("%1 (95\u00a0% interval %2)")
         .arg(text, FigureText::withPercentSign(FigureText::fractionRange(*interval)));
 }
 
@@ -89,9 +89,10 @@ QString PrevalenceCurves::description() const
     const calc::Measures &m = *m_measures;
     QString text = m.method == calc::Method::Counts
                        ? tr("The positive predictive value (PPV, solid line) and the negative predictive value (NPV, "
-                            "dashed line) across prevalence from 0.1 % to 99.9 %, with shaded 95 % confidence bands.")
+                            "dashed line) across prevalence from 0.1\u00a0% to 99.9\u00a0%, with shaded 95\u00a0% "
+                            "confidence bands.")
                        : tr("The positive predictive value (PPV, solid line) and the negative predictive value (NPV, "
-                            "dashed line) across prevalence from 0.1 % to 99.9 %.");
+                            "dashed line) across prevalence from 0.1\u00a0% to 99.9\u00a0%.");
     //: %1, %2 and %3 are percentages, or "not defined".
     text += u' ' + tr("This test's group: prevalence %1, PPV %2, NPV %3.")
                        .arg(RowPercent(m, calc::Row::Prevalence), RowPercent(m, calc::Row::PositivePredictiveValue),
@@ -270,6 +271,6 @@ void PrevalenceCurves::paintChart(QPainter &painter, const QRectF &area, const c
         painter.drawRect(QRectF(left, middle - 6, 26, 12));
         painter.setPen(colors.text);
         painter.drawText(QRectF(left + 30, middle - 8, 160, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                         tr("95 % confidence bands"));
+                         tr("95\u00a0% confidence bands"));
     }
 }

@@ -267,7 +267,7 @@ QString Report::sentencesHtml() const
 
 QString Report::measuresHtml() const
 {
-    QList<QStringList> rows = {{tr("Measure"), tr("Value"), tr("95 % interval")}};
+    QList<QStringList> rows = {{tr("Measure"), tr("Value"), tr("95\u00a0% interval")}};
     for (const calc::Measure &measure : m_measures.table) {
         const auto withUnit = [&measure](const QString &figures) {
             return measure.isRatio() || figures.isEmpty() ? figures : FigureText::withPercentSign(figures);

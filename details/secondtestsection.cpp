@@ -13,7 +13,8 @@ SecondTestSection::SecondTestSection(QWidget *parent) : QWidget(parent), ui(std:
 {
     ui->setupUi(this);
     ui->secondTestHeading->setText(Wording::heading(Wording::Section::SecondTest));
-    ui->rulesTable->setAccessibleName(Wording::heading(Wording::Section::SecondTest));
+    ui->rulesTable->setAccessibleName(tr("Rules for two tests"));
+    ui->secondTestTree->setAccessibleName(tr("Frequency tree of two tests"));
     ui->rulesTable->setVerticalHeaderLabels({Wording::bothPositiveRule(), Wording::eitherPositiveRule()});
     ui->rulesTable->setHorizontalHeaderLabels(
         {Wording::name(calc::Row::Sensitivity), Wording::name(calc::Row::Specificity)});
@@ -128,12 +129,18 @@ void SecondTestSection::setFirstTest(const calc::Measures &first, const Report::
     ui->secondTestFrequencies->setText(tree ? Wording::twoTestsFrequencySentence(tests.frequencies) : QString());
     ui->secondTestPlainWords->setText(Wording::twoTestsPlainWords(tests));
     ui->secondTestPlainWords->setVisible(!ui->secondTestPlainWords->text().isEmpty());
-    const auto percent = [](double fraction) { return new QTableWidgetItem(FigureText::percentage(fraction)); };
-    ui->rulesTable->setItem(0, 0, percent(tests.bothPositiveRule.sensitivity));
-    ui->rulesTable->setItem(0, 1, percent(tests.bothPositiveRule.specificity));
-    ui->rulesTable->setItem(1, 0, percent(tests.eitherPositiveRule.sensitivity));
-    ui->rulesTable->setItem(1, 1, percent(tests.eitherPositiveRule.specificity));
-    ui->rulesTable->updateGeometry(); // as large as its texts, which have just changed
+    // Each cell with the definition of its measure, as the measures' table has them.
+    const auto percent = [](double fraction, calc::Row row) {
+        auto *cell = new QTableWidgetItem(FigureText::percentage(fraction));
+        cell->setToolTip(Wording::definition(row));
+        cell->setData(Qt::AccessibleDescriptionRole, Wording::definition(row));
+        return cell;
+    };
+    using calc::Row;
+    ui->rulesTable->setItem(0, 0, percent(tests.bothPositiveRule.sensitivity, Row::Sensitivity));
+    ui->rulesTable->setItem(0, 1, percent(tests.bothPositiveRule.specificity, Row::Specificity));
+    ui->rulesTable->setItem(1, 0, percent(tests.eitherPositiveRule.sensitivity, Row::Sensitivity));
+    ui->rulesTable->setItem(1, 1, percent(tests.eitherPositiveRule.specificity, Row::Specificity));
     if (tree)
         ui->secondTestTree->setFrequencies(tests.frequencies);
     else

@@ -94,7 +94,7 @@ QString Wording::whyUndefined(calc::Undefined why)
     case calc::Undefined::NobodyTestsNegative:
         return tr("Nobody tests negative.");
     case calc::Undefined::NoTrueNegatives:
-        return tr("Nobody without the disorder tests negative: the specificity is 0 %.");
+        return tr("Nobody without the disorder tests negative: the specificity is 0\u00a0%.");
     case calc::Undefined::TooLarge:
         return tr("Too large to write as a number.");
     }
@@ -227,11 +227,12 @@ QString Wording::WithLogitInterval(double fraction, const std::optional<calc::In
     QString value = FigureText::percentage(fraction);
     if (!interval)
         return value;
-    //: %1 is a percentage, %2 its interval: "7.10 % (95 % logit interval 5.91–8.58)".
-    return tr("%1 (95 % logit interval %2)").arg(value, FigureText::fractionRange(*interval));
+    //: %1 is a percentage, %2 its interval: "7.10 % (95 % logit interval 5.91–8.58 %)".
+    return tr("%1 (95\u00a0% logit interval %2)")
+        .arg(value, FigureText::withPercentSign(FigureText::fractionRange(*interval)));
 }
 
-QString Wording::chooseAPrevalence() { return tr("Choose a prevalence above 0 % and below 100 %."); }
+QString Wording::chooseAPrevalence() { return tr("Choose a prevalence above 0\u00a0% and below 100\u00a0%."); }
 
 QString Wording::whatIfSentence(const calc::Measures &measures, double prevalence, const QString &prevalenceText)
 {
@@ -301,26 +302,28 @@ QString Wording::NoProbabilityAfter(bool positive, calc::NoProbability why)
     case NoProbability::No:
         return {};
     case NoProbability::RatioInfinite:
-        reason = positive ? tr("No probability can be given after two positive results: a false-positive rate of "
-                               "0 % makes the second test's positive likelihood ratio infinite, a certainty that no "
-                               "study can show.")
-                          : tr("No probability can be given after a positive, then a negative result: a "
-                               "false-positive rate of 100 % makes the second test's negative likelihood ratio "
-                               "infinite, a certainty that no study can show.");
+        reason = positive
+                     ? tr("No probability can be given after two positive results: a false-positive rate of "
+                          "0\u00a0% makes the second test's positive likelihood ratio infinite, a certainty that no "
+                          "study can show.")
+                     : tr("No probability can be given after a positive, then a negative result: a "
+                          "false-positive rate of 100\u00a0% makes the second test's negative likelihood ratio "
+                          "infinite, a certainty that no study can show.");
         break;
     case NoProbability::RatioZero:
-        reason = positive ? tr("No probability can be given after two positive results: a sensitivity of 0 % makes "
-                               "the second test's positive likelihood ratio 0, a certainty that no study can show.")
-                          : tr("No probability can be given after a positive, then a negative result: a sensitivity "
-                               "of 100 % makes the second test's negative likelihood ratio 0, a certainty that no "
-                               "study can show.");
+        reason = positive
+                     ? tr("No probability can be given after two positive results: a sensitivity of 0\u00a0% makes "
+                          "the second test's positive likelihood ratio 0, a certainty that no study can show.")
+                     : tr("No probability can be given after a positive, then a negative result: a sensitivity "
+                          "of 100\u00a0% makes the second test's negative likelihood ratio 0, a certainty that no "
+                          "study can show.");
         break;
     case NoProbability::RatioUndefined:
         reason = positive ? tr("No probability can be given after two positive results: with a sensitivity and a "
-                               "false-positive rate of 0 %, the second test's positive likelihood ratio is not "
+                               "false-positive rate of 0\u00a0%, the second test's positive likelihood ratio is not "
                                "defined.")
                           : tr("No probability can be given after a positive, then a negative result: with a "
-                               "sensitivity and a false-positive rate of 100 %, the second test's negative "
+                               "sensitivity and a false-positive rate of 100\u00a0%, the second test's negative "
                                "likelihood ratio is not defined.");
         break;
     }
@@ -438,7 +441,7 @@ QString Wording::methods(const calc::Measures &measures, const std::optional<cal
 QString Wording::OneTestMethods(const calc::Measures &measures)
 {
     if (measures.method == calc::Method::Counts) {
-        return tr("95 % confidence intervals by the Wilson score method for the proportions (Newcombe, "
+        return tr("95\u00a0% confidence intervals by the Wilson score method for the proportions (Newcombe, "
                   "Statistics in Medicine 1998;17:857-872), by the log method for the likelihood ratios (Simel, "
                   "Samsa & Matchar, Journal of Clinical Epidemiology 1991;44:763-770), and by the standard logit "
                   "method for the predictive values at another prevalence, which takes that prevalence as known "

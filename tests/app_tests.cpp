@@ -132,7 +132,8 @@ void AppTest::enablingFollowsTheActiveWindow_data()
 
     const QStringList always = {u"FileQuit"_s, u"AboutMenuItem"_s, u"AboutOrlix"_s};
     QTest::newRow("calculator in front") << false << (always + QStringList{u"DescriptionMenuItem"_s});
-    QTest::newRow("description in front") << true << (always + QStringList{u"ControlMenuItem"_s, u"Print"_s});
+    QTest::newRow("description in front")
+        << true << (always + QStringList{u"ControlMenuItem"_s, u"Print"_s, u"FileClose"_s});
 }
 
 void AppTest::enablingFollowsTheActiveWindow()
@@ -146,8 +147,8 @@ void AppTest::enablingFollowsTheActiveWindow()
     Menu()->EnableMenuItems();
 
     const char *const items[] = {
-        "FileQuit", "ControlMenuItem", "DescriptionMenuItem", "AboutMenuItem", "AboutOrlix",   "Print", "EditUndo",
-        "EditCut",  "EditCopy",        "EditPaste",           "EditClear",     "UntitledMenu8"};
+        "FileQuit", "ControlMenuItem", "DescriptionMenuItem", "AboutMenuItem", "AboutOrlix",    "Print",    "EditUndo",
+        "EditCut",  "EditCopy",        "EditPaste",           "EditClear",     "UntitledMenu8", "FileClose"};
     for (const char *name : items) {
         const QString item = QString::fromLatin1(name);
         QVERIFY2(Menu()->Item(item)->isEnabled() == enabled.contains(item), name);
@@ -332,7 +333,8 @@ void AppTest::descriptionEditsLastUntilTheWindowCloses()
     QCOMPARE(DescriptionWnd(), window.data());
     QVERIFY(DescriptionWnd()->DescribeFld2()->toPlainText().endsWith(u"Edited."_s));
 
-    window->close();
+    // Ctrl+W (File > Close) closes it, from the keyboard.
+    QTest::keyClick(text, Qt::Key_W, Qt::ControlModifier);
     QTRY_VERIFY(window.isNull());
     DescriptionWindow *reopened = DescriptionWnd();
     QVERIFY(reopened->DescribeFld2()->toPlainText().endsWith(u"misuse."_s));

@@ -631,7 +631,7 @@ void ChartsTest::chainedNomogramRunsThroughBothRatios()
     QVERIFY(ColorNear(image, {layout.x[4] - 1, scale.preTestY(*tests.bothPositive)}, vermillion, near));
     QVERIFY(ColorNear(image, {layout.x[3], scale.downwardRatioY(0.1 / 0.95)}, blue, near));
     QVERIFY(ColorNear(image, {layout.x[4] - 1, scale.preTestY(*tests.positiveThenNegative)}, blue, near));
-    QVERIFY2(nomogram.description().startsWith(u"Fagan nomogram of two tests: from a pre-test probability of 5 %, "
+    QVERIFY2(nomogram.description().startsWith(u"Fagan nomogram of two tests: from a pre-test probability of 5\u00a0%, "
                                                u"a positive first result (likelihood ratio 16.7) gives"_s),
              qPrintable(nomogram.description()));
 }
@@ -666,33 +666,37 @@ void ChartsTest::accessibleAsGraphicsWithTheirNumbers_data()
                           << QStringList{u"all the people: 10,000"_s, u"with the disorder: 30, and without it: 9,970"_s,
                                          u"Without it, test positive: 299, test negative: 9,671."_s,
                                          u"Of the 314 people who test positive (thick orange boxes), 15 have the "
-                                         u"disorder: 4.78 %."_s};
+                                         u"disorder: 4.78\u00a0%."_s};
     QTest::newRow("tree, clinic") << u"tree"_s << kClinic << u"Frequency tree"_s
                                   << QStringList{
                                          u"all the people: 1,000"_s, u"with the disorder: 100"_s,
                                          u"Of the 171 people who test positive (thick orange boxes), 90 have the "
-                                         u"disorder: 52.6 %."_s};
+                                         u"disorder: 52.6\u00a0%."_s};
     QTest::newRow("tree, one of each") << u"tree"_s << calc::EntryTexts{.tp = "1", .fp = "1", .fn = "1", .tn = "1"}
                                        << u"Frequency tree"_s
                                        << QStringList{u"Of the 2 people who test positive (thick orange boxes), 1 "
-                                                      u"has the disorder: 50.0 %."_s};
+                                                      u"has the disorder: 50.0\u00a0%."_s};
     QTest::newRow("icons") << u"icons"_s << kColorectal << u"Icon array"_s
                            << QStringList{u"314 people who test positive"_s, u"5 have the disorder, 95 do not"_s,
-                                          u"4.78 %"_s};
+                                          u"4.78\u00a0%"_s};
     QTest::newRow("icons, below 1 %") << u"icons"_s
                                       << calc::EntryTexts{.tp = "9999", .fp = "1", .fn = "1", .tn = "9999"}
                                       << u"Icon array"_s
                                       << QStringList{u"99 have the disorder, 1 does not"_s,
-                                                     u"A share below 1 % is shown as one icon."_s, u"99.990 %"_s};
+                                                     u"A share below 1\u00a0% is shown as one icon."_s,
+                                                     u"99.990\u00a0%"_s};
     QTest::newRow("curves") << u"curves"_s << kColorectal << u"Predictive values across prevalence"_s
-                            << QStringList{u"confidence bands"_s, u"prevalence 0.300 %, PPV 4.78 %, NPV 99.85 %"_s,
-                                           u"What if the prevalence were 10 %: PPV 64.9 % (95 % interval"_s};
+                            << QStringList{
+                                   u"confidence bands"_s,
+                                   u"prevalence 0.300\u00a0%, PPV 4.78\u00a0%, NPV 99.85\u00a0%"_s,
+                                   u"What if the prevalence were 10\u00a0%: PPV 64.9\u00a0% (95\u00a0% interval"_s};
     QTest::newRow("curves, clinic") << u"curves"_s << kClinic << u"Predictive values across prevalence"_s
-                                    << QStringList{u"prevalence 10.0 %, PPV 52.6 %"_s, u"PPV 52.6 %, NPV 98.8 %."_s};
+                                    << QStringList{u"prevalence 10.0\u00a0%, PPV 52.6\u00a0%"_s,
+                                                   u"PPV 52.6\u00a0%, NPV 98.8\u00a0%."_s};
     QTest::newRow("nomogram") << u"nomogram"_s << kColorectal << u"Fagan nomogram"_s
-                              << QStringList{u"pre-test probability of 0.300 %"_s,
-                                             u"a positive result, likelihood ratio 16.7, gives 4.78 %"_s,
-                                             u"a negative result, likelihood ratio 0.515, gives 0.155 %"_s};
+                              << QStringList{u"pre-test probability of 0.300\u00a0%"_s,
+                                             u"a positive result, likelihood ratio 16.7, gives 4.78\u00a0%"_s,
+                                             u"a negative result, likelihood ratio 0.515, gives 0.155\u00a0%"_s};
 }
 
 void ChartsTest::accessibleAsGraphicsWithTheirNumbers()
@@ -733,9 +737,9 @@ void ChartsTest::extremesRenderWithoutJunk_data()
         row("10x10") << k << kColorectal << QSize(10, 10) << u""_s;
         row("1x300") << k << kClinic << QSize(1, 300) << u""_s;
         row("PPV near 0") << k << ppvNearZero << QSize(420, 300)
-                          << (nomogram ? u"gives <0.000000001 %, off the scales, so no line is drawn"_s : u""_s);
+                          << (nomogram ? u"gives <0.000000001\u00a0%, off the scales, so no line is drawn"_s : u""_s);
         row("PPV 100 %") << k << everyoneHasIt << QSize(420, 300)
-                         << (nomogram ? u"pre-test probability of 100 %"_s : u""_s);
+                         << (nomogram ? u"pre-test probability of 100\u00a0%"_s : u""_s);
         row("LR- not defined") << k << noNegativeRatio << QSize(420, 300)
                                << (nomogram ? u"for a negative result the likelihood ratio is not defined"_s : u""_s);
         row("LR+ too large") << k << ratioTooLarge << QSize(420, 300)

@@ -257,6 +257,7 @@ void ReportTest::pdfHoldsEveryBlockAndFillsItsPages()
     const QString text = Run(u"pdftotext"_s, {pdf, u"-"_s}).simplified();
     for (const QString &expected :
          {u"Details of the result"_s, u"Quorvane 3.0"_s, u"Disorder present"_s, u"9,671"_s,
+          // (simplified() makes every no-break space a space.)
           u"15 have the disorder: 4.78 %."_s, u"About 1 in 650 people who test negative"_s,
           u"Negative likelihood ratio 0.515 0.360–0.737"_s, u"In a group where 10 % have the disorder"_s,
           u"Mercaldo, Lau & Zhou, Statistics in Medicine 2007;26:2170-2183)"_s}) {
@@ -266,8 +267,19 @@ void ReportTest::pdfHoldsEveryBlockAndFillsItsPages()
     QVERIFY(QProcess::execute(u"pdftoppm"_s, {u"-r"_s, u"40"_s, u"-png"_s, pdf, folder.filePath(u"page"_s)}) == 0);
     const QStringList pageFiles = QDir(folder.path()).entryList({u"page*.png"_s}, QDir::Files, QDir::Name);
     QVERIFY(!pageFiles.isEmpty());
-    for (qsizetype i = 0; i + 1 < pageFiles.size(); ++i) {
-        const double bottom = InkBottom(QImage(folder.filePath(pageFiles[i])));
+    for (qsizetype i = 0; i < pageFiles.size(); ++i) {
+        // Each page has its number at its foot, below everything else.
+        const QString number = u"Page %1 of %2"_s.arg(i + 1).arg(pageFiles.size());
+        const QString page = Run(u"pdftotext"_s, {u"-f"_s, QString::number(i + 1), u"-l"_s, QString::number(i + 1),
+                                                  u"-layout"_s, pdf, u"-"_s})
+                                 .trimmed();
+        QVERIFY2(page.endsWith(number), qPrintable(page.right(300)));
+        if (i + 1 == pageFiles.size())
+            break;
+        // Above the page number's band, the 8 % at the foot (margin included).
+        QImage image(folder.filePath(pageFiles[i]));
+        image = image.copy(0, 0, image.width(), int(image.height() * 0.92));
+        const double bottom = InkBottom(image) * 0.92;
         QVERIFY2(bottom > 0.75, qPrintable(u"page %1 ends at %2 of its height"_s.arg(i + 1).arg(bottom)));
     }
     // Both pairs of pictures are drawn: their hues are on the pages.

@@ -15,7 +15,7 @@ namespace {
 
 const QString kColorectalSentence =
     u"Of 10,000 people, 30 have the disorder, and 15 of them test positive. Of the 9,970 people without the "
-    "disorder, 299 also test positive. So of the 314 people who test positive, 15 have the disorder: 4.78 %."_s;
+    "disorder, 299 also test positive. So of the 314 people who test positive, 15 have the disorder: 4.78\u00a0%."_s;
 
 calc::Measures Measures(const calc::EntryTexts &texts)
 {
@@ -50,17 +50,17 @@ void WordingTest::frequencySentence_data()
     QTest::newRow("ones") << calc::EntryTexts{"1", "1", "1", "1"}
                           << u"Of 4 people, 2 have the disorder, and 1 of them tests positive. Of the 2 people "
                              "without the disorder, 1 also tests positive. So of the 2 people who test positive, 1 "
-                             "has the disorder: 50.0 %."_s;
+                             "has the disorder: 50.0\u00a0%."_s;
     QTest::newRow("pasted non-whole counts")
         << calc::EntryTexts{"0.5", "0.5", "0.5", "1000"}
         << u"Of 1,001.5 people, 1 has the disorder, and 0.500 of them test positive. Of the 1,000.5 people "
            "without the disorder, 0.500 also test positive. So of the 1 person who tests positive, 0.500 have the "
-           "disorder: 50.0 %."_s;
+           "disorder: 50.0\u00a0%."_s;
     QTest::newRow("nearly perfect")
         << calc::EntryTexts{"9999", "1", "1", "9999"}
         << u"Of 20,000 people, 10,000 have the disorder, and 9,999 of them test positive. Of the 10,000 people "
            "without the disorder, 1 also tests positive. So of the 10,000 people who test positive, 9,999 have the "
-           "disorder: 99.990 %."_s;
+           "disorder: 99.990\u00a0%."_s;
 }
 
 void WordingTest::frequencySentence()
@@ -126,27 +126,33 @@ void WordingTest::whatIfSentence_data()
     const calc::EntryTexts caseControl{"240", "87", "178", "288"};
     QTest::newRow("case-control at 3 %")
         << caseControl << 0.03 << u"3"_s
-        << u"In a group where 3 % have the disorder, 7.11 % (95 % logit interval 5.89–8.56) of those who test "
-           "positive have it, and 98.3 % (95 % logit interval 98.1–98.5) of those who test negative do not. About 1 "
+        << u"In a group where 3\u00a0% have the disorder, 7.11\u00a0% (95\u00a0% logit interval 5.89–8.56\u00a0%) of "
+           u"those who test "
+           "positive have it, and 98.3\u00a0% (95\u00a0% logit interval 98.1–98.5\u00a0%) of those who test negative "
+           "do not. About 1 "
            "in 14 people who test positive has the disorder. About 1 in 59 people who test negative has it all the "
            "same. These intervals take the group's prevalence as known; the table's intervals do not."_s;
     // The prevalence as typed; no value reads 0 when it is not.
-    QTest::newRow("typed 0.0001") << caseControl << 0.000001 << u"0.0001"_s
-                                  << u"In a group where 0.0001 % have the disorder, 0.000247 % (95 % logit interval "
-                                     "0.000202–0.000303) of those who test positive have it"_s;
+    QTest::newRow("typed 0.0001")
+        << caseControl << 0.000001 << u"0.0001"_s
+        << u"In a group where 0.0001\u00a0% have the disorder, 0.000247\u00a0% (95\u00a0% logit interval "
+           "0.000202–0.000303\u00a0%) of those who test positive have it"_s;
     QTest::newRow("typed 99.99") << caseControl << 0.9999 << u"99.99"_s
-                                 << u"In a group where 99.99 % have the disorder, 99.9960 %"_s;
-    QTest::newRow("1/2/3/4 at 0.1 %") << calc::EntryTexts{"1", "2", "3", "4"} << 0.001 << u"0.1"_s
-                                      << u"In a group where 0.1 % have the disorder, 0.0750 % (95 % logit interval "
-                                         "0.00976–0.574) of those who test positive have it"_s;
-    QTest::newRow("percentages") << calc::EntryTexts{.pre = "0.3", .dt = "50", .t = "3"} << 0.0013 << u"0.13"_s
-                                 << u"In a group where 0.13 % have the disorder, 2.12 % of those who test positive"_s;
-    QTest::newRow("no NPV") << calc::EntryTexts{.pre = "50", .dt = "100", .t = "100"} << 0.5 << u"50"_s
-                            << u"In a group where 50 % have the disorder, 50.0 % of those who test positive have it; "
-                               "the negative predictive value is not defined."_s;
+                                 << u"In a group where 99.99\u00a0% have the disorder, 99.9960\u00a0%"_s;
+    QTest::newRow("1/2/3/4 at 0.1 %")
+        << calc::EntryTexts{"1", "2", "3", "4"} << 0.001 << u"0.1"_s
+        << u"In a group where 0.1\u00a0% have the disorder, 0.0750\u00a0% (95\u00a0% logit interval "
+           "0.00976–0.574\u00a0%) of those who test positive have it"_s;
+    QTest::newRow("percentages")
+        << calc::EntryTexts{.pre = "0.3", .dt = "50", .t = "3"} << 0.0013 << u"0.13"_s
+        << u"In a group where 0.13\u00a0% have the disorder, 2.12\u00a0% of those who test positive"_s;
+    QTest::newRow("no NPV")
+        << calc::EntryTexts{.pre = "50", .dt = "100", .t = "100"} << 0.5 << u"50"_s
+        << u"In a group where 50\u00a0% have the disorder, 50.0\u00a0% of those who test positive have it; "
+           "the negative predictive value is not defined."_s;
     for (const double outside : {0.0, 1.0, qQNaN()})
         QTest::addRow("outside, %g", outside)
-            << caseControl << outside << u"x"_s << u"Choose a prevalence above 0 % and below 100 %."_s;
+            << caseControl << outside << u"x"_s << u"Choose a prevalence above 0\u00a0% and below 100\u00a0%."_s;
 }
 
 void WordingTest::whatIfSentence()
@@ -158,7 +164,7 @@ void WordingTest::whatIfSentence()
     const QString text = Wording::whatIfSentence(Measures(texts), prevalence, typed);
     QVERIFY2(text.startsWith(sentence), qPrintable(text));
     if (prevalence > 0 && prevalence < 1)
-        QVERIFY(!text.contains(u" 0 %"_s) && !text.contains(u"(0–"_s) && !text.contains(u"–0)"_s));
+        QVERIFY(!text.contains(u" 0\u00a0%"_s) && !text.contains(u"(0–"_s) && !text.contains(u"–0)"_s));
     if (texts.pre == "0.3")
         QVERIFY(text.endsWith(u"There are no intervals: percentages come without a sample size."_s));
 }

@@ -277,6 +277,14 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
     </message>
 </context>
 <context>
+    <name>DetailsPages</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>At the foot of each printed page: %1 is the page&apos;s number, %2 the number of pages.</extracomment>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>DetailsWindow</name>
     <message>
         <source>Details</source>
@@ -295,7 +303,7 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
         <translation>Wert</translation>
     </message>
     <message>
-        <source>95 % interval</source>
+        <source>95&#xa0;% interval</source>
         <translation>95-%-Intervall</translation>
     </message>
     <message>
@@ -315,7 +323,7 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
         <translation>Prävalenz in einer anderen Gruppe</translation>
     </message>
     <message>
-        <source>95 % confidence interval</source>
+        <source>95&#xa0;% confidence interval</source>
         <translation>95-%-Konfidenzintervall</translation>
     </message>
     <message>
@@ -472,7 +480,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>FigureText</name>
     <message>
-        <source>%1 %</source>
+        <source>%1&#xa0;%</source>
         <extracomment>A percentage: the number, then the per cent sign as your language writes it.</extracomment>
         <translation>%1&#xa0;%</translation>
     </message>
@@ -588,11 +596,11 @@ Möchten Sie die Datei ersetzen?</translation>
         </translation>
     </message>
     <message>
-        <source>Each icon is 1 % of them.</source>
+        <source>Each icon is 1&#xa0;% of them.</source>
         <translation>Jedes Symbol steht für 1&#xa0;% von ihnen.</translation>
     </message>
     <message>
-        <source>A share below 1 % is shown as one icon.</source>
+        <source>A share below 1&#xa0;% is shown as one icon.</source>
         <translation>Ein Anteil unter 1&#xa0;% wird als ein Symbol dargestellt.</translation>
     </message>
     <message>
@@ -680,7 +688,7 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>PrevalenceCurves</name>
     <message>
-        <source>%1 (95 % interval %2)</source>
+        <source>%1 (95&#xa0;% interval %2)</source>
         <extracomment>%1 is a percentage, %2 its interval.</extracomment>
         <translation>%1 (95-%-Intervall %2)</translation>
     </message>
@@ -693,11 +701,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Vorhersagewerte in Abhängigkeit von der Prävalenz: Solange kein Ergebnis vorliegt, ist nichts darzustellen.</translation>
     </message>
     <message>
-        <source>The positive predictive value (PPV, solid line) and the negative predictive value (NPV, dashed line) across prevalence from 0.1 % to 99.9 %, with shaded 95 % confidence bands.</source>
+        <source>The positive predictive value (PPV, solid line) and the negative predictive value (NPV, dashed line) across prevalence from 0.1&#xa0;% to 99.9&#xa0;%, with shaded 95&#xa0;% confidence bands.</source>
         <translation>Der positive Vorhersagewert (PPW, durchgezogene Linie) und der negative Vorhersagewert (NPW, gestrichelte Linie) für Prävalenzen von 0,1&#xa0;% bis 99,9&#xa0;%, mit schattierten 95-%-Konfidenzbändern.</translation>
     </message>
     <message>
-        <source>The positive predictive value (PPV, solid line) and the negative predictive value (NPV, dashed line) across prevalence from 0.1 % to 99.9 %.</source>
+        <source>The positive predictive value (PPV, solid line) and the negative predictive value (NPV, dashed line) across prevalence from 0.1&#xa0;% to 99.9&#xa0;%.</source>
         <translation>Der positive Vorhersagewert (PPW, durchgezogene Linie) und der negative Vorhersagewert (NPW, gestrichelte Linie) für Prävalenzen von 0,1&#xa0;% bis 99,9&#xa0;%.</translation>
     </message>
     <message>
@@ -744,7 +752,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>NPW</translation>
     </message>
     <message>
-        <source>95 % confidence bands</source>
+        <source>95&#xa0;% confidence bands</source>
         <translation>95-%-Konfidenzbänder</translation>
     </message>
 </context>
@@ -805,7 +813,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>95 % interval</source>
+        <source>95&#xa0;% interval</source>
         <translation>95-%-Intervall</translation>
     </message>
 </context>
@@ -866,6 +874,14 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>&amp;Clear the second test</source>
         <translation>Zweiten Test &amp;leeren</translation>
+    </message>
+    <message>
+        <source>Rules for two tests</source>
+        <translation>Regeln für zwei Tests</translation>
+    </message>
+    <message>
+        <source>Frequency tree of two tests</source>
+        <translation>Häufigkeitsbaum zweier Tests</translation>
     </message>
 </context>
 <context>
@@ -975,7 +991,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Niemand ist testnegativ.</translation>
     </message>
     <message>
-        <source>Nobody without the disorder tests negative: the specificity is 0 %.</source>
+        <source>Nobody without the disorder tests negative: the specificity is 0&#xa0;%.</source>
         <translation>Niemand ohne die Erkrankung ist testnegativ: Die Spezifität beträgt 0&#xa0;%.</translation>
     </message>
     <message>
@@ -1161,12 +1177,12 @@ Möchten Sie die Datei ersetzen?</translation>
         </translation>
     </message>
     <message>
-        <source>Choose a prevalence above 0 % and below 100 %.</source>
+        <source>Choose a prevalence above 0&#xa0;% and below 100&#xa0;%.</source>
         <translation>Wählen Sie eine Prävalenz über 0&#xa0;% und unter 100&#xa0;%.</translation>
     </message>
     <message>
-        <source>%1 (95 % logit interval %2)</source>
-        <extracomment>%1 is a percentage, %2 its interval: &quot;7.10 % (95 % logit interval 5.91–8.58)&quot;.</extracomment>
+        <source>%1 (95&#xa0;% logit interval %2)</source>
+        <extracomment>%1 is a percentage, %2 its interval: &quot;7.10 % (95 % logit interval 5.91–8.58 %)&quot;.</extracomment>
         <translation>%1 (95-%-Logit-Intervall %2)</translation>
     </message>
     <message>
@@ -1236,7 +1252,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Ein zweiter Test wird mit dem ersten kombiniert, indem die Logarithmen ihrer Likelihood-Quotienten zum Logarithmus der Vortest-Odds addiert werden, mit der Summe ihrer Varianzen (zwei unabhängige Studien); dies setzt voraus, dass die Tests unabhängig voneinander Fehler machen (bedingte Unabhängigkeit; Vacek, Biometrics 1985;41:959-968).</translation>
     </message>
     <message>
-        <source>95 % confidence intervals by the Wilson score method for the proportions (Newcombe, Statistics in Medicine 1998;17:857-872), by the log method for the likelihood ratios (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770), and by the standard logit method for the predictive values at another prevalence, which takes that prevalence as known (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Values are percentages, except the likelihood ratios.</source>
+        <source>95&#xa0;% confidence intervals by the Wilson score method for the proportions (Newcombe, Statistics in Medicine 1998;17:857-872), by the log method for the likelihood ratios (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770), and by the standard logit method for the predictive values at another prevalence, which takes that prevalence as known (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Values are percentages, except the likelihood ratios.</source>
         <translation>95-%-Konfidenzintervalle nach der Wilson-Score-Methode für die Anteile (Newcombe, Statistics in Medicine 1998;17:857-872), nach der Log-Methode für die Likelihood-Quotienten (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770) und nach der Standard-Logit-Methode für die Vorhersagewerte bei einer anderen Prävalenz, die diese Prävalenz als bekannt behandelt (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Die Werte sind Prozentwerte, außer bei den Likelihood-Quotienten.</translation>
     </message>
     <message>
@@ -1260,27 +1276,27 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>einer Gruppe, in der %1 die Erkrankung haben</translation>
     </message>
     <message>
-        <source>No probability can be given after two positive results: a false-positive rate of 0 % makes the second test&apos;s positive likelihood ratio infinite, a certainty that no study can show.</source>
+        <source>No probability can be given after two positive results: a false-positive rate of 0&#xa0;% makes the second test&apos;s positive likelihood ratio infinite, a certainty that no study can show.</source>
         <translation>Nach zwei positiven Ergebnissen lässt sich keine Wahrscheinlichkeit angeben: Eine Falsch-positiv-Rate von 0&#xa0;% macht den positiven Likelihood-Quotienten des zweiten Tests unendlich – eine Gewissheit, die keine Studie belegen kann.</translation>
     </message>
     <message>
-        <source>No probability can be given after a positive, then a negative result: a false-positive rate of 100 % makes the second test&apos;s negative likelihood ratio infinite, a certainty that no study can show.</source>
+        <source>No probability can be given after a positive, then a negative result: a false-positive rate of 100&#xa0;% makes the second test&apos;s negative likelihood ratio infinite, a certainty that no study can show.</source>
         <translation>Nach einem positiven und dann einem negativen Ergebnis lässt sich keine Wahrscheinlichkeit angeben: Eine Falsch-positiv-Rate von 100&#xa0;% macht den negativen Likelihood-Quotienten des zweiten Tests unendlich – eine Gewissheit, die keine Studie belegen kann.</translation>
     </message>
     <message>
-        <source>No probability can be given after two positive results: a sensitivity of 0 % makes the second test&apos;s positive likelihood ratio 0, a certainty that no study can show.</source>
+        <source>No probability can be given after two positive results: a sensitivity of 0&#xa0;% makes the second test&apos;s positive likelihood ratio 0, a certainty that no study can show.</source>
         <translation>Nach zwei positiven Ergebnissen lässt sich keine Wahrscheinlichkeit angeben: Eine Sensitivität von 0&#xa0;% macht den positiven Likelihood-Quotienten des zweiten Tests zu 0 – eine Gewissheit, die keine Studie belegen kann.</translation>
     </message>
     <message>
-        <source>No probability can be given after a positive, then a negative result: a sensitivity of 100 % makes the second test&apos;s negative likelihood ratio 0, a certainty that no study can show.</source>
+        <source>No probability can be given after a positive, then a negative result: a sensitivity of 100&#xa0;% makes the second test&apos;s negative likelihood ratio 0, a certainty that no study can show.</source>
         <translation>Nach einem positiven und dann einem negativen Ergebnis lässt sich keine Wahrscheinlichkeit angeben: Eine Sensitivität von 100&#xa0;% macht den negativen Likelihood-Quotienten des zweiten Tests zu 0 – eine Gewissheit, die keine Studie belegen kann.</translation>
     </message>
     <message>
-        <source>No probability can be given after two positive results: with a sensitivity and a false-positive rate of 0 %, the second test&apos;s positive likelihood ratio is not defined.</source>
+        <source>No probability can be given after two positive results: with a sensitivity and a false-positive rate of 0&#xa0;%, the second test&apos;s positive likelihood ratio is not defined.</source>
         <translation>Nach zwei positiven Ergebnissen lässt sich keine Wahrscheinlichkeit angeben: Bei einer Sensitivität und einer Falsch-positiv-Rate von 0&#xa0;% ist der positive Likelihood-Quotient des zweiten Tests nicht definiert.</translation>
     </message>
     <message>
-        <source>No probability can be given after a positive, then a negative result: with a sensitivity and a false-positive rate of 100 %, the second test&apos;s negative likelihood ratio is not defined.</source>
+        <source>No probability can be given after a positive, then a negative result: with a sensitivity and a false-positive rate of 100&#xa0;%, the second test&apos;s negative likelihood ratio is not defined.</source>
         <translation>Nach einem positiven und dann einem negativen Ergebnis lässt sich keine Wahrscheinlichkeit angeben: Bei einer Sensitivität und einer Falsch-positiv-Rate von 100&#xa0;% ist der negative Likelihood-Quotient des zweiten Tests nicht definiert.</translation>
     </message>
     <message>

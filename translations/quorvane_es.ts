@@ -277,6 +277,14 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
     </message>
 </context>
 <context>
+    <name>DetailsPages</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>At the foot of each printed page: %1 is the page&apos;s number, %2 the number of pages.</extracomment>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>DetailsWindow</name>
     <message>
         <source>Details</source>
@@ -295,7 +303,7 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
         <translation>Valor</translation>
     </message>
     <message>
-        <source>95 % interval</source>
+        <source>95&#xa0;% interval</source>
         <translation>Intervalo del 95&#xa0;%</translation>
     </message>
     <message>
@@ -315,7 +323,7 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
         <translation>Prevalencia en otro grupo</translation>
     </message>
     <message>
-        <source>95 % confidence interval</source>
+        <source>95&#xa0;% confidence interval</source>
         <translation>Intervalo de confianza del 95&#xa0;%</translation>
     </message>
     <message>
@@ -472,7 +480,7 @@ Do you want to replace it?</source>
 <context>
     <name>FigureText</name>
     <message>
-        <source>%1 %</source>
+        <source>%1&#xa0;%</source>
         <extracomment>A percentage: the number, then the per cent sign as your language writes it.</extracomment>
         <translation>%1&#xa0;%</translation>
     </message>
@@ -588,11 +596,11 @@ Do you want to replace it?</source>
         </translation>
     </message>
     <message>
-        <source>Each icon is 1 % of them.</source>
+        <source>Each icon is 1&#xa0;% of them.</source>
         <translation>Cada icono representa el 1&#xa0;% de ellas.</translation>
     </message>
     <message>
-        <source>A share below 1 % is shown as one icon.</source>
+        <source>A share below 1&#xa0;% is shown as one icon.</source>
         <translation>Una proporción inferior al 1&#xa0;% se muestra como un icono.</translation>
     </message>
     <message>
@@ -680,7 +688,7 @@ Do you want to replace it?</source>
 <context>
     <name>PrevalenceCurves</name>
     <message>
-        <source>%1 (95 % interval %2)</source>
+        <source>%1 (95&#xa0;% interval %2)</source>
         <extracomment>%1 is a percentage, %2 its interval.</extracomment>
         <translation>%1 (intervalo del 95&#xa0;%: %2)</translation>
     </message>
@@ -693,11 +701,11 @@ Do you want to replace it?</source>
         <translation>Valores predictivos según la prevalencia: no hay nada que mostrar hasta que haya un resultado.</translation>
     </message>
     <message>
-        <source>The positive predictive value (PPV, solid line) and the negative predictive value (NPV, dashed line) across prevalence from 0.1 % to 99.9 %, with shaded 95 % confidence bands.</source>
+        <source>The positive predictive value (PPV, solid line) and the negative predictive value (NPV, dashed line) across prevalence from 0.1&#xa0;% to 99.9&#xa0;%, with shaded 95&#xa0;% confidence bands.</source>
         <translation>El valor predictivo positivo (VPP, línea continua) y el valor predictivo negativo (VPN, línea discontinua) según la prevalencia, del 0,1&#xa0;% al 99,9&#xa0;%, con bandas de confianza del 95&#xa0;% sombreadas.</translation>
     </message>
     <message>
-        <source>The positive predictive value (PPV, solid line) and the negative predictive value (NPV, dashed line) across prevalence from 0.1 % to 99.9 %.</source>
+        <source>The positive predictive value (PPV, solid line) and the negative predictive value (NPV, dashed line) across prevalence from 0.1&#xa0;% to 99.9&#xa0;%.</source>
         <translation>El valor predictivo positivo (VPP, línea continua) y el valor predictivo negativo (VPN, línea discontinua) según la prevalencia, del 0,1&#xa0;% al 99,9&#xa0;%.</translation>
     </message>
     <message>
@@ -744,7 +752,7 @@ Do you want to replace it?</source>
         <translation>VPN</translation>
     </message>
     <message>
-        <source>95 % confidence bands</source>
+        <source>95&#xa0;% confidence bands</source>
         <translation>Bandas de confianza del 95&#xa0;%</translation>
     </message>
 </context>
@@ -805,7 +813,7 @@ Do you want to replace it?</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>95 % interval</source>
+        <source>95&#xa0;% interval</source>
         <translation>Intervalo del 95&#xa0;%</translation>
     </message>
 </context>
@@ -866,6 +874,14 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;Clear the second test</source>
         <translation>&amp;Borrar la segunda prueba</translation>
+    </message>
+    <message>
+        <source>Rules for two tests</source>
+        <translation>Reglas para dos pruebas</translation>
+    </message>
+    <message>
+        <source>Frequency tree of two tests</source>
+        <translation>Árbol de frecuencias de dos pruebas</translation>
     </message>
 </context>
 <context>
@@ -975,7 +991,7 @@ Do you want to replace it?</source>
         <translation>Nadie da negativo.</translation>
     </message>
     <message>
-        <source>Nobody without the disorder tests negative: the specificity is 0 %.</source>
+        <source>Nobody without the disorder tests negative: the specificity is 0&#xa0;%.</source>
         <translation>Nadie sin la enfermedad da negativo: la especificidad es del 0&#xa0;%.</translation>
     </message>
     <message>
@@ -1161,12 +1177,12 @@ Do you want to replace it?</source>
         </translation>
     </message>
     <message>
-        <source>Choose a prevalence above 0 % and below 100 %.</source>
+        <source>Choose a prevalence above 0&#xa0;% and below 100&#xa0;%.</source>
         <translation>Elija una prevalencia superior al 0&#xa0;% e inferior al 100&#xa0;%.</translation>
     </message>
     <message>
-        <source>%1 (95 % logit interval %2)</source>
-        <extracomment>%1 is a percentage, %2 its interval: &quot;7.10 % (95 % logit interval 5.91–8.58)&quot;.</extracomment>
+        <source>%1 (95&#xa0;% logit interval %2)</source>
+        <extracomment>%1 is a percentage, %2 its interval: &quot;7.10 % (95 % logit interval 5.91–8.58 %)&quot;.</extracomment>
         <translation>%1 (intervalo logit del 95&#xa0;%: %2)</translation>
     </message>
     <message>
@@ -1236,7 +1252,7 @@ Do you want to replace it?</source>
         <translation>La segunda prueba se combina con la primera sumando los logaritmos de sus razones de verosimilitud al logaritmo de las odds preprueba, con la suma de sus varianzas (dos estudios independientes); esto supone que las pruebas se equivocan de forma independiente entre sí (independencia condicional; Vacek, Biometrics 1985;41:959-968).</translation>
     </message>
     <message>
-        <source>95 % confidence intervals by the Wilson score method for the proportions (Newcombe, Statistics in Medicine 1998;17:857-872), by the log method for the likelihood ratios (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770), and by the standard logit method for the predictive values at another prevalence, which takes that prevalence as known (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Values are percentages, except the likelihood ratios.</source>
+        <source>95&#xa0;% confidence intervals by the Wilson score method for the proportions (Newcombe, Statistics in Medicine 1998;17:857-872), by the log method for the likelihood ratios (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770), and by the standard logit method for the predictive values at another prevalence, which takes that prevalence as known (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Values are percentages, except the likelihood ratios.</source>
         <translation>Intervalos de confianza del 95&#xa0;% calculados por el método de puntuación de Wilson para las proporciones (Newcombe, Statistics in Medicine 1998;17:857-872), por el método logarítmico para las razones de verosimilitud (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770) y por el método logit estándar para los valores predictivos con otra prevalencia, que considera conocida esa prevalencia (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Los valores son porcentajes, salvo las razones de verosimilitud.</translation>
     </message>
     <message>
@@ -1260,27 +1276,27 @@ Do you want to replace it?</source>
         <translation>un grupo en el que el %1 tiene la enfermedad</translation>
     </message>
     <message>
-        <source>No probability can be given after two positive results: a false-positive rate of 0 % makes the second test&apos;s positive likelihood ratio infinite, a certainty that no study can show.</source>
+        <source>No probability can be given after two positive results: a false-positive rate of 0&#xa0;% makes the second test&apos;s positive likelihood ratio infinite, a certainty that no study can show.</source>
         <translation>No puede darse ninguna probabilidad tras dos resultados positivos: una tasa de falsos positivos del 0&#xa0;% hace infinita la razón de verosimilitud positiva de la segunda prueba, una certeza que ningún estudio puede demostrar.</translation>
     </message>
     <message>
-        <source>No probability can be given after a positive, then a negative result: a false-positive rate of 100 % makes the second test&apos;s negative likelihood ratio infinite, a certainty that no study can show.</source>
+        <source>No probability can be given after a positive, then a negative result: a false-positive rate of 100&#xa0;% makes the second test&apos;s negative likelihood ratio infinite, a certainty that no study can show.</source>
         <translation>No puede darse ninguna probabilidad tras un resultado positivo y luego uno negativo: una tasa de falsos positivos del 100&#xa0;% hace infinita la razón de verosimilitud negativa de la segunda prueba, una certeza que ningún estudio puede demostrar.</translation>
     </message>
     <message>
-        <source>No probability can be given after two positive results: a sensitivity of 0 % makes the second test&apos;s positive likelihood ratio 0, a certainty that no study can show.</source>
+        <source>No probability can be given after two positive results: a sensitivity of 0&#xa0;% makes the second test&apos;s positive likelihood ratio 0, a certainty that no study can show.</source>
         <translation>No puede darse ninguna probabilidad tras dos resultados positivos: una sensibilidad del 0&#xa0;% hace nula la razón de verosimilitud positiva de la segunda prueba, una certeza que ningún estudio puede demostrar.</translation>
     </message>
     <message>
-        <source>No probability can be given after a positive, then a negative result: a sensitivity of 100 % makes the second test&apos;s negative likelihood ratio 0, a certainty that no study can show.</source>
+        <source>No probability can be given after a positive, then a negative result: a sensitivity of 100&#xa0;% makes the second test&apos;s negative likelihood ratio 0, a certainty that no study can show.</source>
         <translation>No puede darse ninguna probabilidad tras un resultado positivo y luego uno negativo: una sensibilidad del 100&#xa0;% hace nula la razón de verosimilitud negativa de la segunda prueba, una certeza que ningún estudio puede demostrar.</translation>
     </message>
     <message>
-        <source>No probability can be given after two positive results: with a sensitivity and a false-positive rate of 0 %, the second test&apos;s positive likelihood ratio is not defined.</source>
+        <source>No probability can be given after two positive results: with a sensitivity and a false-positive rate of 0&#xa0;%, the second test&apos;s positive likelihood ratio is not defined.</source>
         <translation>No puede darse ninguna probabilidad tras dos resultados positivos: con una sensibilidad y una tasa de falsos positivos del 0&#xa0;%, la razón de verosimilitud positiva de la segunda prueba no está definida.</translation>
     </message>
     <message>
-        <source>No probability can be given after a positive, then a negative result: with a sensitivity and a false-positive rate of 100 %, the second test&apos;s negative likelihood ratio is not defined.</source>
+        <source>No probability can be given after a positive, then a negative result: with a sensitivity and a false-positive rate of 100&#xa0;%, the second test&apos;s negative likelihood ratio is not defined.</source>
         <translation>No puede darse ninguna probabilidad tras un resultado positivo y luego uno negativo: con una sensibilidad y una tasa de falsos positivos del 100&#xa0;%, la razón de verosimilitud negativa de la segunda prueba no está definida.</translation>
     </message>
     <message>

@@ -277,6 +277,14 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
     </message>
 </context>
 <context>
+    <name>DetailsPages</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>At the foot of each printed page: %1 is the page&apos;s number, %2 the number of pages.</extracomment>
+        <translation>Page %1 sur %2</translation>
+    </message>
+</context>
+<context>
     <name>DetailsWindow</name>
     <message>
         <source>Details</source>
@@ -295,7 +303,7 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
         <translation>Valeur</translation>
     </message>
     <message>
-        <source>95 % interval</source>
+        <source>95&#xa0;% interval</source>
         <translation>Intervalle à 95&#x202f;%</translation>
     </message>
     <message>
@@ -315,7 +323,7 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
         <translation>Prévalence dans un autre groupe</translation>
     </message>
     <message>
-        <source>95 % confidence interval</source>
+        <source>95&#xa0;% confidence interval</source>
         <translation>Intervalle de confiance à 95&#x202f;%</translation>
     </message>
     <message>
@@ -472,7 +480,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
 <context>
     <name>FigureText</name>
     <message>
-        <source>%1 %</source>
+        <source>%1&#xa0;%</source>
         <extracomment>A percentage: the number, then the per cent sign as your language writes it.</extracomment>
         <translation>%1&#x202f;%</translation>
     </message>
@@ -588,11 +596,11 @@ Voulez-vous le remplacer&#x202f;?</translation>
         </translation>
     </message>
     <message>
-        <source>Each icon is 1 % of them.</source>
+        <source>Each icon is 1&#xa0;% of them.</source>
         <translation>Chaque icône représente 1&#x202f;% d’entre elles.</translation>
     </message>
     <message>
-        <source>A share below 1 % is shown as one icon.</source>
+        <source>A share below 1&#xa0;% is shown as one icon.</source>
         <translation>Une part inférieure à 1&#x202f;% est représentée par une icône.</translation>
     </message>
     <message>
@@ -680,7 +688,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
 <context>
     <name>PrevalenceCurves</name>
     <message>
-        <source>%1 (95 % interval %2)</source>
+        <source>%1 (95&#xa0;% interval %2)</source>
         <extracomment>%1 is a percentage, %2 its interval.</extracomment>
         <translation>%1 (intervalle à 95&#x202f;%&#x202f;: %2)</translation>
     </message>
@@ -693,11 +701,11 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>Valeurs prédictives selon la prévalence&#x202f;: rien à afficher tant qu’il n’y a pas de résultat.</translation>
     </message>
     <message>
-        <source>The positive predictive value (PPV, solid line) and the negative predictive value (NPV, dashed line) across prevalence from 0.1 % to 99.9 %, with shaded 95 % confidence bands.</source>
+        <source>The positive predictive value (PPV, solid line) and the negative predictive value (NPV, dashed line) across prevalence from 0.1&#xa0;% to 99.9&#xa0;%, with shaded 95&#xa0;% confidence bands.</source>
         <translation>La valeur prédictive positive (VPP, trait plein) et la valeur prédictive négative (VPN, trait tireté) selon la prévalence, de 0,1&#x202f;% à 99,9&#x202f;%, avec des bandes de confiance à 95&#x202f;% ombrées.</translation>
     </message>
     <message>
-        <source>The positive predictive value (PPV, solid line) and the negative predictive value (NPV, dashed line) across prevalence from 0.1 % to 99.9 %.</source>
+        <source>The positive predictive value (PPV, solid line) and the negative predictive value (NPV, dashed line) across prevalence from 0.1&#xa0;% to 99.9&#xa0;%.</source>
         <translation>La valeur prédictive positive (VPP, trait plein) et la valeur prédictive négative (VPN, trait tireté) selon la prévalence, de 0,1&#x202f;% à 99,9&#x202f;%.</translation>
     </message>
     <message>
@@ -744,7 +752,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>VPN</translation>
     </message>
     <message>
-        <source>95 % confidence bands</source>
+        <source>95&#xa0;% confidence bands</source>
         <translation>Bandes de confiance à 95&#x202f;%</translation>
     </message>
 </context>
@@ -805,7 +813,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>%1&#x202f;: %2</translation>
     </message>
     <message>
-        <source>95 % interval</source>
+        <source>95&#xa0;% interval</source>
         <translation>Intervalle à 95&#x202f;%</translation>
     </message>
 </context>
@@ -866,6 +874,14 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>&amp;Clear the second test</source>
         <translation>&amp;Effacer le second test</translation>
+    </message>
+    <message>
+        <source>Rules for two tests</source>
+        <translation>Règles pour deux tests</translation>
+    </message>
+    <message>
+        <source>Frequency tree of two tests</source>
+        <translation>Arbre des fréquences de deux tests</translation>
     </message>
 </context>
 <context>
@@ -975,7 +991,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>Personne n’a de test négatif.</translation>
     </message>
     <message>
-        <source>Nobody without the disorder tests negative: the specificity is 0 %.</source>
+        <source>Nobody without the disorder tests negative: the specificity is 0&#xa0;%.</source>
         <translation>Aucune personne sans la maladie n’a de test négatif&#x202f;: la spécificité est de 0&#x202f;%.</translation>
     </message>
     <message>
@@ -1161,12 +1177,12 @@ Voulez-vous le remplacer&#x202f;?</translation>
         </translation>
     </message>
     <message>
-        <source>Choose a prevalence above 0 % and below 100 %.</source>
+        <source>Choose a prevalence above 0&#xa0;% and below 100&#xa0;%.</source>
         <translation>Choisissez une prévalence supérieure à 0&#x202f;% et inférieure à 100&#x202f;%.</translation>
     </message>
     <message>
-        <source>%1 (95 % logit interval %2)</source>
-        <extracomment>%1 is a percentage, %2 its interval: &quot;7.10 % (95 % logit interval 5.91–8.58)&quot;.</extracomment>
+        <source>%1 (95&#xa0;% logit interval %2)</source>
+        <extracomment>%1 is a percentage, %2 its interval: &quot;7.10 % (95 % logit interval 5.91–8.58 %)&quot;.</extracomment>
         <translation>%1 (intervalle logit à 95&#x202f;%&#x202f;: %2)</translation>
     </message>
     <message>
@@ -1236,7 +1252,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>Un second test est combiné au premier en ajoutant les logarithmes de leurs rapports de vraisemblance au logarithme de la cote pré-test, avec la somme de leurs variances (deux études indépendantes)&#x202f;; cela suppose que les tests se trompent indépendamment l’un de l’autre (indépendance conditionnelle&#x202f;; Vacek, Biometrics 1985;41:959-968).</translation>
     </message>
     <message>
-        <source>95 % confidence intervals by the Wilson score method for the proportions (Newcombe, Statistics in Medicine 1998;17:857-872), by the log method for the likelihood ratios (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770), and by the standard logit method for the predictive values at another prevalence, which takes that prevalence as known (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Values are percentages, except the likelihood ratios.</source>
+        <source>95&#xa0;% confidence intervals by the Wilson score method for the proportions (Newcombe, Statistics in Medicine 1998;17:857-872), by the log method for the likelihood ratios (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770), and by the standard logit method for the predictive values at another prevalence, which takes that prevalence as known (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Values are percentages, except the likelihood ratios.</source>
         <translation>Intervalles de confiance à 95&#x202f;% par la méthode du score de Wilson pour les proportions (Newcombe, Statistics in Medicine 1998;17:857-872), par la méthode logarithmique pour les rapports de vraisemblance (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770) et par la méthode logit standard pour les valeurs prédictives à une autre prévalence, qui considère cette prévalence comme connue (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Les valeurs sont des pourcentages, sauf les rapports de vraisemblance.</translation>
     </message>
     <message>
@@ -1260,27 +1276,27 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>un groupe où %1 des personnes ont la maladie</translation>
     </message>
     <message>
-        <source>No probability can be given after two positive results: a false-positive rate of 0 % makes the second test&apos;s positive likelihood ratio infinite, a certainty that no study can show.</source>
+        <source>No probability can be given after two positive results: a false-positive rate of 0&#xa0;% makes the second test&apos;s positive likelihood ratio infinite, a certainty that no study can show.</source>
         <translation>Aucune probabilité ne peut être donnée après deux résultats positifs&#x202f;: un taux de faux positifs de 0&#x202f;% rend infini le rapport de vraisemblance positif du second test, une certitude qu’aucune étude ne peut établir.</translation>
     </message>
     <message>
-        <source>No probability can be given after a positive, then a negative result: a false-positive rate of 100 % makes the second test&apos;s negative likelihood ratio infinite, a certainty that no study can show.</source>
+        <source>No probability can be given after a positive, then a negative result: a false-positive rate of 100&#xa0;% makes the second test&apos;s negative likelihood ratio infinite, a certainty that no study can show.</source>
         <translation>Aucune probabilité ne peut être donnée après un premier résultat positif puis un second négatif&#x202f;: un taux de faux positifs de 100&#x202f;% rend infini le rapport de vraisemblance négatif du second test, une certitude qu’aucune étude ne peut établir.</translation>
     </message>
     <message>
-        <source>No probability can be given after two positive results: a sensitivity of 0 % makes the second test&apos;s positive likelihood ratio 0, a certainty that no study can show.</source>
+        <source>No probability can be given after two positive results: a sensitivity of 0&#xa0;% makes the second test&apos;s positive likelihood ratio 0, a certainty that no study can show.</source>
         <translation>Aucune probabilité ne peut être donnée après deux résultats positifs&#x202f;: une sensibilité de 0&#x202f;% rend nul le rapport de vraisemblance positif du second test, une certitude qu’aucune étude ne peut établir.</translation>
     </message>
     <message>
-        <source>No probability can be given after a positive, then a negative result: a sensitivity of 100 % makes the second test&apos;s negative likelihood ratio 0, a certainty that no study can show.</source>
+        <source>No probability can be given after a positive, then a negative result: a sensitivity of 100&#xa0;% makes the second test&apos;s negative likelihood ratio 0, a certainty that no study can show.</source>
         <translation>Aucune probabilité ne peut être donnée après un premier résultat positif puis un second négatif&#x202f;: une sensibilité de 100&#x202f;% rend nul le rapport de vraisemblance négatif du second test, une certitude qu’aucune étude ne peut établir.</translation>
     </message>
     <message>
-        <source>No probability can be given after two positive results: with a sensitivity and a false-positive rate of 0 %, the second test&apos;s positive likelihood ratio is not defined.</source>
+        <source>No probability can be given after two positive results: with a sensitivity and a false-positive rate of 0&#xa0;%, the second test&apos;s positive likelihood ratio is not defined.</source>
         <translation>Aucune probabilité ne peut être donnée après deux résultats positifs&#x202f;: avec une sensibilité et un taux de faux positifs de 0&#x202f;%, le rapport de vraisemblance positif du second test n’est pas défini.</translation>
     </message>
     <message>
-        <source>No probability can be given after a positive, then a negative result: with a sensitivity and a false-positive rate of 100 %, the second test&apos;s negative likelihood ratio is not defined.</source>
+        <source>No probability can be given after a positive, then a negative result: with a sensitivity and a false-positive rate of 100&#xa0;%, the second test&apos;s negative likelihood ratio is not defined.</source>
         <translation>Aucune probabilité ne peut être donnée après un premier résultat positif puis un second négatif&#x202f;: avec une sensibilité et un taux de faux positifs de 100&#x202f;%, le rapport de vraisemblance négatif du second test n’est pas défini.</translation>
     </message>
     <message>

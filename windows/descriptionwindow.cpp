@@ -39,6 +39,7 @@ void DescriptionWindow::AddMenuHandlers()
     AddMenuHandler(u"ControlMenuItem"_s, [this] { return ControlMenuItem_Action(); });
     AddMenuHandler(u"AboutMenuItem"_s, [this] { return AboutMenuItem_Action(); });
     AddMenuHandler(u"Print"_s, [this] { return Print_Action(); });
+    AddMenuHandler(u"FileClose"_s, [this] { return FileClose_Action(); });
 }
 
 // The title is made bold through a selection of it; the reader then starts at
@@ -77,6 +78,14 @@ void DescriptionWindow::Event_EnableMenuItems()
     AboutMenuItem()->setEnabled(true);
     PrintMenuItem()->setEnabled(true);
     DetailsMenuItem()->setEnabled(true);
+    FileCloseMenuItem()->setEnabled(true);
+}
+
+// Edits are lost, as when the window manager closes it: the text is never kept.
+bool DescriptionWindow::FileClose_Action()
+{
+    close();
+    return false;
 }
 
 bool DescriptionWindow::ControlMenuItem_Action()

@@ -38,6 +38,7 @@ private:
     bool ControlMenuItem_Action();
     bool AboutMenuItem_Action();
     bool Print_Action();
+    bool FileClose_Action();
 
     std::unique_ptr<Ui::DescriptionWindow> ui;
 };
