@@ -45,6 +45,7 @@ NomogramScales::NomogramScales(QPainter &painter, const QRectF &area, const Faga
       m_titleFont(chart::Font(11, true))
 {
     std::vector<std::pair<QRectF, QString>> boxes;
+    boxes.reserve(titles.size());
     for (const Title &title : titles)
         boxes.emplace_back(titleBox(title.x), title.text);
     m_titleFont = chart::FittingFont(painter, boxes, m_titleFont);

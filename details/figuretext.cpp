@@ -17,7 +17,8 @@ QString PowerOfTen(int exponent)
     QString power = u"10"_s;
     if (exponent < 0)
         power += u'⁻';
-    for (const QChar digit : QString::number(std::abs(exponent)))
+    const QString digits = QString::number(std::abs(exponent));
+    for (const QChar digit : digits)
         power += QChar(kSuperscripts[digit.digitValue()]);
     return power;
 }
@@ -29,7 +30,7 @@ QString Localize(const std::string &digits, bool grouping)
     const QLocale locale;
     QString text = QString::fromStdString(digits);
     if (const qsizetype e = text.indexOf(u'e'); e >= 0) {
-        const int exponent = text.mid(e + 1).toInt();
+        const int exponent = QStringView(text).mid(e + 1).toInt();
         const QString mantissa = text.left(e).replace(u'.', locale.decimalPoint());
         if (grouping)
             //: A number in scientific notation: %1 is "1.41", %2 a power of ten, "10⁻⁹".
