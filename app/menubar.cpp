@@ -106,8 +106,8 @@ void MenuBar::Untitled1()
 {
     AddMenu(
         "UntitledMenu2", QT_TRANSLATE_NOOP("MenuBar", "&File"),
-        {{"Print", QT_TRANSLATE_NOOP("MenuBar", "Print..."), "Ctrl+P"},
-         {"Export", QT_TRANSLATE_NOOP("MenuBar", "Export...")},
+        {{"Print", QT_TRANSLATE_NOOP("MenuBar", "Print\u2026"), "Ctrl+P"},
+         {"Export", QT_TRANSLATE_NOOP("MenuBar", "Export\u2026")},
          {"FileClose", QT_TRANSLATE_NOOP("MenuBar", "Close"), "Ctrl+W", ItemKind::Plain, false, QKeySequence::Close},
          {"", "", "", ItemKind::Separator},
          {"FileQuit", QT_TRANSLATE_NOOP("MenuBar", "Quit"), "Ctrl+Q", ItemKind::Quit, true},

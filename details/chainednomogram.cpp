@@ -20,8 +20,10 @@ ChainedNomogram::ChainedNomogram(QWidget *parent) : Chart(tr("Fagan nomogram of 
 ChainedNomogram::Layout ChainedNomogram::layout(const QRectF &area)
 {
     const auto x = [&area](double share) { return area.left() + share * area.width(); };
-    // Each ratio scale midway between its two probability scales; room on the right for the results.
-    return {{x(0.08), x(0.27), x(0.46), x(0.65), x(0.84)}, FaganScale(area.top() + 30, area.bottom() - 62)};
+    // Each ratio scale midway between its two probability scales; room on the left for the pre-test
+    // probability, on the right for the results.
+    // Titles take two lines above the scales.
+    return {{x(0.13), x(0.31), x(0.49), x(0.67), x(0.85)}, FaganScale(area.top() + 44, area.bottom() - 62)};
 }
 
 bool ChainedNomogram::Step::drawn(double before) const
@@ -141,9 +143,12 @@ void ChainedNomogram::paintChart(QPainter &painter, const QRectF &area, const ch
     const QPainterPath lineStrokes = QPainterPathStroker(chart::Pen(colors.text, 4)).createStroke(drawn);
     if (OnProbabilityScale(c.prevalence)) {
         painter.drawEllipse(start, 3.5, 3.5);
-        // Over the scale's ticks: on a veil of the background.
-        const QRectF box(area.left(), start.y() - 20,
-                         QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(c.prevalenceText) + 2, 16);
+        // Left of the scale where it fits, else above the point, on a veil
+        // of the background over the scale's ticks.
+        const qreal width = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(c.prevalenceText) + 2;
+        const qreal room = at.x[0] - area.left() - 6;
+        const QRectF box = width <= room ? QRectF(at.x[0] - 6 - width, start.y() - 8, width, 16)
+                                         : QRectF(area.left(), start.y() - 20, width, 16);
         painter.fillRect(box, colors.veil);
         painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, c.prevalenceText);
     }

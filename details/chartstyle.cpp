@@ -78,16 +78,19 @@ void DrawFittedText(QPainter &painter, const QRectF &box, const QString &text, Q
     painter.drawText(box, fitted, option);
 }
 
-QFont FittingFont(const QPainter &painter, const std::vector<std::pair<QRectF, QString>> &texts, QFont font)
+QFont FittingFont(const QPainter &painter, const std::vector<std::pair<QRectF, QString>> &texts, QFont font, int lines)
 {
-    const int largest = font.pixelSize();
-    int size = largest;
-    for (const auto &[box, text] : texts) {
-        const qreal width = QFontMetricsF(font, painter.device()).horizontalAdvance(text);
-        if (width > box.width())
-            size = std::min(size, static_cast<int>(std::floor(largest * box.width() / width)));
-    }
-    font.setPixelSize(std::max((largest + 1) / 2, size));
+    const int smallest = (font.pixelSize() + 1) / 2;
+    const auto fits = [&](const QFont &candidate) {
+        const QFontMetricsF metrics(candidate, painter.device());
+        return std::ranges::all_of(texts, [&](const auto &text) {
+            const QRectF needed =
+                metrics.boundingRect(QRectF(0, 0, text.first.width(), 1e6), Qt::TextWordWrap, text.second);
+            return needed.width() <= text.first.width() && needed.height() <= lines * metrics.lineSpacing() + 0.5;
+        });
+    };
+    while (font.pixelSize() > smallest && !fits(font))
+        font.setPixelSize(font.pixelSize() - 1);
     return font;
 }
 

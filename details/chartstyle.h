@@ -61,10 +61,10 @@ inline constexpr QSizeF kLogicalSize{420, 300};
 void DrawFittedText(QPainter &painter, const QRectF &box, const QString &text, QFont font,
                     Qt::Alignment alignment = Qt::AlignCenter);
 
-// The font at which every text fits its box on one line: font's size, or
-// smaller down to half of it, one size for all.
+// The font at which every text fits its box on at most lines lines, wrapped
+// at spaces: font's size, or smaller down to half of it, one size for all.
 [[nodiscard]] QFont FittingFont(const QPainter &painter, const std::vector<std::pair<QRectF, QString>> &texts,
-                                QFont font);
+                                QFont font, int lines = 1);
 
 // One line of a legend in row, 16 high: a stroke of the pen, then the text,
 // fitted to the rest of the row as DrawFittedText does.

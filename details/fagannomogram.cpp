@@ -40,22 +40,23 @@ double FaganScale::postTestY(double probability) const { return m_middle - m_uni
 double FaganScale::downwardRatioY(double ratio) const { return m_middle + m_unit * std::log(ratio) / 2; }
 
 NomogramScales::NomogramScales(QPainter &painter, const QRectF &area, const FaganScale &scale,
-                               const chart::Colors &colors, const std::vector<Title> &titles, qreal titleShare)
+                               const chart::Colors &colors, const std::vector<Title> &titles, qreal titleShare,
+                               int titleLines)
     : m_painter(painter), m_area(area), m_scale(scale), m_colors(colors), m_titleWidth(area.width() * titleShare),
-      m_titleFont(chart::Font(11, true))
+      m_titleLines(titleLines), m_titleFont(chart::Font(11, true))
 {
     std::vector<std::pair<QRectF, QString>> boxes;
     boxes.reserve(titles.size());
     for (const Title &title : titles)
         boxes.emplace_back(titleBox(title.x), title.text);
-    m_titleFont = chart::FittingFont(painter, boxes, m_titleFont);
+    m_titleFont = chart::FittingFont(painter, boxes, m_titleFont, titleLines);
 }
 
 // Centred over the scale, and made narrower where it would reach past the
 // picture's edge: its neighbours take the rest of the width.
 QRectF NomogramScales::titleBox(qreal x) const
 {
-    return QRectF(x - m_titleWidth / 2, m_area.top() + 4, m_titleWidth, 18).intersected(m_area);
+    return QRectF(x - m_titleWidth / 2, m_area.top() + 4, m_titleWidth, 4 + 14 * m_titleLines).intersected(m_area);
 }
 
 void NomogramScales::probability(qreal x, bool upwards, int side, const QString &title) const
@@ -80,7 +81,12 @@ void NomogramScales::line(qreal x, qreal top, qreal bottom, const QString &title
 {
     m_painter.setPen(chart::Pen(m_colors.text, 1.5));
     m_painter.drawLine(QPointF(x, top), QPointF(x, bottom));
-    chart::DrawFittedText(m_painter, titleBox(x), title, m_titleFont);
+    if (m_titleLines == 1) {
+        chart::DrawFittedText(m_painter, titleBox(x), title, m_titleFont);
+    } else {
+        m_painter.setFont(m_titleFont);
+        m_painter.drawText(titleBox(x), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, title);
+    }
 }
 
 // A tick at height y with its label on one side (-1 left, +1 right).

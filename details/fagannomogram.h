@@ -43,13 +43,13 @@ inline constexpr double kRatioHighest = 1000;
 class NomogramScales {
 public:
     // The scales' places and titles; titles get titleShare of the area's
-    // width, centred over their scale.
+    // width, centred over their scale, on up to titleLines lines.
     struct Title {
         qreal x;
         QString text;
     };
     NomogramScales(QPainter &painter, const QRectF &area, const FaganScale &scale, const chart::Colors &colors,
-                   const std::vector<Title> &titles, qreal titleShare = 0.3);
+                   const std::vector<Title> &titles, qreal titleShare = 0.3, int titleLines = 1);
 
     // A probability scale growing upwards (post-test) or downwards
     // (pre-test), its labels on side (+1 right, -1 left).
@@ -67,6 +67,7 @@ private:
     const FaganScale &m_scale;
     const chart::Colors &m_colors;
     qreal m_titleWidth;
+    int m_titleLines;
     QFont m_titleFont;
 };
 

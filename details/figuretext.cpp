@@ -45,15 +45,12 @@ QString Localize(const std::string &digits, bool grouping)
     const qsizetype point = text.indexOf(u'.');
     QString whole = point < 0 ? text : text.left(point);
     const QString decimals = point < 0 ? QString() : locale.decimalPoint() + text.mid(point + 1);
-    if (grouping) {
-        bool fits = false;
-        const qulonglong number = whole.toULongLong(&fits);
-        if (fits) {
-            whole = locale.toString(number);
-        } else {
-            for (qsizetype at = whole.size() - 3; at > 0; at -= 3)
-                whole.insert(at, locale.groupSeparator());
-        }
+    // Groups of three; a locale that writes 1000 ungrouped (Spanish) still
+    // groups 1.000.000, which Qt 6.4's QLocale writes "1000.000".
+    const bool groupsFourDigits = locale.toString(1000).size() > 4;
+    if (grouping && (whole.size() > 4 || (whole.size() == 4 && groupsFourDigits))) {
+        for (qsizetype at = whole.size() - 3; at > 0; at -= 3)
+            whole.insert(at, locale.groupSeparator());
     }
     return sign + whole + decimals;
 }

@@ -49,13 +49,7 @@ void FrequencyTree::setFrequencies(const calc::Frequencies &f)
         {0.625, 0.23, 2, 2, tr("Test positive"), f.falsePositive, Kind::Positive},
         {0.875, 0.23, 2, 2, tr("Test negative"), f.trueNegative, Kind::NoDisorder},
     };
-    // "Of the 314 people who test positive (thick orange boxes), 15 have the disorder: 4.78 %."
-    m_sentence = !(f.testPositive > 0) || !std::isfinite(f.ppv)
-                     ? tr("Nobody tests positive.")
-                     //: %1 is "314 people who test positive", %2 "15 have the disorder", %3 "4.78 %".
-                     : tr("Of the %1 (thick orange boxes), %2: %3.")
-                           .arg(Wording::peopleWhoTestPositive(f.testPositive),
-                                Wording::haveTheDisorder(f.truePositive), FigureText::percentage(f.ppv));
+    m_sentence = Wording::treeSentence(f);
     //: The boxes of the tree, top to bottom, left to right; %1 to %7 are numbers of people, %8 the sentence
     //: under the tree.
     m_description =
@@ -71,7 +65,6 @@ void FrequencyTree::setFrequencies(const calc::TwoTestFrequencies &f)
 {
     const double firstNegative = f.withDisorder - f.firstPositive;
     const double falseFirstNegative = f.withoutDisorder - f.falseFirstPositive;
-    const double positives = f.bothPositive + f.falseBothPositive;
     m_nodes = {
         {0.5, 0.34, 0, -1, tr("People"), f.population, Kind::Population},
         {0.25, 0.4, 1, 0, tr("Disorder"), f.withDisorder, Kind::Disorder},
@@ -85,11 +78,7 @@ void FrequencyTree::setFrequencies(const calc::TwoTestFrequencies &f)
         {0.54, 0.17, 3, 5, tr("Then positive"), f.falseBothPositive, Kind::Positive},
         {0.715, 0.17, 3, 5, tr("Then negative"), f.falseFirstPositive - f.falseBothPositive, Kind::NoDisorder},
     };
-    m_sentence = !(positives > 0) ? tr("Nobody tests positive on both tests.")
-                                  //: %1 is "285 people", %2 "135 have the disorder", %3 "47.4 %".
-                                  : tr("Of the %1 positive on both tests (thick orange boxes), %2: %3.")
-                                        .arg(Wording::people(positives), Wording::haveTheDisorder(f.bothPositive),
-                                             FigureText::percentage(f.ppv));
+    m_sentence = Wording::treeSentence(f);
     //: The boxes of the tree of two tests; %1 to %11 are numbers of people, %12 the sentence under the tree.
     m_description =
         tr("Frequency tree of two tests. At the top, all the people: %1. Below them, with the disorder: "

@@ -81,6 +81,8 @@ bool IconArray::showsPeople() const
 
 QString IconArray::title() const
 {
+    if (m_frequencies->testPositive == 1)
+        return tr("The one person who tests positive, as 100 icons");
     return tr("The %1 people who test positive, as 100 icons", nullptr, Wording::agreement(m_frequencies->testPositive))
         .arg(FigureText::count(m_frequencies->testPositive));
 }

@@ -8,6 +8,9 @@
 namespace {
 
 constexpr int kGap = 8;
+// Beside a calculator moved to the screen's edge, less room than this many
+// times its least width is cramped.
+constexpr double kCramped = 1.25;
 
 int Clamp(int value, int low, int high) { return std::max(low, std::min(value, high)); }
 
@@ -56,13 +59,13 @@ Placement PlaceBesideCalculator(const QRect &calculator, const QRect &entries, Q
     if (const std::optional<QRect> beside = Beside(calculator, size, smallest, available))
         return {*beside, calculator};
     if (calculatorMayMove) {
-        // To the edge that leaves the more room on the other side.
-        const bool toLeft = calculator.center().x() - available.left() <= available.right() - calculator.center().x();
-        const QRect moved =
-            KeepInside(calculator.translated(
-                           toLeft ? available.left() - calculator.left() : available.right() - calculator.right(), 0),
-                       available);
-        if (const std::optional<QRect> beside = Beside(moved, size, smallest, available))
+        // To the left edge: on its right the calculator has an empty margin
+        // and no menus, which Details may cover where room is scarce.
+        const QRect moved = KeepInside(calculator.translated(available.left() - calculator.left(), 0), available);
+        const QRect movedEntries = entries.translated(moved.left() - calculator.left(), 0);
+        const QRect entriesSpan(movedEntries.left(), moved.top(), movedEntries.width(), moved.height());
+        const bool cramped = available.right() - moved.right() - kGap < smallest.width() * kCramped;
+        if (const std::optional<QRect> beside = Beside(cramped ? entriesSpan : moved, size, smallest, available))
             return {*beside, moved};
     }
     // No room beside it: the place along the calculator's sides or in a corner

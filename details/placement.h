@@ -4,7 +4,9 @@
 // room for it (right, else left, else below), so that a person sees the
 // counts they change and the result at once. Where there is none and the
 // person has not moved the calculator, the calculator goes to the screen's
-// edge if that makes room beside it. Where there is still none, Details goes
+// left edge if that makes room beside it (Details then may lie over the
+// calculator's empty right margin where the room is scarce). Where there is still
+// none, Details goes
 // where it covers least of what the calculator needs in view: the table,
 // the fields, the result and Calculate. Never narrower than its least width,
 // always wholly inside the screen's available area. Rectangles are frames (a

@@ -108,31 +108,131 @@ QString Wording::people(double count)
     return tr("%1 people", nullptr, agreement(count)).arg(FigureText::count(count));
 }
 
+// Each sentence is a whole message, its article and its noun inside it, so
+// that every language writes its own agreement. Exactly one whole person, or
+// none, has sentences of its own: "1 of them" after one person, or "the 0
+// people", read as no one writes.
+
 QString Wording::frequencySentence(const calc::Frequencies &f)
 {
-    const QString withDisorder = haveTheDisorder(f.withDisorder);
-    const QString truePositive =
-        tr("%1 of them test positive", nullptr, agreement(f.truePositive)).arg(FigureText::count(f.truePositive));
-    const QString falsePositive =
-        tr("%1 also test positive", nullptr, agreement(f.falsePositive)).arg(FigureText::count(f.falsePositive));
-    //: %1 is "10,000 people", %2 "30 have the disorder", %3 "15 of them test positive".
-    return tr("Of %1, %2, and %3.").arg(people(f.population), withDisorder, truePositive) + u' ' +
-           //: %1 is "9,970 people", %2 "299 also test positive".
-           tr("Of the %1 without the disorder, %2.").arg(people(f.withoutDisorder), falsePositive) + u' ' +
-           //: %1 is "314 people who test positive", %2 "15 have the disorder", %3 "4.78 %".
-           tr("So of the %1, %2: %3.")
-               .arg(peopleWhoTestPositive(f.testPositive), haveTheDisorder(f.truePositive),
-                    FigureText::percentage(f.ppv));
+    const QString population = people(f.population);
+    QString disorder;
+    if (f.withDisorder == 0) {
+        //: %1 is "10,000 people".
+        disorder = tr("Of %1, nobody has the disorder.").arg(population);
+    } else if (f.whole && f.withDisorder == 1) {
+        disorder = f.truePositive == 1
+                       //: %1 is "10,000 people".
+                       ? tr("Of %1, one has the disorder and tests positive.").arg(population)
+                       : tr("Of %1, one has the disorder and tests negative.").arg(population);
+    } else if (f.truePositive == 0) {
+        //: %1 is "10,000 people", %2 the number with the disorder.
+        disorder = tr("Of %1, %2 have the disorder, and none of them tests positive.")
+                       .arg(population, FigureText::count(f.withDisorder));
+    } else {
+        //: %1 is "10,000 people", %2 the number with the disorder, %3 the number of them who test
+        //: positive, which chooses the plural form.
+        disorder = tr("Of %1, %2 have the disorder, and %3 of them test positive.", nullptr, agreement(f.truePositive))
+                       .arg(population, FigureText::count(f.withDisorder), FigureText::count(f.truePositive));
+    }
+    QString noDisorder;
+    const QString without = FigureText::count(f.withoutDisorder);
+    if (f.withoutDisorder == 0) {
+        noDisorder = tr("Nobody is without the disorder.");
+    } else if (f.whole && f.withoutDisorder == 1) {
+        noDisorder = f.falsePositive == 1
+                         ? (f.truePositive > 0 ? tr("The one person without the disorder also tests positive.")
+                                               : tr("The one person without the disorder tests positive."))
+                         : tr("The one person without the disorder tests negative.");
+    } else if (f.falsePositive == 0) {
+        //: %1 is the number without the disorder.
+        noDisorder = tr("Of the %1 people without the disorder, none tests positive.").arg(without);
+    } else if (f.truePositive == 0) {
+        //: %1 is the number without the disorder, %2 the number of them who test positive, which
+        //: chooses the plural form.
+        noDisorder = tr("Of the %1 people without the disorder, %2 test positive.", nullptr, agreement(f.falsePositive))
+                         .arg(without, FigureText::count(f.falsePositive));
+    } else {
+        //: %1 is the number without the disorder, %2 the number of them who test positive, which
+        //: chooses the plural form.
+        noDisorder =
+            tr("Of the %1 people without the disorder, %2 also test positive.", nullptr, agreement(f.falsePositive))
+                .arg(without, FigureText::count(f.falsePositive));
+    }
+    QString positives;
+    const QString percent = FigureText::percentage(f.ppv);
+    if (!(f.testPositive > 0)) {
+        positives = tr("So nobody tests positive.");
+    } else if (f.whole && f.testPositive == 1) {
+        positives = f.truePositive == 1
+                        //: %1 is a percentage, "100 %".
+                        ? tr("So the one person who tests positive has the disorder: %1.").arg(percent)
+                        : tr("So the one person who tests positive does not have the disorder: %1.").arg(percent);
+    } else if (f.truePositive == 0) {
+        //: %1 is the number who test positive, %2 a percentage, "0 %".
+        positives = tr("So none of the %1 people who test positive has the disorder: %2.")
+                        .arg(FigureText::count(f.testPositive), percent);
+    } else {
+        //: %1 is the number who test positive, %2 the number of them with the disorder, which chooses
+        //: the plural form, %3 a percentage, "4.78 %".
+        positives =
+            tr("So of the %1 people who test positive, %2 have the disorder: %3.", nullptr, agreement(f.truePositive))
+                .arg(FigureText::count(f.testPositive), FigureText::count(f.truePositive), percent);
+    }
+    return disorder + u' ' + noDisorder + u' ' + positives;
 }
 
-QString Wording::peopleWhoTestPositive(double count)
+QString Wording::treeSentence(const calc::Frequencies &f)
 {
-    return tr("%1 people who test positive", nullptr, agreement(count)).arg(FigureText::count(count));
+    const QString percent = FigureText::percentage(f.ppv);
+    if (!(f.testPositive > 0) || !std::isfinite(f.ppv))
+        return tr("Nobody tests positive.");
+    if (f.whole && f.testPositive == 1) {
+        //: Under the frequency tree; %1 is a percentage.
+        return f.truePositive == 1
+                   ? tr("The one person who tests positive (thick orange box) has the disorder: %1.").arg(percent)
+                   : tr("The one person who tests positive (thick orange box) does not have the "
+                        "disorder: %1.")
+                         .arg(percent);
+    }
+    if (f.truePositive == 0) {
+        //: Under the frequency tree; %1 is the number who test positive, %2 a percentage, "0 %".
+        return tr("None of the %1 people who test positive (thick orange boxes) has the disorder: %2.")
+            .arg(FigureText::count(f.testPositive), percent);
+    }
+    //: Under the frequency tree; %1 is the number who test positive, %2 the number of them with the
+    //: disorder, which chooses the plural form, %3 a percentage.
+    return tr("Of the %1 people who test positive (thick orange boxes), %2 have the disorder: %3.", nullptr,
+              agreement(f.truePositive))
+        .arg(FigureText::count(f.testPositive), FigureText::count(f.truePositive), percent);
 }
 
-QString Wording::haveTheDisorder(double count)
+QString Wording::treeSentence(const calc::TwoTestFrequencies &f)
 {
-    return tr("%1 have the disorder", nullptr, agreement(count)).arg(FigureText::count(count));
+    const double positives = f.bothPositive + f.falseBothPositive;
+    const QString percent = FigureText::percentage(f.ppv);
+    if (!(positives > 0))
+        return tr("Nobody tests positive on both tests.");
+    if (f.whole && positives == 1) {
+        //: Under the frequency tree of two tests; %1 is a percentage.
+        return f.bothPositive == 1 ? tr("The one person positive on both tests (thick orange box) has the "
+                                        "disorder: %1.")
+                                         .arg(percent)
+                                   : tr("The one person positive on both tests (thick orange box) does not have "
+                                        "the disorder: %1.")
+                                         .arg(percent);
+    }
+    if (f.bothPositive == 0) {
+        //: Under the frequency tree of two tests; %1 is the number positive on both tests, %2 a
+        //: percentage, "0 %".
+        return tr("None of the %1 people positive on both tests (thick orange boxes) has the disorder: %2.")
+            .arg(FigureText::count(positives), percent);
+    }
+    //: Under the frequency tree of two tests; %1 is the number positive on both tests, %2 the number
+    //: of them with the disorder, which chooses the plural form, %3 a percentage.
+    return tr("Of the %1 people positive on both tests (thick orange boxes), %2 have the disorder: %3.", nullptr,
+              agreement(f.bothPositive))
+        .arg(FigureText::count(positives), FigureText::count(f.bothPositive), percent);
 }
 
 namespace {
@@ -369,19 +469,85 @@ QString Wording::twoTestsSentence(const calc::TwoTests &tests, const calc::Secon
 
 QString Wording::twoTestsFrequencySentence(const calc::TwoTestFrequencies &f)
 {
+    const QString population = people(f.population);
+    QString disorder;
+    if (f.withDisorder == 0) {
+        disorder = tr("Of %1, nobody has the disorder.").arg(population);
+    } else if (f.whole && f.withDisorder == 1) {
+        //: %1 is "10,000 people".
+        disorder = f.bothPositive == 1    ? tr("Of %1, one has the disorder and tests positive on both tests.")
+                   : f.firstPositive == 1 ? tr("Of %1, one has the disorder and tests positive on the first "
+                                               "test, then negative on the second.")
+                                          : tr("Of %1, one has the disorder and tests negative on the first test.");
+        disorder = disorder.arg(population);
+    } else if (f.firstPositive == 0) {
+        //: %1 is "100,000 people", %2 the number with the disorder.
+        disorder = tr("Of %1, %2 have the disorder, and none of them tests positive on the first test.")
+                       .arg(population, FigureText::count(f.withDisorder));
+    } else if (f.bothPositive == 0) {
+        //: %1 is "100,000 people", %2 the number with the disorder, %3 the number of them positive on the
+        //: first test, which chooses the plural form.
+        disorder = tr("Of %1, %2 have the disorder, and %3 of them test positive on the first test but none on both.",
+                      nullptr, agreement(f.firstPositive))
+                       .arg(population, FigureText::count(f.withDisorder), FigureText::count(f.firstPositive));
+    } else {
+        //: %1 is "100,000 people", %2 the number with the disorder, %3 the number of them positive on the
+        //: first test, which chooses the plural form, %4 the number positive on both.
+        disorder = tr("Of %1, %2 have the disorder, and %3 of them test positive on the first test and %4 on both.",
+                      nullptr, agreement(f.firstPositive))
+                       .arg(population, FigureText::count(f.withDisorder), FigureText::count(f.firstPositive),
+                            FigureText::count(f.bothPositive));
+    }
+    QString noDisorder;
+    if (f.withoutDisorder == 0) {
+        noDisorder = tr("Nobody is without the disorder.");
+    } else if (f.whole && f.withoutDisorder == 1) {
+        noDisorder = f.falseBothPositive == 1 ? tr("The one person without the disorder tests positive on both tests.")
+                     : f.falseFirstPositive == 1 ? tr("The one person without the disorder tests positive on the "
+                                                      "first test, then negative on the second.")
+                                                 : tr("The one person without the disorder tests negative on the "
+                                                      "first test.");
+    } else if (f.falseFirstPositive == 0) {
+        //: %1 is the number without the disorder.
+        noDisorder = tr("Of the %1 people without the disorder, none tests positive on the first test.")
+                         .arg(FigureText::count(f.withoutDisorder));
+    } else if (f.falseBothPositive == 0) {
+        //: %1 is the number without the disorder, %2 the number of them positive on the first test,
+        //: which chooses the plural form.
+        noDisorder = tr("Of the %1 people without the disorder, %2 test positive on the first test but none on "
+                        "both.",
+                        nullptr, agreement(f.falseFirstPositive))
+                         .arg(FigureText::count(f.withoutDisorder), FigureText::count(f.falseFirstPositive));
+    } else {
+        //: %1 is the number without the disorder, %2 the number of them positive on the first test,
+        //: which chooses the plural form, %3 the number positive on both.
+        noDisorder = tr("Of the %1 people without the disorder, %2 test positive on the first test and %3 on both.",
+                        nullptr, agreement(f.falseFirstPositive))
+                         .arg(FigureText::count(f.withoutDisorder), FigureText::count(f.falseFirstPositive),
+                              FigureText::count(f.falseBothPositive));
+    }
     const double positives = f.bothPositive + f.falseBothPositive;
-    //: %1 people test positive on the first test, %2 on both.
-    const QString withDisorder =
-        tr("%1 of them test positive on the first test and %2 on both", nullptr, agreement(f.firstPositive))
-            .arg(FigureText::count(f.firstPositive), FigureText::count(f.bothPositive));
-    const QString withoutDisorder =
-        tr("%1 test positive on the first test and %2 on both", nullptr, agreement(f.falseFirstPositive))
-            .arg(FigureText::count(f.falseFirstPositive), FigureText::count(f.falseBothPositive));
-    return tr("Of %1, %2, and %3.").arg(people(f.population), haveTheDisorder(f.withDisorder), withDisorder) + u' ' +
-           tr("Of the %1 without the disorder, %2.").arg(people(f.withoutDisorder), withoutDisorder) + u' ' +
-           //: %1 is "285 people", %2 "135 have the disorder", %3 "47.4 %".
-           tr("So of the %1 with two positive results, %2: %3.")
-               .arg(people(positives), haveTheDisorder(f.bothPositive), FigureText::percentage(f.ppv));
+    const QString percent = FigureText::percentage(f.ppv);
+    QString both;
+    if (!(positives > 0)) {
+        both = tr("So nobody has two positive results.");
+    } else if (f.whole && positives == 1) {
+        //: %1 is a percentage.
+        both = f.bothPositive == 1
+                   ? tr("So the one person with two positive results has the disorder: %1.").arg(percent)
+                   : tr("So the one person with two positive results does not have the disorder: %1.").arg(percent);
+    } else if (f.bothPositive == 0) {
+        //: %1 is the number with two positive results, %2 a percentage, "0 %".
+        both = tr("So none of the %1 people with two positive results has the disorder: %2.")
+                   .arg(FigureText::count(positives), percent);
+    } else {
+        //: %1 is the number with two positive results, %2 the number of them with the disorder, which
+        //: chooses the plural form, %3 a percentage, "47.4 %".
+        both = tr("So of the %1 people with two positive results, %2 have the disorder: %3.", nullptr,
+                  agreement(f.bothPositive))
+                   .arg(FigureText::count(positives), FigureText::count(f.bothPositive), percent);
+    }
+    return disorder + u' ' + noDisorder + u' ' + both;
 }
 
 QString Wording::twoTestsPlainWords(const calc::TwoTests &tests)

@@ -35,10 +35,12 @@ public:
 
     // "Of 10,000 people, 30 have the disorder, and 15 of them test positive. ..."
     [[nodiscard]] static QString frequencySentence(const calc::Frequencies &frequencies);
-    // Its parts: "10,000 people", "314 people who test positive", "15 have the disorder".
+    // "10,000 people", as a group that has not been named before.
     [[nodiscard]] static QString people(double count);
-    [[nodiscard]] static QString peopleWhoTestPositive(double count);
-    [[nodiscard]] static QString haveTheDisorder(double count);
+    // The sentence under a frequency tree: "Of the 314 people who test
+    // positive (thick orange boxes), 15 have the disorder: 4.78 %."
+    [[nodiscard]] static QString treeSentence(const calc::Frequencies &frequencies);
+    [[nodiscard]] static QString treeSentence(const calc::TwoTestFrequencies &frequencies);
 
     // "About 1 in 21 people who test positive has the disorder."
     [[nodiscard]] static QString plainWordsPositive(double ppv);

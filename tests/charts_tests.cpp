@@ -427,7 +427,7 @@ public:
     [[nodiscard]] bool isEmpty() const override { return false; }
     [[nodiscard]] QString translate(const char *context, const char *source, const char *, int) const override
     {
-        if (qstrcmp(context, "FrequencyTree") != 0 || !QByteArray(source).startsWith("Of the %1 positive"))
+        if (qstrcmp(context, "Wording") != 0 || !QByteArray(source).startsWith("Of the %1 people positive on both"))
             return {};
         return QString::fromUtf8(source) + u" This is said again in other words, and then once more, so that "
                                            u"the sentence under the tree takes five lines or so at the width "
@@ -629,8 +629,10 @@ void ChartsTest::chainedNomogramRunsThroughBothRatios()
     const int near = qRound(2 * ratio);
     QVERIFY(ColorNear(image, {layout.x[3], scale.downwardRatioY(18.0)}, vermillion, near));
     QVERIFY(ColorNear(image, {layout.x[4] - 1, scale.preTestY(*tests.bothPositive)}, vermillion, near));
-    QVERIFY(ColorNear(image, {layout.x[3], scale.downwardRatioY(0.1 / 0.95)}, blue, near));
-    QVERIFY(ColorNear(image, {layout.x[4] - 1, scale.preTestY(*tests.positiveThenNegative)}, blue, near));
+    // The dashed line may end in a gap of its dashes, 4 pixels long.
+    const int dashed = qRound(5 * ratio);
+    QVERIFY(ColorNear(image, {layout.x[3], scale.downwardRatioY(0.1 / 0.95)}, blue, dashed));
+    QVERIFY(ColorNear(image, {layout.x[4] - 1, scale.preTestY(*tests.positiveThenNegative)}, blue, dashed));
     QVERIFY2(nomogram.description().startsWith(u"Fagan nomogram of two tests: from a pre-test probability of 5\u00a0%, "
                                                u"a positive first result (likelihood ratio 16.7) gives"_s),
              qPrintable(nomogram.description()));

@@ -404,16 +404,16 @@ void DetailsTest::placesBesideTheCalculator_data()
         << laptop << QRect(849, 0, 517, 490) << true << QRect(0, 0, 841, 700) << QRect(849, 0, 517, 490);
     QTest::newRow("room below") << QRect(0, 0, 1000, 1200) << QRect(240, 0, 517, 490) << true
                                 << QRect(50, 498, 950, 700) << QRect(240, 0, 517, 490);
-    // No room beside it where it stands: it goes to the nearer edge, which
-    // makes room on the other side.
+    // No room beside it where it stands: it goes to the left edge, which
+    // makes room on its right.
     QTest::newRow("1024 x 768, centred") << QRect(0, 0, 1024, 768) << QRect(254, 145, 517, 478) << true
-                                         << QRect(0, 68, 499, 700) << QRect(507, 145, 517, 478);
+                                         << QRect(525, 68, 499, 700) << QRect(0, 145, 517, 478);
     QTest::newRow("1024 x 768 at 1.25") << QRect(0, 0, 819, 614) << QRect(151, 69, 517, 476) << true
-                                        << QRect(525, 0, 294, 614) << QRect(0, 69, 517, 476);
+                                        << QRect(486, 0, 333, 614) << QRect(0, 69, 517, 476);
     // Where the person put it, it stays: Details covers the least of it.
     QTest::newRow("1024 x 768, centred by the person") << QRect(0, 0, 1024, 768) << QRect(254, 145, 517, 478) << false
                                                        << QRect(734, 68, 290, 700) << QRect(254, 145, 517, 478);
-    QTest::newRow("800 x 600") << QRect(0, 0, 800, 600) << QRect(0, 0, 517, 490) << true << QRect(510, 0, 290, 600)
+    QTest::newRow("800 x 600") << QRect(0, 0, 800, 600) << QRect(0, 0, 517, 490) << true << QRect(486, 0, 314, 600)
                                << QRect(0, 0, 517, 490);
     // A panel takes the top of the screen.
     QTest::newRow("below a panel") << QRect(0, 32, 1366, 736) << QRect(0, 32, 517, 490) << true
@@ -437,8 +437,10 @@ void DetailsTest::placesBesideTheCalculator()
     QCOMPARE(placed.details, expected);
     QCOMPARE(placed.calculator, movedTo);
     QVERIFY(screen.contains(placed.details) && screen.contains(placed.calculator));
-    if (expected.width() >= 290 && movedTo != calculator)
-        QVERIFY(!placed.details.intersects(placed.calculator));
+    QVERIFY(placed.details.width() >= 290);
+    // Where it is moved, the calculator's entries stay in view.
+    if (movedTo != calculator)
+        QVERIFY(!placed.details.intersects(entries.translated(movedTo.topLeft() - calculator.topLeft())));
 }
 
 void DetailsTest::rowsStackWhereTwoColumnsDoNotFit_data()

@@ -94,7 +94,8 @@ details = wait_for("the Details window", lambda: descendant(
 heading = wait_for("the heading", lambda: descendant(
     details, lambda n: n.name == german("Wording", "In natural frequencies")))
 sentence = heading.getRelationSet()[0].getTarget(0).name
-start = german("Wording", "Of %1, %2, and %3.").split("%1")[0] + german("Wording", "%1 people", True).replace("%1", "10.000")
+start = german("Wording", "Of %1, %2 have the disorder, and %3 of them test positive.", True).split("%1")[0] + \
+    german("Wording", "%1 people", True).replace("%1", "10.000")
 if not sentence.startswith(start) or "4,78" not in sentence:
     sys.exit(f"FAIL: the Details sentence reads '{sentence}', not '{start}...4,78...'")
 print(f"ok: the Details sentence reads '{sentence}'")

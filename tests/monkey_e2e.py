@@ -9,7 +9,7 @@ Quitting and closing are left out: no Ctrl+Q (nor Alt+F4, Ctrl+W); while
 the File menu is open no key but Escape, and no click or drag ends on its
 Quit, which the monkey finds at the start. Without a window manager the
 windows have no decorations, so every other click inside them is safe.
-Ctrl+P and File > Print... are in, but modal dialogs (print, export, message
+Ctrl+P and File > Print… are in, but modal dialogs (print, export, message
 boxes) get only Escape or Return, which prints or exports into the
 temporary home folder the program runs in: a file chooser played with
 could create folders anywhere.

@@ -1,11 +1,18 @@
 // The sentences of the Details window, worded from calc's figures in English
-// (the program's English plural forms loaded, as at start-up).
+// (the program's English plural forms loaded, as at start-up); and every
+// composed sentence in every language, compared with a golden file.
 
+#include "figuretext.h"
 #include "guitest.h"
 #include "measures.h"
+#include "pictures.h"
+#include "secondtest.h"
 #include "wording.h"
 
+#include <QFile>
+#include <QLocale>
 #include <QTest>
+#include <QTranslator>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +44,9 @@ private slots:
     void whatIfSentence_data();
     void whatIfSentence();
     void methodsSayWhatIsUsed();
+    void sentencesInEveryLanguageAsTheGoldenFile();
+    void numbersGroupedAsTheLanguageWrites_data();
+    void numbersGroupedAsTheLanguageWrites();
 };
 
 void WordingTest::frequencySentence_data()
@@ -52,10 +62,10 @@ void WordingTest::frequencySentence_data()
                              "without the disorder, 1 also tests positive. So of the 2 people who test positive, 1 "
                              "has the disorder: 50.0\u00a0%."_s;
     QTest::newRow("pasted non-whole counts")
-        << calc::EntryTexts{"0.5", "0.5", "0.5", "1000"}
-        << u"Of 1,001.5 people, 1 has the disorder, and 0.500 of them test positive. Of the 1,000.5 people "
-           "without the disorder, 0.500 also test positive. So of the 1 person who tests positive, 0.500 have the "
-           "disorder: 50.0\u00a0%."_s;
+        << calc::EntryTexts{"0.5", "1.5", "1.5", "1000"}
+        << u"Of 1,003.5 people, 2 have the disorder, and 0.500 of them test positive. Of the 1,001.5 people "
+           "without the disorder, 1.50 also test positive. So of the 2 people who test positive, 0.500 have the "
+           "disorder: 25.0\u00a0%."_s;
     QTest::newRow("nearly perfect")
         << calc::EntryTexts{"9999", "1", "1", "9999"}
         << u"Of 20,000 people, 10,000 have the disorder, and 9,999 of them test positive. Of the 10,000 people "
@@ -179,6 +189,185 @@ void WordingTest::methodsSayWhatIsUsed()
     const QString counts = Wording::methods(Measures({"15", "299", "15", "9671"}));
     for (const QString &reference : {u"Wilson score"_s, u"Newcombe"_s, u"log method"_s, u"Simel"_s, u"Mercaldo"_s})
         QVERIFY2(counts.contains(reference), qPrintable(reference));
+}
+
+namespace {
+
+// A population split by the disorder and the first test, as the tree counts it.
+calc::Frequencies People(double population, double withDisorder, double truePositive, double falsePositive)
+{
+    calc::Frequencies f;
+    f.population = population;
+    f.withDisorder = withDisorder;
+    f.truePositive = truePositive;
+    f.falseNegative = withDisorder - truePositive;
+    f.withoutDisorder = population - withDisorder;
+    f.falsePositive = falsePositive;
+    f.trueNegative = f.withoutDisorder - falsePositive;
+    f.testPositive = truePositive + falsePositive;
+    f.ppv = f.testPositive > 0 ? truePositive / f.testPositive : 0;
+    f.whole = std::floor(population) == population && std::floor(withDisorder) == withDisorder;
+    return f;
+}
+
+// The same for two tests: the first test's positives, then the second's.
+calc::TwoTestFrequencies TwoPeople(double population, double withDisorder, double firstPositive, double bothPositive,
+                                   double falseFirstPositive, double falseBothPositive)
+{
+    calc::TwoTestFrequencies f;
+    f.population = population;
+    f.withDisorder = withDisorder;
+    f.firstPositive = firstPositive;
+    f.bothPositive = bothPositive;
+    f.withoutDisorder = population - withDisorder;
+    f.falseFirstPositive = falseFirstPositive;
+    f.falseBothPositive = falseBothPositive;
+    const double positives = bothPositive + falseBothPositive;
+    f.ppv = positives > 0 ? bothPositive / positives : 0;
+    return f;
+}
+
+// Every sentence the Details window composes, for counts of 0, 1, 2, 21 and
+// 10,000 and for second tests, one per line after its case's name.
+QString ComposedSentences()
+{
+    QStringList lines;
+    const auto add = [&lines](const QString &name, const QString &text) { lines << name + u": "_s + text; };
+    const std::pair<const char *, calc::Frequencies> groups[] = {
+        {"nobody with the disorder", People(10000, 0, 0, 21)},
+        {"1 with the disorder, positive", People(10000, 1, 1, 0)},
+        {"1 with the disorder, negative; 2 false positives", People(10000, 1, 0, 2)},
+        {"2 with the disorder, 1 positive; 1 false positive", People(10000, 2, 1, 1)},
+        {"2 with the disorder, both positive; 21 false positives", People(10000, 2, 2, 21)},
+        {"21 with the disorder, none positive; 1 false positive", People(10000, 21, 0, 1)},
+        {"21 with the disorder, all positive; 10,000 without", People(10021, 21, 21, 0)},
+        {"everyone with the disorder", People(10000, 10000, 10000, 0)},
+        {"1 without the disorder, positive", People(10000, 9999, 9999, 1)},
+        {"1 without the disorder, negative", People(10000, 9999, 9998, 0)},
+        {"figures with decimals", People(10000, 12.5, 6.25, 998.75)},
+    };
+    for (const auto &[name, group] : groups) {
+        add(QString::fromLatin1(name), Wording::frequencySentence(group));
+        add(QString::fromLatin1(name) + u", tree"_s, Wording::treeSentence(group));
+    }
+    const std::pair<const char *, calc::EntryTexts> tables[] = {
+        {"15 / 299 / 15 / 9671", {"15", "299", "15", "9671"}},
+        {"1 / 1 / 1 / 1", {"1", "1", "1", "1"}},
+        {"90 / 50 / 10 / 950", {"90", "50", "10", "950"}},
+        {"0.3 % / 50 % / 3 %", {.pre = "0.3", .dt = "50", .t = "3"}},
+        {"0.1 % / 100 % / 0.1 %", {.pre = "0.1", .dt = "100", .t = "0.1"}},
+        {"99.9 % / 50 % / 50 %", {.pre = "99.9", .dt = "50", .t = "50"}},
+        {"100 % / 50 % / 3 %", {.pre = "100", .dt = "50", .t = "3"}},
+    };
+    for (const auto &[name, texts] : tables) {
+        const calc::Measures measures = Measures(texts);
+        const QString table = QString::fromLatin1(name);
+        add(table, Wording::frequencySentence(measures.frequencies));
+        add(table + u", plain words"_s, Wording::plainWords(measures));
+        add(table + u", in a group of 10 %"_s, Wording::whatIfSentence(measures, 0.1, u"10"_s));
+        add(table + u", methods"_s, Wording::methods(measures));
+    }
+    const calc::Measures colorectal = Measures({"15", "299", "15", "9671"});
+    const std::pair<const char *, calc::SecondTestTexts> seconds[] = {
+        {"second test 90 / 50 / 10 / 950", {"90", "50", "10", "950"}},
+        {"second test 90 / 0 / 10 / 880", {"90", "0", "10", "880"}},
+        {"second test 90 % / 5 %", {.sensitivity = "90", .falsePositiveRate = "5"}},
+        {"second test 90 % / 0 %", {.sensitivity = "90", .falsePositiveRate = "0"}},
+        {"second test 100 % / 5 %", {.sensitivity = "100", .falsePositiveRate = "5"}},
+        {"second test 0 % / 0 %", {.sensitivity = "0", .falsePositiveRate = "0"}},
+        {"second test 100 % / 100 %", {.sensitivity = "100", .falsePositiveRate = "100"}},
+    };
+    for (const auto &[name, texts] : seconds) {
+        const calc::SecondTestReading reading = calc::ReadSecondTest(texts);
+        const calc::TwoTests tests = calc::CombineTests(colorectal, *reading.test, colorectal.prevalence);
+        const QString second = QString::fromLatin1(name);
+        const QString group = Wording::group(Wording::GroupKind::Study, FigureText::fraction(colorectal.prevalence));
+        add(second, Wording::twoTestsSentence(tests, *reading.test, group));
+        if (tests.bothPositive)
+            add(second + u", natural frequencies"_s, Wording::twoTestsFrequencySentence(tests.frequencies));
+        add(second + u", plain words"_s, Wording::twoTestsPlainWords(tests));
+        add(second + u", methods"_s, Wording::methods(colorectal, reading.test));
+    }
+    const std::pair<const char *, calc::TwoTestFrequencies> twoGroups[] = {
+        {"two tests, nobody with the disorder", TwoPeople(10000, 0, 0, 0, 21, 2)},
+        {"two tests, 1 with the disorder, positive twice", TwoPeople(10000, 1, 1, 1, 2, 1)},
+        {"two tests, 1 with the disorder, positive then negative", TwoPeople(10000, 1, 1, 0, 21, 2)},
+        {"two tests, 1 with the disorder, negative first", TwoPeople(10000, 1, 0, 0, 21, 21)},
+        {"two tests, 2 with the disorder; 1 without", TwoPeople(23, 22, 2, 1, 1, 1)},
+        {"two tests, 21 with the disorder; 1 without, positive then negative", TwoPeople(22, 21, 21, 2, 1, 0)},
+        {"two tests, 10,000 with the disorder; 1 without, negative first", TwoPeople(10001, 10000, 21, 21, 0, 0)},
+    };
+    for (const auto &[name, group] : twoGroups) {
+        add(QString::fromLatin1(name), Wording::twoTestsFrequencySentence(group));
+        add(QString::fromLatin1(name) + u", tree"_s, Wording::treeSentence(group));
+    }
+    for (const auto kind : {Wording::GroupKind::Study, Wording::GroupKind::Entered, Wording::GroupKind::Chosen})
+        add(u"group %1"_s.arg(int(kind)), Wording::group(kind, FigureText::plain("12.5")));
+    for (const auto input :
+         {calc::SecondTestInput::Incomplete, calc::SecondTestInput::OutOfRange, calc::SecondTestInput::EmptyColumn})
+        add(u"second test problem %1"_s.arg(int(input)), Wording::secondTestProblem(input));
+    return lines.join(u'\n') + u'\n';
+}
+
+} // namespace
+
+// Every composed sentence, in every language the program speaks, as the
+// golden file under version control has it: a change to a sentence shows up
+// as a reviewed change of the file. With QUORVANE_UPDATE_GOLDEN=1 the test
+// writes the file instead.
+void WordingTest::sentencesInEveryLanguageAsTheGoldenFile()
+{
+    QString text;
+    for (const QString &language : {u"en"_s, u"de"_s, u"fr"_s, u"es"_s}) {
+        QTranslator translator;
+        QVERIFY(translator.load(u"quorvane_"_s + language, ResourceFolder() + u"/translations"_s));
+        QCoreApplication::installTranslator(&translator);
+        const QLocale before;
+        QLocale::setDefault(QLocale(language));
+        text += u"== "_s + language + u" ==\n"_s + ComposedSentences();
+        QLocale::setDefault(before);
+        QCoreApplication::removeTranslator(&translator);
+    }
+    QFile golden(QStringLiteral(QUORVANE_GOLDEN_SENTENCES));
+    if (qEnvironmentVariableIsSet("QUORVANE_UPDATE_GOLDEN")) {
+        QVERIFY(golden.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        golden.write(text.toUtf8());
+        return;
+    }
+    QVERIFY2(golden.open(QIODevice::ReadOnly), qPrintable(golden.fileName()));
+    const QStringList expected = QString::fromUtf8(golden.readAll()).split(u'\n');
+    const QStringList actual = text.split(u'\n');
+    for (qsizetype i = 0; i < std::max(expected.size(), actual.size()); ++i) {
+        QVERIFY2(actual.value(i) == expected.value(i),
+                 qPrintable(u"line %1 differs from the golden file (QUORVANE_UPDATE_GOLDEN=1 rewrites it):\n"
+                            "  golden: %2\n  now:    %3"_s.arg(i + 1)
+                                .arg(expected.value(i), actual.value(i))));
+    }
+}
+
+void WordingTest::numbersGroupedAsTheLanguageWrites_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("written"); // 1000, 10000, 1000000, 1234567.5
+    QTest::newRow("English") << QLocale(QLocale::English)
+                             << QStringList{u"1,000"_s, u"10,000"_s, u"1,000,000"_s, u"1,234,567.5"_s};
+    QTest::newRow("German") << QLocale(QLocale::German)
+                            << QStringList{u"1.000"_s, u"10.000"_s, u"1.000.000"_s, u"1.234.567,5"_s};
+    // Spanish leaves four digits ungrouped, not seven: Qt 6.4 writes 1000.000.
+    QTest::newRow("Spanish") << QLocale(QLocale::Spanish)
+                             << QStringList{u"1000"_s, u"10.000"_s, u"1.000.000"_s, u"1.234.567,5"_s};
+}
+
+void WordingTest::numbersGroupedAsTheLanguageWrites()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, written);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const QStringList actual = {FigureText::count(1000), FigureText::count(10000), FigureText::count(1000000),
+                                FigureText::localized("1234567.5")};
+    QLocale::setDefault(before);
+    QCOMPARE(actual, written);
 }
 
 QUORVANE_TEST_MAIN(WordingTest)

@@ -18,7 +18,7 @@
     <message>
         <source>Version %1 · © 2026 The Quorvane developers</source>
         <extracomment>The credit line of the About box; %1 is the version, &quot;3.0&quot;.</extracomment>
-        <translation>Version %1 · © 2026 Die Quorvane-Entwickler</translation>
+        <translation>Version %1 · © 2026 die Quorvane-Entwickler</translation>
     </message>
 </context>
 <context>
@@ -170,7 +170,7 @@
     </message>
     <message>
         <source>© 2026 The Quorvane developers · free software under the MIT licence</source>
-        <translation>© 2026 Die Quorvane-Entwickler · freie Software unter der MIT-Lizenz</translation>
+        <translation>© 2026 die Quorvane-Entwickler · freie Software unter der MIT-Lizenz</translation>
     </message>
     <message>
         <source>If person does not have disorder, percent with positive test:</source>
@@ -522,14 +522,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Test negativ</translation>
     </message>
     <message>
-        <source>Nobody tests positive.</source>
-        <translation>Niemand ist testpositiv.</translation>
-    </message>
-    <message>
-        <source>Of the %1 (thick orange boxes), %2: %3.</source>
-        <translation>Von %1 (dick orange umrandet) %2: %3.</translation>
-    </message>
-    <message>
         <source>Frequency tree. At the top, all the people: %1. Below them, with the disorder: %2, and without it: %3. With the disorder, test positive: %4, test negative: %5. Without it, test positive: %6, test negative: %7. %8</source>
         <extracomment>The boxes of the tree, top to bottom, left to right; %1 to %7 are numbers of people, %8 the sentence under the tree.</extracomment>
         <translation>Häufigkeitsbaum. Oben alle Personen: %1. Darunter mit der Erkrankung: %2, und ohne sie: %3. Mit der Erkrankung, Test positiv: %4, Test negativ: %5. Ohne die Erkrankung, Test positiv: %6, Test negativ: %7. %8</translation>
@@ -549,14 +541,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Then negative</source>
         <translation>Dann negativ</translation>
-    </message>
-    <message>
-        <source>Nobody tests positive on both tests.</source>
-        <translation>Niemand ist in beiden Tests positiv.</translation>
-    </message>
-    <message>
-        <source>Of the %1 positive on both tests (thick orange boxes), %2: %3.</source>
-        <translation>Von den %1 mit positivem Ergebnis in beiden Tests (dick orange umrandet) %2: %3.</translation>
     </message>
     <message>
         <source>Frequency tree of two tests. At the top, all the people: %1. Below them, with the disorder: %2, and without it: %3. With the disorder, first test positive: %4, negative: %5; of those positive, second test positive: %6, negative: %7. Without the disorder, first test positive: %8, negative: %9; of those positive, second test positive: %10, negative: %11. %12</source>
@@ -621,6 +605,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <extracomment>%1 is &quot;The 314 people who test positive, as 100 icons&quot;, %2 &quot;5 have the disorder&quot;, %3 &quot;95 do not&quot;.</extracomment>
         <translation>Symbolraster. %1: runde Figuren für Personen mit der Erkrankung, Quadrate für Personen ohne sie. %2, %3. %4</translation>
     </message>
+    <message>
+        <source>The one person who tests positive, as 100 icons</source>
+        <translation>Die eine Person mit positivem Test, als 100 Symbole</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -629,12 +617,12 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>&amp;Datei</translation>
     </message>
     <message>
-        <source>Print...</source>
-        <translation>Drucken...</translation>
+        <source>Print…</source>
+        <translation>Drucken…</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Exportieren...</translation>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
     </message>
     <message>
         <source>Close</source>
@@ -711,12 +699,12 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>This test&apos;s group: prevalence %1, PPV %2, NPV %3.</source>
         <extracomment>%1, %2 and %3 are percentages, or &quot;not defined&quot;.</extracomment>
-        <translation>Gruppe dieses Tests: Prävalenz %1, PPW %2, NPW %3.</translation>
+        <translation>Studiengruppe: Prävalenz %1, PPW %2, NPW %3.</translation>
     </message>
     <message>
         <source>What if the prevalence were %1: PPV %2, NPV %3.</source>
         <extracomment>%1 is the prevalence, &quot;10 %&quot;; %2 and %3 percentages with their intervals, or &quot;not defined&quot;.</extracomment>
-        <translation>Was wäre, wenn die Prävalenz %1 betrüge: PPW %2, NPW %3.</translation>
+        <translation>In einer anderen Gruppe mit der Prävalenz %1: PPW %2, NPW %3.</translation>
     </message>
     <message>
         <source>Prevalence, % (log scale)</source>
@@ -733,7 +721,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>what if: %1</source>
         <extracomment>A marker on the curves: %1 is the prevalence, &quot;10 %&quot;.</extracomment>
-        <translation>was wäre, wenn: %1</translation>
+        <translation>andere Gruppe: %1</translation>
     </message>
     <message>
         <source>PPV %1</source>
@@ -856,8 +844,8 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Zweiter Test, Erkrankung nicht vorhanden, Test negativ</translation>
     </message>
     <message>
-        <source>Or its &amp;sensitivity, %:</source>
-        <translation>Oder seine &amp;Sensitivität, %:</translation>
+        <source>Or its &amp;sensitivity,&#xa0;%:</source>
+        <translation>Oder seine &amp;Sensitivität,&#xa0;%:</translation>
     </message>
     <message>
         <source>Second test, sensitivity, percent</source>
@@ -868,8 +856,8 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Zweiter Test, Falsch-positiv-Rate, Prozent</translation>
     </message>
     <message>
-        <source>and its false-positive &amp;rate, %:</source>
-        <translation>und seine Falsch-positiv-&amp;Rate, %:</translation>
+        <source>and its false-positive &amp;rate,&#xa0;%:</source>
+        <translation>und seine Falsch-positiv-&amp;Rate,&#xa0;%:</translation>
     </message>
     <message>
         <source>&amp;Clear the second test</source>
@@ -1009,49 +997,6 @@ Möchten Sie die Datei ersetzen?</translation>
             <numerusform>%1 Personen</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%1 of them test positive</source>
-        <translation>
-            <numerusform>%1 von ihnen ist testpositiv</numerusform>
-            <numerusform>%1 von ihnen sind testpositiv</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 also test positive</source>
-        <translation>
-            <numerusform>ist %1 ebenfalls testpositiv</numerusform>
-            <numerusform>sind %1 ebenfalls testpositiv</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Of %1, %2, and %3.</source>
-        <extracomment>%1 is &quot;10,000 people&quot;, %2 &quot;30 have the disorder&quot;, %3 &quot;15 of them test positive&quot;.</extracomment>
-        <translation>Von %1 %2, und %3.</translation>
-    </message>
-    <message>
-        <source>Of the %1 without the disorder, %2.</source>
-        <extracomment>%1 is &quot;9,970 people&quot;, %2 &quot;299 also test positive&quot;.</extracomment>
-        <translation>Von den %1 ohne die Erkrankung %2.</translation>
-    </message>
-    <message>
-        <source>So of the %1, %2: %3.</source>
-        <extracomment>%1 is &quot;314 people who test positive&quot;, %2 &quot;15 have the disorder&quot;, %3 &quot;4.78 %&quot;.</extracomment>
-        <translation>Von %1 %2, das sind also %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 people who test positive</source>
-        <translation>
-            <numerusform>der %1 Person mit positivem Test</numerusform>
-            <numerusform>den %1 Personen mit positivem Test</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 have the disorder</source>
-        <translation>
-            <numerusform>hat %1 die Erkrankung</numerusform>
-            <numerusform>haben %1 die Erkrankung</numerusform>
-        </translation>
-    </message>
     <message>
         <source>None of the people who test positive has the disorder.</source>
         <translation>Keine der Personen mit positivem Test hat die Erkrankung.</translation>
@@ -1089,29 +1034,29 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>All the people who test negative have it all the same.</source>
-        <translation>Alle Personen mit negativem Test haben die Erkrankung trotzdem.</translation>
+        <translation>Alle Personen mit negativem Test haben trotzdem die Erkrankung.</translation>
     </message>
     <message>
         <source>About 1 in %1 people who test negative has it all the same.</source>
-        <translation>Etwa 1 von %1 Personen mit negativem Test hat die Erkrankung trotzdem.</translation>
+        <translation>Etwa 1 von %1 Personen mit negativem Test hat trotzdem die Erkrankung.</translation>
     </message>
     <message>
         <source>Fewer than 1 in %1 people who test negative has it all the same.</source>
-        <translation>Weniger als 1 von %1 Personen mit negativem Test hat die Erkrankung trotzdem.</translation>
+        <translation>Weniger als 1 von %1 Personen mit negativem Test hat trotzdem die Erkrankung.</translation>
     </message>
     <message>
         <source>All but about 1 in %1 people who test negative have it all the same.</source>
-        <translation>Bis auf etwa 1 von %1 Personen mit negativem Test haben alle die Erkrankung trotzdem.</translation>
+        <translation>Bis auf etwa 1 von %1 Personen mit negativem Test haben alle trotzdem die Erkrankung.</translation>
     </message>
     <message>
         <source>All but fewer than 1 in %1 people who test negative have it all the same.</source>
-        <translation>Bis auf weniger als 1 von %1 Personen mit negativem Test haben alle die Erkrankung trotzdem.</translation>
+        <translation>Bis auf weniger als 1 von %1 Personen mit negativem Test haben alle trotzdem die Erkrankung.</translation>
     </message>
     <message numerus="yes">
         <source>About %1 in %2 people who test negative have it all the same.</source>
         <translation>
-            <numerusform>Etwa %1 von %2 Personen mit negativem Test hat die Erkrankung trotzdem.</numerusform>
-            <numerusform>Etwa %1 von %2 Personen mit negativem Test haben die Erkrankung trotzdem.</numerusform>
+            <numerusform>Etwa %1 von %2 Personen mit negativem Test hat trotzdem die Erkrankung.</numerusform>
+            <numerusform>Etwa %1 von %2 Personen mit negativem Test haben trotzdem die Erkrankung.</numerusform>
         </translation>
     </message>
     <message>
@@ -1211,26 +1156,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <extracomment>%1 and %2 are percentages.</extracomment>
         <translation>%1 der Personen mit positivem Test haben die Erkrankung, %2 der Personen mit negativem Test haben sie nicht.</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 of them test positive on the first test and %2 on both</source>
-        <extracomment>%1 people test positive on the first test, %2 on both.</extracomment>
-        <translation>
-            <numerusform>%1 von ihnen ist im ersten Test positiv und %2 in beiden Tests</numerusform>
-            <numerusform>%1 von ihnen sind im ersten Test positiv und %2 in beiden Tests</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 test positive on the first test and %2 on both</source>
-        <translation>
-            <numerusform>ist %1 im ersten Test positiv und %2 in beiden Tests</numerusform>
-            <numerusform>sind %1 im ersten Test positiv und %2 in beiden Tests</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>So of the %1 with two positive results, %2: %3.</source>
-        <extracomment>%1 is &quot;285 people&quot;, %2 &quot;135 have the disorder&quot;, %3 &quot;47.4 %&quot;.</extracomment>
-        <translation>Von den %1 mit zwei positiven Ergebnissen %2, das sind also %3.</translation>
-    </message>
     <message>
         <source>These figures assume that the two tests err independently of each other, in people with the disorder and in people without it. Tests that look at the same thing, such as two imaging tests, tend to err together, and then the second result adds less than these figures say.</source>
         <translation>Diese Zahlen setzen voraus, dass die beiden Tests unabhängig voneinander Fehler machen, bei Personen mit der Erkrankung ebenso wie bei Personen ohne sie. Tests, die dasselbe untersuchen, etwa zwei bildgebende Verfahren, machen oft gemeinsam Fehler, und dann trägt das zweite Ergebnis weniger bei, als diese Zahlen angeben.</translation>
@@ -1253,7 +1178,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>95&#xa0;% confidence intervals by the Wilson score method for the proportions (Newcombe, Statistics in Medicine 1998;17:857-872), by the log method for the likelihood ratios (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770), and by the standard logit method for the predictive values at another prevalence, which takes that prevalence as known (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Values are percentages, except the likelihood ratios.</source>
-        <translation>95-%-Konfidenzintervalle nach der Wilson-Score-Methode für die Anteile (Newcombe, Statistics in Medicine 1998;17:857-872), nach der Log-Methode für die Likelihood-Quotienten (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770) und nach der Standard-Logit-Methode für die Vorhersagewerte bei einer anderen Prävalenz, die diese Prävalenz als bekannt behandelt (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Die Werte sind Prozentwerte, außer bei den Likelihood-Quotienten.</translation>
+        <translation>95-%-Konfidenzintervalle nach der Wilson-Score-Methode für die Anteile (Newcombe, Statistics in Medicine 1998;17:857-872), nach der Log-Methode für die Likelihood-Quotienten (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770) und nach der Standard-Logit-Methode für die Vorhersagewerte bei einer anderen Prävalenz, wobei diese Prävalenz als bekannt angenommen wird (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Die Werte sind Prozentwerte, außer bei den Likelihood-Quotienten.</translation>
     </message>
     <message>
         <source>Bayes&apos; theorem, told in natural frequencies for a population of %1 people. Percentages come without a sample size, so there are no confidence intervals. Values are percentages, except the likelihood ratios.</source>
@@ -1333,6 +1258,241 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>As one of the second test&apos;s counts is 0, 0.5 is added to each of its four counts before its likelihood ratios, their intervals and its rates are computed (the Haldane–Anscombe correction; Haldane, Annals of Human Genetics 1956;20:309-311).</source>
         <translation>Da eine der Häufigkeiten des zweiten Tests 0 ist, wird zu jeder seiner vier Häufigkeiten 0,5 addiert, bevor seine Likelihood-Quotienten, deren Intervalle und seine Raten berechnet werden (Haldane-Anscombe-Korrektur; Haldane, Annals of Human Genetics 1956;20:309-311).</translation>
+    </message>
+    <message>
+        <source>Of %1, nobody has the disorder.</source>
+        <extracomment>%1 is &quot;10,000 people&quot;.</extracomment>
+        <translation>Von %1 hat niemand die Erkrankung.</translation>
+    </message>
+    <message>
+        <source>Of %1, one has the disorder and tests positive.</source>
+        <extracomment>%1 is &quot;10,000 people&quot;.</extracomment>
+        <translation>Von %1 hat eine die Erkrankung und ist testpositiv.</translation>
+    </message>
+    <message>
+        <source>Of %1, one has the disorder and tests negative.</source>
+        <translation>Von %1 hat eine die Erkrankung und ist testnegativ.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of %1, %2 have the disorder, and %3 of them test positive.</source>
+        <extracomment>%1 is &quot;10,000 people&quot;, %2 the number with the disorder, %3 the number of them who test positive, which chooses the plural form.</extracomment>
+        <translation>
+            <numerusform>Von %1 haben %2 die Erkrankung, und %3 von ihnen ist testpositiv.</numerusform>
+            <numerusform>Von %1 haben %2 die Erkrankung, und %3 von ihnen sind testpositiv.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nobody is without the disorder.</source>
+        <translation>Niemand ist ohne die Erkrankung.</translation>
+    </message>
+    <message>
+        <source>The one person without the disorder also tests positive.</source>
+        <translation>Die eine Person ohne die Erkrankung ist ebenfalls testpositiv.</translation>
+    </message>
+    <message>
+        <source>The one person without the disorder tests negative.</source>
+        <translation>Die eine Person ohne die Erkrankung ist testnegativ.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %1 people without the disorder, %2 also test positive.</source>
+        <extracomment>%1 is the number without the disorder, %2 the number of them who test positive, which chooses the plural form.</extracomment>
+        <translation>
+            <numerusform>Von den %1 Personen ohne die Erkrankung ist %2 ebenfalls testpositiv.</numerusform>
+            <numerusform>Von den %1 Personen ohne die Erkrankung sind %2 ebenfalls testpositiv.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So nobody tests positive.</source>
+        <translation>Somit ist niemand testpositiv.</translation>
+    </message>
+    <message>
+        <source>So the one person who tests positive has the disorder: %1.</source>
+        <extracomment>%1 is a percentage, &quot;100 %&quot;.</extracomment>
+        <translation>Die eine Person mit positivem Test hat also die Erkrankung: %1.</translation>
+    </message>
+    <message>
+        <source>So the one person who tests positive does not have the disorder: %1.</source>
+        <translation>Die eine Person mit positivem Test hat also die Erkrankung nicht: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>So of the %1 people who test positive, %2 have the disorder: %3.</source>
+        <extracomment>%1 is the number who test positive, %2 the number of them with the disorder, which chooses the plural form, %3 a percentage, &quot;4.78 %&quot;.</extracomment>
+        <translation>
+            <numerusform>Von den %1 Personen mit positivem Test hat %2 die Erkrankung, das sind also %3.</numerusform>
+            <numerusform>Von den %1 Personen mit positivem Test haben %2 die Erkrankung, das sind also %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nobody tests positive.</source>
+        <translation>Niemand ist testpositiv.</translation>
+    </message>
+    <message>
+        <source>The one person who tests positive (thick orange box) has the disorder: %1.</source>
+        <extracomment>Under the frequency tree; %1 is a percentage.</extracomment>
+        <translation>Die eine Person mit positivem Test (dick orange umrandet) hat die Erkrankung: %1.</translation>
+    </message>
+    <message>
+        <source>The one person who tests positive (thick orange box) does not have the disorder: %1.</source>
+        <translation>Die eine Person mit positivem Test (dick orange umrandet) hat die Erkrankung nicht: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %1 people who test positive (thick orange boxes), %2 have the disorder: %3.</source>
+        <extracomment>Under the frequency tree; %1 is the number who test positive, %2 the number of them with the disorder, which chooses the plural form, %3 a percentage.</extracomment>
+        <translation>
+            <numerusform>Von den %1 Personen mit positivem Test (dick orange umrandet) hat %2 die Erkrankung: %3.</numerusform>
+            <numerusform>Von den %1 Personen mit positivem Test (dick orange umrandet) haben %2 die Erkrankung: %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nobody tests positive on both tests.</source>
+        <translation>Niemand ist in beiden Tests positiv.</translation>
+    </message>
+    <message>
+        <source>The one person positive on both tests (thick orange box) has the disorder: %1.</source>
+        <extracomment>Under the frequency tree of two tests; %1 is a percentage.</extracomment>
+        <translation>Die eine Person mit positivem Ergebnis in beiden Tests (dick orange umrandet) hat die Erkrankung: %1.</translation>
+    </message>
+    <message>
+        <source>The one person positive on both tests (thick orange box) does not have the disorder: %1.</source>
+        <translation>Die eine Person mit positivem Ergebnis in beiden Tests (dick orange umrandet) hat die Erkrankung nicht: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %1 people positive on both tests (thick orange boxes), %2 have the disorder: %3.</source>
+        <extracomment>Under the frequency tree of two tests; %1 is the number positive on both tests, %2 the number of them with the disorder, which chooses the plural form, %3 a percentage.</extracomment>
+        <translation>
+            <numerusform>Von den %1 Personen mit positivem Ergebnis in beiden Tests (dick orange umrandet) hat %2 die Erkrankung: %3.</numerusform>
+            <numerusform>Von den %1 Personen mit positivem Ergebnis in beiden Tests (dick orange umrandet) haben %2 die Erkrankung: %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Of %1, one has the disorder and tests positive on both tests.</source>
+        <extracomment>%1 is &quot;10,000 people&quot;.</extracomment>
+        <translation>Von %1 hat eine die Erkrankung und ist in beiden Tests positiv.</translation>
+    </message>
+    <message>
+        <source>Of %1, one has the disorder and tests positive on the first test, then negative on the second.</source>
+        <translation>Von %1 hat eine die Erkrankung und ist im ersten Test positiv, im zweiten negativ.</translation>
+    </message>
+    <message>
+        <source>Of %1, one has the disorder and tests negative on the first test.</source>
+        <translation>Von %1 hat eine die Erkrankung und ist im ersten Test negativ.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of %1, %2 have the disorder, and %3 of them test positive on the first test and %4 on both.</source>
+        <extracomment>%1 is &quot;100,000 people&quot;, %2 the number with the disorder, %3 the number of them positive on the first test, which chooses the plural form, %4 the number positive on both.</extracomment>
+        <translation>
+            <numerusform>Von %1 haben %2 die Erkrankung; von ihnen ist %3 im ersten Test positiv und %4 in beiden Tests.</numerusform>
+            <numerusform>Von %1 haben %2 die Erkrankung; von ihnen sind %3 im ersten Test positiv und %4 in beiden Tests.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The one person without the disorder tests positive on both tests.</source>
+        <translation>Die eine Person ohne die Erkrankung ist in beiden Tests positiv.</translation>
+    </message>
+    <message>
+        <source>The one person without the disorder tests positive on the first test, then negative on the second.</source>
+        <translation>Die eine Person ohne die Erkrankung ist im ersten Test positiv, im zweiten negativ.</translation>
+    </message>
+    <message>
+        <source>The one person without the disorder tests negative on the first test.</source>
+        <translation>Die eine Person ohne die Erkrankung ist im ersten Test negativ.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %1 people without the disorder, %2 test positive on the first test and %3 on both.</source>
+        <extracomment>%1 is the number without the disorder, %2 the number of them positive on the first test, which chooses the plural form, %3 the number positive on both.</extracomment>
+        <translation>
+            <numerusform>Von den %1 Personen ohne die Erkrankung ist %2 im ersten Test positiv und %3 in beiden Tests.</numerusform>
+            <numerusform>Von den %1 Personen ohne die Erkrankung sind %2 im ersten Test positiv und %3 in beiden Tests.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So nobody has two positive results.</source>
+        <translation>Somit hat niemand zwei positive Ergebnisse.</translation>
+    </message>
+    <message>
+        <source>So the one person with two positive results has the disorder: %1.</source>
+        <extracomment>%1 is a percentage.</extracomment>
+        <translation>Die eine Person mit zwei positiven Ergebnissen hat also die Erkrankung: %1.</translation>
+    </message>
+    <message>
+        <source>So the one person with two positive results does not have the disorder: %1.</source>
+        <translation>Die eine Person mit zwei positiven Ergebnissen hat also die Erkrankung nicht: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>So of the %1 people with two positive results, %2 have the disorder: %3.</source>
+        <extracomment>%1 is the number with two positive results, %2 the number of them with the disorder, which chooses the plural form, %3 a percentage, &quot;47.4 %&quot;.</extracomment>
+        <translation>
+            <numerusform>Von den %1 Personen mit zwei positiven Ergebnissen hat %2 die Erkrankung, das sind also %3.</numerusform>
+            <numerusform>Von den %1 Personen mit zwei positiven Ergebnissen haben %2 die Erkrankung, das sind also %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Of %1, %2 have the disorder, and none of them tests positive.</source>
+        <extracomment>%1 is &quot;10,000 people&quot;, %2 the number with the disorder.</extracomment>
+        <translation>Von %1 haben %2 die Erkrankung, und keine von ihnen ist testpositiv.</translation>
+    </message>
+    <message>
+        <source>The one person without the disorder tests positive.</source>
+        <translation>Die eine Person ohne die Erkrankung ist testpositiv.</translation>
+    </message>
+    <message>
+        <source>Of the %1 people without the disorder, none tests positive.</source>
+        <extracomment>%1 is the number without the disorder.</extracomment>
+        <translation>Von den %1 Personen ohne die Erkrankung ist keine testpositiv.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %1 people without the disorder, %2 test positive.</source>
+        <extracomment>%1 is the number without the disorder, %2 the number of them who test positive, which chooses the plural form.</extracomment>
+        <translation>
+            <numerusform>Von den %1 Personen ohne die Erkrankung ist %2 testpositiv.</numerusform>
+            <numerusform>Von den %1 Personen ohne die Erkrankung sind %2 testpositiv.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So none of the %1 people who test positive has the disorder: %2.</source>
+        <extracomment>%1 is the number who test positive, %2 a percentage, &quot;0 %&quot;.</extracomment>
+        <translation>Von den %1 Personen mit positivem Test hat also keine die Erkrankung: %2.</translation>
+    </message>
+    <message>
+        <source>None of the %1 people who test positive (thick orange boxes) has the disorder: %2.</source>
+        <extracomment>Under the frequency tree; %1 is the number who test positive, %2 a percentage, &quot;0 %&quot;.</extracomment>
+        <translation>Von den %1 Personen mit positivem Test (dick orange umrandet) hat keine die Erkrankung: %2.</translation>
+    </message>
+    <message>
+        <source>None of the %1 people positive on both tests (thick orange boxes) has the disorder: %2.</source>
+        <extracomment>Under the frequency tree of two tests; %1 is the number positive on both tests, %2 a percentage, &quot;0 %&quot;.</extracomment>
+        <translation>Von den %1 Personen mit positivem Ergebnis in beiden Tests (dick orange umrandet) hat keine die Erkrankung: %2.</translation>
+    </message>
+    <message>
+        <source>Of %1, %2 have the disorder, and none of them tests positive on the first test.</source>
+        <extracomment>%1 is &quot;100,000 people&quot;, %2 the number with the disorder.</extracomment>
+        <translation>Von %1 haben %2 die Erkrankung, und keine von ihnen ist im ersten Test positiv.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of %1, %2 have the disorder, and %3 of them test positive on the first test but none on both.</source>
+        <extracomment>%1 is &quot;100,000 people&quot;, %2 the number with the disorder, %3 the number of them positive on the first test, which chooses the plural form.</extracomment>
+        <translation>
+            <numerusform>Von %1 haben %2 die Erkrankung; von ihnen ist %3 im ersten Test positiv, aber keine in beiden Tests.</numerusform>
+            <numerusform>Von %1 haben %2 die Erkrankung; von ihnen sind %3 im ersten Test positiv, aber keine in beiden Tests.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Of the %1 people without the disorder, none tests positive on the first test.</source>
+        <extracomment>%1 is the number without the disorder.</extracomment>
+        <translation>Von den %1 Personen ohne die Erkrankung ist keine im ersten Test positiv.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %1 people without the disorder, %2 test positive on the first test but none on both.</source>
+        <extracomment>%1 is the number without the disorder, %2 the number of them positive on the first test, which chooses the plural form.</extracomment>
+        <translation>
+            <numerusform>Von den %1 Personen ohne die Erkrankung ist %2 im ersten Test positiv, aber keine in beiden Tests.</numerusform>
+            <numerusform>Von den %1 Personen ohne die Erkrankung sind %2 im ersten Test positiv, aber keine in beiden Tests.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So none of the %1 people with two positive results has the disorder: %2.</source>
+        <extracomment>%1 is the number with two positive results, %2 a percentage, &quot;0 %&quot;.</extracomment>
+        <translation>Von den %1 Personen mit zwei positiven Ergebnissen hat also keine die Erkrankung: %2.</translation>
     </message>
 </context>
 </TS>

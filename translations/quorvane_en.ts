@@ -35,34 +35,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of them test positive</source>
-        <translation>
-            <numerusform>%1 of them tests positive</numerusform>
-            <numerusform>%1 of them test positive</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 also test positive</source>
-        <translation>
-            <numerusform>%1 also tests positive</numerusform>
-            <numerusform>%1 also test positive</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 people who test positive</source>
-        <translation>
-            <numerusform>%1 person who tests positive</numerusform>
-            <numerusform>%1 people who test positive</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 have the disorder</source>
-        <translation>
-            <numerusform>%1 has the disorder</numerusform>
-            <numerusform>%1 have the disorder</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>About %1 in %2 people who test positive have the disorder.</source>
         <translation>
             <numerusform>About %1 in %2 people who test positive has the disorder.</numerusform>
@@ -91,18 +63,91 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 of them test positive on the first test and %2 on both</source>
-        <extracomment>%1 people test positive on the first test, %2 on both.</extracomment>
+        <source>Of %1, %2 have the disorder, and %3 of them test positive.</source>
+        <extracomment>%1 is &quot;10,000 people&quot;, %2 the number with the disorder, %3 the number of them who test positive, which chooses the plural form.</extracomment>
         <translation>
-            <numerusform>%1 of them tests positive on the first test and %2 on both</numerusform>
-            <numerusform>%1 of them test positive on the first test and %2 on both</numerusform>
+            <numerusform>Of %1, %2 have the disorder, and %3 of them tests positive.</numerusform>
+            <numerusform>Of %1, %2 have the disorder, and %3 of them test positive.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 test positive on the first test and %2 on both</source>
+        <source>Of the %1 people without the disorder, %2 also test positive.</source>
+        <extracomment>%1 is the number without the disorder, %2 the number of them who test positive, which chooses the plural form.</extracomment>
         <translation>
-            <numerusform>%1 tests positive on the first test and %2 on both</numerusform>
-            <numerusform>%1 test positive on the first test and %2 on both</numerusform>
+            <numerusform>Of the %1 people without the disorder, %2 also tests positive.</numerusform>
+            <numerusform>Of the %1 people without the disorder, %2 also test positive.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>So of the %1 people who test positive, %2 have the disorder: %3.</source>
+        <extracomment>%1 is the number who test positive, %2 the number of them with the disorder, which chooses the plural form, %3 a percentage, &quot;4.78 %&quot;.</extracomment>
+        <translation>
+            <numerusform>So of the %1 people who test positive, %2 has the disorder: %3.</numerusform>
+            <numerusform>So of the %1 people who test positive, %2 have the disorder: %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %1 people who test positive (thick orange boxes), %2 have the disorder: %3.</source>
+        <extracomment>Under the frequency tree; %1 is the number who test positive, %2 the number of them with the disorder, which chooses the plural form, %3 a percentage.</extracomment>
+        <translation>
+            <numerusform>Of the %1 people who test positive (thick orange boxes), %2 has the disorder: %3.</numerusform>
+            <numerusform>Of the %1 people who test positive (thick orange boxes), %2 have the disorder: %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %1 people positive on both tests (thick orange boxes), %2 have the disorder: %3.</source>
+        <extracomment>Under the frequency tree of two tests; %1 is the number positive on both tests, %2 the number of them with the disorder, which chooses the plural form, %3 a percentage.</extracomment>
+        <translation>
+            <numerusform>Of the %1 people positive on both tests (thick orange boxes), %2 has the disorder: %3.</numerusform>
+            <numerusform>Of the %1 people positive on both tests (thick orange boxes), %2 have the disorder: %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of %1, %2 have the disorder, and %3 of them test positive on the first test and %4 on both.</source>
+        <extracomment>%1 is &quot;100,000 people&quot;, %2 the number with the disorder, %3 the number of them positive on the first test, which chooses the plural form, %4 the number positive on both.</extracomment>
+        <translation>
+            <numerusform>Of %1, %2 have the disorder, and %3 of them tests positive on the first test and %4 on both.</numerusform>
+            <numerusform>Of %1, %2 have the disorder, and %3 of them test positive on the first test and %4 on both.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %1 people without the disorder, %2 test positive on the first test and %3 on both.</source>
+        <extracomment>%1 is the number without the disorder, %2 the number of them positive on the first test, which chooses the plural form, %3 the number positive on both.</extracomment>
+        <translation>
+            <numerusform>Of the %1 people without the disorder, %2 tests positive on the first test and %3 on both.</numerusform>
+            <numerusform>Of the %1 people without the disorder, %2 test positive on the first test and %3 on both.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>So of the %1 people with two positive results, %2 have the disorder: %3.</source>
+        <extracomment>%1 is the number with two positive results, %2 the number of them with the disorder, which chooses the plural form, %3 a percentage, &quot;47.4 %&quot;.</extracomment>
+        <translation>
+            <numerusform>So of the %1 people with two positive results, %2 has the disorder: %3.</numerusform>
+            <numerusform>So of the %1 people with two positive results, %2 have the disorder: %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %1 people without the disorder, %2 test positive.</source>
+        <extracomment>%1 is the number without the disorder, %2 the number of them who test positive, which chooses the plural form.</extracomment>
+        <translation>
+            <numerusform>Of the %1 people without the disorder, %2 tests positive.</numerusform>
+            <numerusform>Of the %1 people without the disorder, %2 test positive.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of %1, %2 have the disorder, and %3 of them test positive on the first test but none on both.</source>
+        <extracomment>%1 is &quot;100,000 people&quot;, %2 the number with the disorder, %3 the number of them positive on the first test, which chooses the plural form.</extracomment>
+        <translation>
+            <numerusform>Of %1, %2 have the disorder, and %3 of them tests positive on the first test but none on both.</numerusform>
+            <numerusform>Of %1, %2 have the disorder, and %3 of them test positive on the first test but none on both.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %1 people without the disorder, %2 test positive on the first test but none on both.</source>
+        <extracomment>%1 is the number without the disorder, %2 the number of them positive on the first test, which chooses the plural form.</extracomment>
+        <translation>
+            <numerusform>Of the %1 people without the disorder, %2 tests positive on the first test but none on both.</numerusform>
+            <numerusform>Of the %1 people without the disorder, %2 test positive on the first test but none on both.</numerusform>
         </translation>
     </message>
 </context>

@@ -25,7 +25,7 @@
     <name>Calculate</name>
     <message>
         <source>Enter the 4 frequencies OR the 3 percentages.</source>
-        <translation>Introduzca las 4 frecuencias O los 3 porcentajes.</translation>
+        <translation>Introduzca los 4 recuentos O los 3 porcentajes.</translation>
     </message>
     <message>
         <source>Percentages must be greater than 0 and at most 100.</source>
@@ -75,31 +75,31 @@
     </message>
     <message>
         <source>First test&apos;s ratio</source>
-        <translation>Razón de la 1.ª</translation>
+        <translation>RV 1.ª prueba</translation>
     </message>
     <message>
         <source>After the first, %</source>
-        <translation>Tras la 1.ª, %</translation>
+        <translation>Tras la 1.ª prueba, %</translation>
     </message>
     <message>
         <source>Second test&apos;s ratio</source>
-        <translation>Razón de la 2.ª</translation>
+        <translation>RV 2.ª prueba</translation>
     </message>
     <message>
         <source>After the second, %</source>
-        <translation>Tras la 2.ª, %</translation>
+        <translation>Tras la 2.ª prueba, %</translation>
     </message>
     <message>
         <source>Positive first result</source>
-        <translation>Primer resultado positivo</translation>
+        <translation>1.ª prueba positiva</translation>
     </message>
     <message>
         <source>Then positive</source>
-        <translation>Segundo positivo</translation>
+        <translation>2.ª prueba positiva</translation>
     </message>
     <message>
         <source>Then negative</source>
-        <translation>Segundo negativo</translation>
+        <translation>2.ª prueba negativa</translation>
     </message>
     <message>
         <source>%1: likelihood ratio %2, giving %3</source>
@@ -182,7 +182,7 @@
     </message>
     <message>
         <source>Disorder</source>
-        <translation>Afección</translation>
+        <translation>Enfermo</translation>
     </message>
     <message>
         <source>Present</source>
@@ -198,11 +198,11 @@
     </message>
     <message>
         <source>Positive</source>
-        <translation>Positivo</translation>
+        <translation>Positiva</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation>Negativo</translation>
+        <translation>Negativa</translation>
     </message>
     <message>
         <source>Percent with positive test and disorder:</source>
@@ -522,14 +522,6 @@ Do you want to replace it?</source>
         <translation>Dan negativo</translation>
     </message>
     <message>
-        <source>Nobody tests positive.</source>
-        <translation>Nadie da positivo.</translation>
-    </message>
-    <message>
-        <source>Of the %1 (thick orange boxes), %2: %3.</source>
-        <translation>De %1 (recuadros naranjas de borde grueso), %2: %3.</translation>
-    </message>
-    <message>
         <source>Frequency tree. At the top, all the people: %1. Below them, with the disorder: %2, and without it: %3. With the disorder, test positive: %4, test negative: %5. Without it, test positive: %6, test negative: %7. %8</source>
         <extracomment>The boxes of the tree, top to bottom, left to right; %1 to %7 are numbers of people, %8 the sentence under the tree.</extracomment>
         <translation>Árbol de frecuencias. Arriba, todas las personas: %1. Debajo, con la enfermedad: %2, y sin ella: %3. Con la enfermedad, dan positivo: %4, dan negativo: %5. Sin ella, dan positivo: %6, dan negativo: %7. %8</translation>
@@ -549,14 +541,6 @@ Do you want to replace it?</source>
     <message>
         <source>Then negative</source>
         <translation>2.ª negativa</translation>
-    </message>
-    <message>
-        <source>Nobody tests positive on both tests.</source>
-        <translation>Nadie da positivo en ambas pruebas.</translation>
-    </message>
-    <message>
-        <source>Of the %1 positive on both tests (thick orange boxes), %2: %3.</source>
-        <translation>De %1 con resultado positivo en ambas pruebas (recuadros naranjas de borde grueso), %2: %3.</translation>
     </message>
     <message>
         <source>Frequency tree of two tests. At the top, all the people: %1. Below them, with the disorder: %2, and without it: %3. With the disorder, first test positive: %4, negative: %5; of those positive, second test positive: %6, negative: %7. Without the disorder, first test positive: %8, negative: %9; of those positive, second test positive: %10, negative: %11. %12</source>
@@ -621,6 +605,10 @@ Do you want to replace it?</source>
         <extracomment>%1 is &quot;The 314 people who test positive, as 100 icons&quot;, %2 &quot;5 have the disorder&quot;, %3 &quot;95 do not&quot;.</extracomment>
         <translation>Matriz de iconos. %1: figuras redondas para quienes tienen la enfermedad y cuadrados para quienes no la tienen. %2, %3. %4</translation>
     </message>
+    <message>
+        <source>The one person who tests positive, as 100 icons</source>
+        <translation>La única persona que da positivo, en 100 iconos</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -629,12 +617,12 @@ Do you want to replace it?</source>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <source>Print...</source>
-        <translation>Imprimir...</translation>
+        <source>Print…</source>
+        <translation>Imprimir…</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Exportar...</translation>
+        <source>Export…</source>
+        <translation>Exportar…</translation>
     </message>
     <message>
         <source>Close</source>
@@ -797,11 +785,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Lower</source>
-        <translation>Inferior</translation>
+        <translation>Límite inferior</translation>
     </message>
     <message>
         <source>Upper</source>
-        <translation>Superior</translation>
+        <translation>Límite superior</translation>
     </message>
     <message>
         <source>Unit</source>
@@ -856,8 +844,8 @@ Do you want to replace it?</source>
         <translation>Segunda prueba, enfermedad ausente, prueba negativa</translation>
     </message>
     <message>
-        <source>Or its &amp;sensitivity, %:</source>
-        <translation>O su &amp;sensibilidad, %:</translation>
+        <source>Or its &amp;sensitivity,&#xa0;%:</source>
+        <translation>O su &amp;sensibilidad,&#xa0;%:</translation>
     </message>
     <message>
         <source>Second test, sensitivity, percent</source>
@@ -868,8 +856,8 @@ Do you want to replace it?</source>
         <translation>Segunda prueba, tasa de falsos positivos, en porcentaje</translation>
     </message>
     <message>
-        <source>and its false-positive &amp;rate, %:</source>
-        <translation>y su &amp;tasa de falsos positivos, %:</translation>
+        <source>and its false-positive &amp;rate,&#xa0;%:</source>
+        <translation>y su &amp;tasa de falsos positivos,&#xa0;%:</translation>
     </message>
     <message>
         <source>&amp;Clear the second test</source>
@@ -1009,49 +997,6 @@ Do you want to replace it?</source>
             <numerusform>%1 personas</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>%1 of them test positive</source>
-        <translation>
-            <numerusform>%1 de ellas da positivo</numerusform>
-            <numerusform>%1 de ellas dan positivo</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 also test positive</source>
-        <translation>
-            <numerusform>%1 también da positivo</numerusform>
-            <numerusform>%1 también dan positivo</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Of %1, %2, and %3.</source>
-        <extracomment>%1 is &quot;10,000 people&quot;, %2 &quot;30 have the disorder&quot;, %3 &quot;15 of them test positive&quot;.</extracomment>
-        <translation>De %1, %2 y %3.</translation>
-    </message>
-    <message>
-        <source>Of the %1 without the disorder, %2.</source>
-        <extracomment>%1 is &quot;9,970 people&quot;, %2 &quot;299 also test positive&quot;.</extracomment>
-        <translation>De %1 sin la enfermedad, %2.</translation>
-    </message>
-    <message>
-        <source>So of the %1, %2: %3.</source>
-        <extracomment>%1 is &quot;314 people who test positive&quot;, %2 &quot;15 have the disorder&quot;, %3 &quot;4.78 %&quot;.</extracomment>
-        <translation>Así pues, de %1, %2: %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 people who test positive</source>
-        <translation>
-            <numerusform>%1 persona que da positivo</numerusform>
-            <numerusform>%1 personas que dan positivo</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 have the disorder</source>
-        <translation>
-            <numerusform>%1 tiene la enfermedad</numerusform>
-            <numerusform>%1 tienen la enfermedad</numerusform>
-        </translation>
-    </message>
     <message>
         <source>None of the people who test positive has the disorder.</source>
         <translation>Ninguna de las personas que dan positivo tiene la enfermedad.</translation>
@@ -1188,11 +1133,11 @@ Do you want to replace it?</source>
     <message>
         <source>In a group where %1 have the disorder, %2 of those who test positive have it, and %3 of those who test negative do not.</source>
         <extracomment>%1 is the prevalence, &quot;3 %&quot;; %2 and %3 percentages, perhaps with intervals.</extracomment>
-        <translation>En un grupo en el que el %1 tiene la enfermedad, entre quienes dan positivo la tiene el %2, y entre quienes dan negativo no la tiene el %3.</translation>
+        <translation>En un grupo en el que el %1 tiene la enfermedad, el %2 de quienes dan positivo la tiene, y el %3 de quienes dan negativo no la tiene.</translation>
     </message>
     <message>
         <source>In a group where %1 have the disorder, %2 of those who test positive have it; the negative predictive value is not defined.</source>
-        <translation>En un grupo en el que el %1 tiene la enfermedad, entre quienes dan positivo la tiene el %2; el valor predictivo negativo no está definido.</translation>
+        <translation>En un grupo en el que el %1 tiene la enfermedad, el %2 de quienes dan positivo la tiene; el valor predictivo negativo no está definido.</translation>
     </message>
     <message>
         <source>These intervals take the group&apos;s prevalence as known; the table&apos;s intervals do not.</source>
@@ -1210,26 +1155,6 @@ Do you want to replace it?</source>
         <source>%1 of those who test positive have the disorder, %2 of those who test negative do not.</source>
         <extracomment>%1 and %2 are percentages.</extracomment>
         <translation>El %1 de quienes dan positivo tiene la enfermedad; el %2 de quienes dan negativo no la tiene.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of them test positive on the first test and %2 on both</source>
-        <extracomment>%1 people test positive on the first test, %2 on both.</extracomment>
-        <translation>
-            <numerusform>%1 de ellas da positivo en la primera prueba y %2 en ambas</numerusform>
-            <numerusform>%1 de ellas dan positivo en la primera prueba y %2 en ambas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 test positive on the first test and %2 on both</source>
-        <translation>
-            <numerusform>%1 da positivo en la primera prueba y %2 en ambas</numerusform>
-            <numerusform>%1 dan positivo en la primera prueba y %2 en ambas</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>So of the %1 with two positive results, %2: %3.</source>
-        <extracomment>%1 is &quot;285 people&quot;, %2 &quot;135 have the disorder&quot;, %3 &quot;47.4 %&quot;.</extracomment>
-        <translation>Así pues, de %1 con dos resultados positivos, %2: %3.</translation>
     </message>
     <message>
         <source>These figures assume that the two tests err independently of each other, in people with the disorder and in people without it. Tests that look at the same thing, such as two imaging tests, tend to err together, and then the second result adds less than these figures say.</source>
@@ -1306,17 +1231,17 @@ Do you want to replace it?</source>
     <message>
         <source>In %1, of the people who test positive on the first test and positive on the second, %2 have the disorder; of those who test positive, then negative, %3 have it.</source>
         <extracomment>%1 is a group, &quot;this study&apos;s group, where 0.300 % have the disorder&quot;; %2 and %3 are percentages, perhaps with their intervals.</extracomment>
-        <translation>En %1, entre las personas que dan positivo en la primera prueba y positivo en la segunda, la tiene el %2; entre las que dan positivo y después negativo, la tiene el %3.</translation>
+        <translation>En %1, el %2 de las personas que dan positivo en la primera prueba y también en la segunda tiene la enfermedad, y el %3 de las que dan positivo en la primera y negativo en la segunda la tiene.</translation>
     </message>
     <message>
         <source>In %1, of the people who test positive on the first test and positive on the second, %2 have the disorder.</source>
         <extracomment>%1 is a group, &quot;a group where 10 % have the disorder&quot;; %2 a percentage, perhaps with its interval.</extracomment>
-        <translation>En %1, entre las personas que dan positivo en la primera prueba y positivo en la segunda, la tiene el %2.</translation>
+        <translation>En %1, el %2 de las personas que dan positivo en la primera prueba y también en la segunda tiene la enfermedad.</translation>
     </message>
     <message>
         <source>In %1, of the people who test positive on the first test, then negative on the second, %2 have the disorder.</source>
         <extracomment>%1 is a group, &quot;a group where 10 % have the disorder&quot;; %2 a percentage, perhaps with its interval.</extracomment>
-        <translation>En %1, entre las personas que dan positivo en la primera prueba y negativo en la segunda, la tiene el %2.</translation>
+        <translation>En %1, el %2 de las personas que dan positivo en la primera prueba y negativo en la segunda tiene la enfermedad.</translation>
     </message>
     <message>
         <source>One of the second test&apos;s counts is 0, so 0.5 was added to each of its four counts (the Haldane–Anscombe correction) to keep its likelihood ratios finite.</source>
@@ -1333,6 +1258,241 @@ Do you want to replace it?</source>
     <message>
         <source>As one of the second test&apos;s counts is 0, 0.5 is added to each of its four counts before its likelihood ratios, their intervals and its rates are computed (the Haldane–Anscombe correction; Haldane, Annals of Human Genetics 1956;20:309-311).</source>
         <translation>Como uno de los recuentos de la segunda prueba es 0, se suma 0,5 a cada uno de sus cuatro recuentos antes de calcular sus razones de verosimilitud, sus intervalos y sus tasas (corrección de Haldane-Anscombe; Haldane, Annals of Human Genetics 1956;20:309-311).</translation>
+    </message>
+    <message>
+        <source>Of %1, nobody has the disorder.</source>
+        <extracomment>%1 is &quot;10,000 people&quot;.</extracomment>
+        <translation>De %1, nadie tiene la enfermedad.</translation>
+    </message>
+    <message>
+        <source>Of %1, one has the disorder and tests positive.</source>
+        <extracomment>%1 is &quot;10,000 people&quot;.</extracomment>
+        <translation>De %1, una tiene la enfermedad y da positivo.</translation>
+    </message>
+    <message>
+        <source>Of %1, one has the disorder and tests negative.</source>
+        <translation>De %1, una tiene la enfermedad y da negativo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of %1, %2 have the disorder, and %3 of them test positive.</source>
+        <extracomment>%1 is &quot;10,000 people&quot;, %2 the number with the disorder, %3 the number of them who test positive, which chooses the plural form.</extracomment>
+        <translation>
+            <numerusform>De %1, %2 tienen la enfermedad; de ellas, %3 da positivo.</numerusform>
+            <numerusform>De %1, %2 tienen la enfermedad; de ellas, %3 dan positivo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nobody is without the disorder.</source>
+        <translation>Todas las personas tienen la enfermedad.</translation>
+    </message>
+    <message>
+        <source>The one person without the disorder also tests positive.</source>
+        <translation>La única persona sin la enfermedad también da positivo.</translation>
+    </message>
+    <message>
+        <source>The one person without the disorder tests negative.</source>
+        <translation>La única persona sin la enfermedad da negativo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %1 people without the disorder, %2 also test positive.</source>
+        <extracomment>%1 is the number without the disorder, %2 the number of them who test positive, which chooses the plural form.</extracomment>
+        <translation>
+            <numerusform>De las %1 personas sin la enfermedad, %2 también da positivo.</numerusform>
+            <numerusform>De las %1 personas sin la enfermedad, %2 también dan positivo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So nobody tests positive.</source>
+        <translation>Así pues, nadie da positivo.</translation>
+    </message>
+    <message>
+        <source>So the one person who tests positive has the disorder: %1.</source>
+        <extracomment>%1 is a percentage, &quot;100 %&quot;.</extracomment>
+        <translation>Así pues, la única persona que da positivo tiene la enfermedad: %1.</translation>
+    </message>
+    <message>
+        <source>So the one person who tests positive does not have the disorder: %1.</source>
+        <translation>Así pues, la única persona que da positivo no tiene la enfermedad: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>So of the %1 people who test positive, %2 have the disorder: %3.</source>
+        <extracomment>%1 is the number who test positive, %2 the number of them with the disorder, which chooses the plural form, %3 a percentage, &quot;4.78 %&quot;.</extracomment>
+        <translation>
+            <numerusform>Así pues, de las %1 personas que dan positivo, %2 tiene la enfermedad: %3.</numerusform>
+            <numerusform>Así pues, de las %1 personas que dan positivo, %2 tienen la enfermedad: %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nobody tests positive.</source>
+        <translation>Nadie da positivo.</translation>
+    </message>
+    <message>
+        <source>The one person who tests positive (thick orange box) has the disorder: %1.</source>
+        <extracomment>Under the frequency tree; %1 is a percentage.</extracomment>
+        <translation>La única persona que da positivo (recuadro naranja de borde grueso) tiene la enfermedad: %1.</translation>
+    </message>
+    <message>
+        <source>The one person who tests positive (thick orange box) does not have the disorder: %1.</source>
+        <translation>La única persona que da positivo (recuadro naranja de borde grueso) no tiene la enfermedad: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %1 people who test positive (thick orange boxes), %2 have the disorder: %3.</source>
+        <extracomment>Under the frequency tree; %1 is the number who test positive, %2 the number of them with the disorder, which chooses the plural form, %3 a percentage.</extracomment>
+        <translation>
+            <numerusform>De las %1 personas que dan positivo (recuadros naranja de borde grueso), %2 tiene la enfermedad: %3.</numerusform>
+            <numerusform>De las %1 personas que dan positivo (recuadros naranja de borde grueso), %2 tienen la enfermedad: %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nobody tests positive on both tests.</source>
+        <translation>Nadie da positivo en ambas pruebas.</translation>
+    </message>
+    <message>
+        <source>The one person positive on both tests (thick orange box) has the disorder: %1.</source>
+        <extracomment>Under the frequency tree of two tests; %1 is a percentage.</extracomment>
+        <translation>La única persona con resultado positivo en ambas pruebas (recuadro naranja de borde grueso) tiene la enfermedad: %1.</translation>
+    </message>
+    <message>
+        <source>The one person positive on both tests (thick orange box) does not have the disorder: %1.</source>
+        <translation>La única persona con resultado positivo en ambas pruebas (recuadro naranja de borde grueso) no tiene la enfermedad: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %1 people positive on both tests (thick orange boxes), %2 have the disorder: %3.</source>
+        <extracomment>Under the frequency tree of two tests; %1 is the number positive on both tests, %2 the number of them with the disorder, which chooses the plural form, %3 a percentage.</extracomment>
+        <translation>
+            <numerusform>De las %1 personas con resultado positivo en ambas pruebas (recuadros naranja de borde grueso), %2 tiene la enfermedad: %3.</numerusform>
+            <numerusform>De las %1 personas con resultado positivo en ambas pruebas (recuadros naranja de borde grueso), %2 tienen la enfermedad: %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Of %1, one has the disorder and tests positive on both tests.</source>
+        <extracomment>%1 is &quot;10,000 people&quot;.</extracomment>
+        <translation>De %1, una tiene la enfermedad y da positivo en ambas pruebas.</translation>
+    </message>
+    <message>
+        <source>Of %1, one has the disorder and tests positive on the first test, then negative on the second.</source>
+        <translation>De %1, una tiene la enfermedad, da positivo en la primera prueba y negativo en la segunda.</translation>
+    </message>
+    <message>
+        <source>Of %1, one has the disorder and tests negative on the first test.</source>
+        <translation>De %1, una tiene la enfermedad y da negativo en la primera prueba.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of %1, %2 have the disorder, and %3 of them test positive on the first test and %4 on both.</source>
+        <extracomment>%1 is &quot;100,000 people&quot;, %2 the number with the disorder, %3 the number of them positive on the first test, which chooses the plural form, %4 the number positive on both.</extracomment>
+        <translation>
+            <numerusform>De %1, %2 tienen la enfermedad; de ellas, %3 da positivo en la primera prueba y %4 en ambas.</numerusform>
+            <numerusform>De %1, %2 tienen la enfermedad; de ellas, %3 dan positivo en la primera prueba y %4 en ambas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The one person without the disorder tests positive on both tests.</source>
+        <translation>La única persona sin la enfermedad da positivo en ambas pruebas.</translation>
+    </message>
+    <message>
+        <source>The one person without the disorder tests positive on the first test, then negative on the second.</source>
+        <translation>La única persona sin la enfermedad da positivo en la primera prueba y negativo en la segunda.</translation>
+    </message>
+    <message>
+        <source>The one person without the disorder tests negative on the first test.</source>
+        <translation>La única persona sin la enfermedad da negativo en la primera prueba.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %1 people without the disorder, %2 test positive on the first test and %3 on both.</source>
+        <extracomment>%1 is the number without the disorder, %2 the number of them positive on the first test, which chooses the plural form, %3 the number positive on both.</extracomment>
+        <translation>
+            <numerusform>De las %1 personas sin la enfermedad, %2 da positivo en la primera prueba y %3 en ambas.</numerusform>
+            <numerusform>De las %1 personas sin la enfermedad, %2 dan positivo en la primera prueba y %3 en ambas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So nobody has two positive results.</source>
+        <translation>Así pues, nadie tiene dos resultados positivos.</translation>
+    </message>
+    <message>
+        <source>So the one person with two positive results has the disorder: %1.</source>
+        <extracomment>%1 is a percentage.</extracomment>
+        <translation>Así pues, la única persona con dos resultados positivos tiene la enfermedad: %1.</translation>
+    </message>
+    <message>
+        <source>So the one person with two positive results does not have the disorder: %1.</source>
+        <translation>Así pues, la única persona con dos resultados positivos no tiene la enfermedad: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>So of the %1 people with two positive results, %2 have the disorder: %3.</source>
+        <extracomment>%1 is the number with two positive results, %2 the number of them with the disorder, which chooses the plural form, %3 a percentage, &quot;47.4 %&quot;.</extracomment>
+        <translation>
+            <numerusform>Así pues, de las %1 personas con dos resultados positivos, %2 tiene la enfermedad: %3.</numerusform>
+            <numerusform>Así pues, de las %1 personas con dos resultados positivos, %2 tienen la enfermedad: %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Of %1, %2 have the disorder, and none of them tests positive.</source>
+        <extracomment>%1 is &quot;10,000 people&quot;, %2 the number with the disorder.</extracomment>
+        <translation>De %1, %2 tienen la enfermedad, y ninguna de ellas da positivo.</translation>
+    </message>
+    <message>
+        <source>The one person without the disorder tests positive.</source>
+        <translation>La única persona sin la enfermedad da positivo.</translation>
+    </message>
+    <message>
+        <source>Of the %1 people without the disorder, none tests positive.</source>
+        <extracomment>%1 is the number without the disorder.</extracomment>
+        <translation>De las %1 personas sin la enfermedad, ninguna da positivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %1 people without the disorder, %2 test positive.</source>
+        <extracomment>%1 is the number without the disorder, %2 the number of them who test positive, which chooses the plural form.</extracomment>
+        <translation>
+            <numerusform>De las %1 personas sin la enfermedad, %2 da positivo.</numerusform>
+            <numerusform>De las %1 personas sin la enfermedad, %2 dan positivo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So none of the %1 people who test positive has the disorder: %2.</source>
+        <extracomment>%1 is the number who test positive, %2 a percentage, &quot;0 %&quot;.</extracomment>
+        <translation>Así pues, ninguna de las %1 personas que dan positivo tiene la enfermedad: %2.</translation>
+    </message>
+    <message>
+        <source>None of the %1 people who test positive (thick orange boxes) has the disorder: %2.</source>
+        <extracomment>Under the frequency tree; %1 is the number who test positive, %2 a percentage, &quot;0 %&quot;.</extracomment>
+        <translation>Ninguna de las %1 personas que dan positivo (recuadros naranja de borde grueso) tiene la enfermedad: %2.</translation>
+    </message>
+    <message>
+        <source>None of the %1 people positive on both tests (thick orange boxes) has the disorder: %2.</source>
+        <extracomment>Under the frequency tree of two tests; %1 is the number positive on both tests, %2 a percentage, &quot;0 %&quot;.</extracomment>
+        <translation>Ninguna de las %1 personas con resultado positivo en ambas pruebas (recuadros naranja de borde grueso) tiene la enfermedad: %2.</translation>
+    </message>
+    <message>
+        <source>Of %1, %2 have the disorder, and none of them tests positive on the first test.</source>
+        <extracomment>%1 is &quot;100,000 people&quot;, %2 the number with the disorder.</extracomment>
+        <translation>De %1, %2 tienen la enfermedad, y ninguna de ellas da positivo en la primera prueba.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of %1, %2 have the disorder, and %3 of them test positive on the first test but none on both.</source>
+        <extracomment>%1 is &quot;100,000 people&quot;, %2 the number with the disorder, %3 the number of them positive on the first test, which chooses the plural form.</extracomment>
+        <translation>
+            <numerusform>De %1, %2 tienen la enfermedad; de ellas, %3 da positivo en la primera prueba, pero ninguna en ambas.</numerusform>
+            <numerusform>De %1, %2 tienen la enfermedad; de ellas, %3 dan positivo en la primera prueba, pero ninguna en ambas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Of the %1 people without the disorder, none tests positive on the first test.</source>
+        <extracomment>%1 is the number without the disorder.</extracomment>
+        <translation>De las %1 personas sin la enfermedad, ninguna da positivo en la primera prueba.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %1 people without the disorder, %2 test positive on the first test but none on both.</source>
+        <extracomment>%1 is the number without the disorder, %2 the number of them positive on the first test, which chooses the plural form.</extracomment>
+        <translation>
+            <numerusform>De las %1 personas sin la enfermedad, %2 da positivo en la primera prueba, pero ninguna en ambas.</numerusform>
+            <numerusform>De las %1 personas sin la enfermedad, %2 dan positivo en la primera prueba, pero ninguna en ambas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So none of the %1 people with two positive results has the disorder: %2.</source>
+        <extracomment>%1 is the number with two positive results, %2 a percentage, &quot;0 %&quot;.</extracomment>
+        <translation>Así pues, ninguna de las %1 personas con dos resultados positivos tiene la enfermedad: %2.</translation>
     </message>
 </context>
 </TS>

@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>%1: not defined</source>
-        <translation>%1&#x202f;: non calculable</translation>
+        <translation>%1&#x202f;: non défini</translation>
     </message>
 </context>
 <context>
@@ -261,7 +261,7 @@ Un test de dépistage du cancer colorectal est proposé à un groupe d’hommes.
  
 Lorsque cette question a été posée à 24 médecins dans l’étude rapportée par le livre cité ci-dessous (2002), seul 1 d’entre eux a donné la bonne réponse&#x202f;: environ 5&#x202f;%. Cette grandeur est la valeur prédictive positive, c’est-à-dire la probabilité d’avoir la maladie lorsque le résultat du test est positif. Pour les chiffres ci-dessus, elle est de 4,78&#x202f;%.
 
-Si vous connaissez la prévalence dans la population (0,3&#x202f;% dans l’exemple), la sensibilité (50&#x202f;%) et le taux de faux positifs (3&#x202f;%), saisissez ces trois pourcentages dans les champs situés sous le tableau. Si vous connaissez plutôt les effectifs des 4 combinaisons de résultat du test et de maladie, saisissez-les dans les 4 cases du tableau. Appuyez ensuite sur Calculer.
+Si vous connaissez la prévalence dans la population (0,3&#x202f;% dans l’exemple), la sensibilité (50&#x202f;%) et le taux de faux positifs (3&#x202f;%), saisissez ces trois pourcentages dans les champs situés sous le tableau. Si vous connaissez plutôt les effectifs des 4 combinaisons de résultat du test et de maladie, saisissez-les dans les 4 cases du tableau. Appuyez ensuite sur «&#x202f;Calculer&#x202f;».
 
 Référence
 Gerd Gigerenzer. Calculated Risks: How to Know When Numbers Deceive You. New York&#x202f;: Simon &amp; Schuster, 2002.
@@ -271,7 +271,7 @@ Gerd Gigerenzer. Calculated Risks: How to Know When Numbers Deceive You. New Yor
                **************************************
 Quorvane&#x202f;: © 2026 Les développeurs de Quorvane. C’est un logiciel libre distribué sous licence MIT&#x202f;: vous pouvez l’utiliser, le copier, le modifier et le transmettre, modifié ou non, à condition que la mention de droit d’auteur et le texte de la licence accompagnent chaque copie.
 
-Pour le citer&#x202f;: Les développeurs de Quorvane. Quorvane, un calculateur de la valeur prédictive positive d’un test. 2026.
+Pour le citer&#x202f;: Les développeurs de Quorvane. Quorvane, une calculatrice de la valeur prédictive positive d’un test. 2026.
 
 Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé avec le soin et le discernement d’un professionnel, par des utilisateurs qui possèdent les qualifications nécessaires et qui assument l’entière responsabilité de toute décision fondée sur ses résultats. Les auteurs déclinent toute responsabilité pour tout dommage résultant d’une erreur de calcul ou d’une mauvaise utilisation.</translation>
     </message>
@@ -444,7 +444,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>Likelihood ratio</source>
-        <translation>Rapport de vraisemb.</translation>
+        <translation>RV</translation>
     </message>
     <message>
         <source>Post-test, %</source>
@@ -522,14 +522,6 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>Test négatif</translation>
     </message>
     <message>
-        <source>Nobody tests positive.</source>
-        <translation>Personne n’a de test positif.</translation>
-    </message>
-    <message>
-        <source>Of the %1 (thick orange boxes), %2: %3.</source>
-        <translation>Parmi les %1 (cadres orange épais), %2&#x202f;: %3.</translation>
-    </message>
-    <message>
         <source>Frequency tree. At the top, all the people: %1. Below them, with the disorder: %2, and without it: %3. With the disorder, test positive: %4, test negative: %5. Without it, test positive: %6, test negative: %7. %8</source>
         <extracomment>The boxes of the tree, top to bottom, left to right; %1 to %7 are numbers of people, %8 the sentence under the tree.</extracomment>
         <translation>Arbre des fréquences. En haut, l’ensemble des personnes&#x202f;: %1. En dessous, avec la maladie&#x202f;: %2, et sans la maladie&#x202f;: %3. Avec la maladie, test positif&#x202f;: %4, test négatif&#x202f;: %5. Sans la maladie, test positif&#x202f;: %6, test négatif&#x202f;: %7. %8</translation>
@@ -551,14 +543,6 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>Puis négatif</translation>
     </message>
     <message>
-        <source>Nobody tests positive on both tests.</source>
-        <translation>Personne n’a deux tests positifs.</translation>
-    </message>
-    <message>
-        <source>Of the %1 positive on both tests (thick orange boxes), %2: %3.</source>
-        <translation>Parmi les %1 ayant deux tests positifs (cadres orange épais), %2&#x202f;: %3.</translation>
-    </message>
-    <message>
         <source>Frequency tree of two tests. At the top, all the people: %1. Below them, with the disorder: %2, and without it: %3. With the disorder, first test positive: %4, negative: %5; of those positive, second test positive: %6, negative: %7. Without the disorder, first test positive: %8, negative: %9; of those positive, second test positive: %10, negative: %11. %12</source>
         <extracomment>The boxes of the tree of two tests; %1 to %11 are numbers of people, %12 the sentence under the tree.</extracomment>
         <translation>Arbre des fréquences de deux tests. En haut, l’ensemble des personnes&#x202f;: %1. En dessous, avec la maladie&#x202f;: %2, et sans la maladie&#x202f;: %3. Avec la maladie, premier test positif&#x202f;: %4, négatif&#x202f;: %5&#x202f;; parmi celles dont le premier test est positif, second test positif&#x202f;: %6, négatif&#x202f;: %7. Sans la maladie, premier test positif&#x202f;: %8, négatif&#x202f;: %9&#x202f;; parmi celles dont le premier test est positif, second test positif&#x202f;: %10, négatif&#x202f;: %11. %12</translation>
@@ -577,7 +561,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message numerus="yes">
         <source>The %1 people who test positive, as 100 icons</source>
         <translation>
-            <numerusform>%1 personne ayant un test positif, en 100 icônes</numerusform>
+            <numerusform>La %1 personne ayant un test positif, en 100 icônes</numerusform>
             <numerusform>Les %1 personnes ayant un test positif, en 100 icônes</numerusform>
         </translation>
     </message>
@@ -621,6 +605,10 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <extracomment>%1 is &quot;The 314 people who test positive, as 100 icons&quot;, %2 &quot;5 have the disorder&quot;, %3 &quot;95 do not&quot;.</extracomment>
         <translation>Grille d’icônes. %1&#x202f;: des silhouettes à tête ronde pour les personnes ayant la maladie, des carrés pour celles qui ne l’ont pas. %2, %3. %4</translation>
     </message>
+    <message>
+        <source>The one person who tests positive, as 100 icons</source>
+        <translation>La seule personne ayant un test positif, en 100 icônes</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -629,12 +617,12 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <source>Print...</source>
-        <translation>Imprimer...</translation>
+        <source>Print…</source>
+        <translation>Imprimer…</translation>
     </message>
     <message>
-        <source>Export...</source>
-        <translation>Exporter...</translation>
+        <source>Export…</source>
+        <translation>Exporter…</translation>
     </message>
     <message>
         <source>Close</source>
@@ -711,7 +699,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>This test&apos;s group: prevalence %1, PPV %2, NPV %3.</source>
         <extracomment>%1, %2 and %3 are percentages, or &quot;not defined&quot;.</extracomment>
-        <translation>Groupe de ce test&#x202f;: prévalence %1, VPP %2, VPN %3.</translation>
+        <translation>Groupe étudié&#x202f;: prévalence %1, VPP %2, VPN %3.</translation>
     </message>
     <message>
         <source>What if the prevalence were %1: PPV %2, NPV %3.</source>
@@ -728,7 +716,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>this test&apos;s group</source>
-        <translation>groupe de ce test</translation>
+        <translation>groupe étudié</translation>
     </message>
     <message>
         <source>what if: %1</source>
@@ -856,8 +844,8 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>Second test, maladie absente, test négatif</translation>
     </message>
     <message>
-        <source>Or its &amp;sensitivity, %:</source>
-        <translation>Ou sa &amp;sensibilité, %&#x202f;:</translation>
+        <source>Or its &amp;sensitivity,&#xa0;%:</source>
+        <translation>Ou sa &amp;sensibilité,&#xa0;%&#x202f;:</translation>
     </message>
     <message>
         <source>Second test, sensitivity, percent</source>
@@ -868,8 +856,8 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>Second test, taux de faux positifs, en pourcentage</translation>
     </message>
     <message>
-        <source>and its false-positive &amp;rate, %:</source>
-        <translation>et son &amp;taux de faux positifs, %&#x202f;:</translation>
+        <source>and its false-positive &amp;rate,&#xa0;%:</source>
+        <translation>et son &amp;taux de faux positifs,&#xa0;%&#x202f;:</translation>
     </message>
     <message>
         <source>&amp;Clear the second test</source>
@@ -1000,56 +988,13 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>not defined</source>
-        <translation>non calculable</translation>
+        <translation>non défini</translation>
     </message>
     <message numerus="yes">
         <source>%1 people</source>
         <translation>
             <numerusform>%1 personne</numerusform>
             <numerusform>%1 personnes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 of them test positive</source>
-        <translation>
-            <numerusform>%1 d’entre elles a un test positif</numerusform>
-            <numerusform>%1 d’entre elles ont un test positif</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 also test positive</source>
-        <translation>
-            <numerusform>%1 a aussi un test positif</numerusform>
-            <numerusform>%1 ont aussi un test positif</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Of %1, %2, and %3.</source>
-        <extracomment>%1 is &quot;10,000 people&quot;, %2 &quot;30 have the disorder&quot;, %3 &quot;15 of them test positive&quot;.</extracomment>
-        <translation>Sur %1, %2 et %3.</translation>
-    </message>
-    <message>
-        <source>Of the %1 without the disorder, %2.</source>
-        <extracomment>%1 is &quot;9,970 people&quot;, %2 &quot;299 also test positive&quot;.</extracomment>
-        <translation>Parmi les %1 sans la maladie, %2.</translation>
-    </message>
-    <message>
-        <source>So of the %1, %2: %3.</source>
-        <extracomment>%1 is &quot;314 people who test positive&quot;, %2 &quot;15 have the disorder&quot;, %3 &quot;4.78 %&quot;.</extracomment>
-        <translation>Ainsi, parmi les %1, %2&#x202f;: %3.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 people who test positive</source>
-        <translation>
-            <numerusform>%1 personne qui a un test positif</numerusform>
-            <numerusform>%1 personnes qui ont un test positif</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 have the disorder</source>
-        <translation>
-            <numerusform>%1 a la maladie</numerusform>
-            <numerusform>%1 ont la maladie</numerusform>
         </translation>
     </message>
     <message>
@@ -1147,33 +1092,33 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>None of the people who test positive, then negative, has the disorder.</source>
-        <translation>Aucune des personnes ayant un test positif, puis négatif, n’a la maladie.</translation>
+        <translation>Aucune des personnes ayant un premier test positif puis un second négatif n’a la maladie.</translation>
     </message>
     <message>
         <source>All the people who test positive, then negative, have the disorder.</source>
-        <translation>Toutes les personnes ayant un test positif, puis négatif, ont la maladie.</translation>
+        <translation>Toutes les personnes ayant un premier test positif puis un second négatif ont la maladie.</translation>
     </message>
     <message>
         <source>About 1 in %1 people who test positive, then negative, has the disorder.</source>
-        <translation>Environ 1 personne sur %1 ayant un test positif, puis négatif, a la maladie.</translation>
+        <translation>Environ 1 personne sur %1 ayant un premier test positif puis un second négatif a la maladie.</translation>
     </message>
     <message>
         <source>Fewer than 1 in %1 people who test positive, then negative, has the disorder.</source>
-        <translation>Moins d’une personne sur %1 ayant un test positif, puis négatif, a la maladie.</translation>
+        <translation>Moins d’une personne sur %1 ayant un premier test positif puis un second négatif a la maladie.</translation>
     </message>
     <message>
         <source>All but about 1 in %1 people who test positive, then negative, have the disorder.</source>
-        <translation>Toutes les personnes ayant un test positif, puis négatif, ont la maladie, sauf environ 1 sur %1.</translation>
+        <translation>Toutes les personnes ayant un premier test positif puis un second négatif ont la maladie, sauf environ 1 sur %1.</translation>
     </message>
     <message>
         <source>All but fewer than 1 in %1 people who test positive, then negative, have the disorder.</source>
-        <translation>Toutes les personnes ayant un test positif, puis négatif, ont la maladie, sauf moins d’une sur %1.</translation>
+        <translation>Toutes les personnes ayant un premier test positif puis un second négatif ont la maladie, sauf moins d’une sur %1.</translation>
     </message>
     <message numerus="yes">
         <source>About %1 in %2 people who test positive, then negative, have the disorder.</source>
         <translation>
-            <numerusform>Environ %1 personne sur %2 ayant un test positif, puis négatif, a la maladie.</numerusform>
-            <numerusform>Environ %1 personnes sur %2 ayant un test positif, puis négatif, ont la maladie.</numerusform>
+            <numerusform>Environ %1 personne sur %2 ayant un premier test positif puis un second négatif a la maladie.</numerusform>
+            <numerusform>Environ %1 personnes sur %2 ayant un premier test positif puis un second négatif ont la maladie.</numerusform>
         </translation>
     </message>
     <message>
@@ -1211,26 +1156,6 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <extracomment>%1 and %2 are percentages.</extracomment>
         <translation>%1 des personnes ayant un test positif ont la maladie, %2 de celles ayant un test négatif ne l’ont pas.</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 of them test positive on the first test and %2 on both</source>
-        <extracomment>%1 people test positive on the first test, %2 on both.</extracomment>
-        <translation>
-            <numerusform>%1 d’entre elles a un premier test positif, dont %2 avec deux tests positifs</numerusform>
-            <numerusform>%1 d’entre elles ont un premier test positif, dont %2 avec deux tests positifs</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 test positive on the first test and %2 on both</source>
-        <translation>
-            <numerusform>%1 a un premier test positif, dont %2 avec deux tests positifs</numerusform>
-            <numerusform>%1 ont un premier test positif, dont %2 avec deux tests positifs</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>So of the %1 with two positive results, %2: %3.</source>
-        <extracomment>%1 is &quot;285 people&quot;, %2 &quot;135 have the disorder&quot;, %3 &quot;47.4 %&quot;.</extracomment>
-        <translation>Ainsi, parmi les %1 ayant deux résultats positifs, %2&#x202f;: %3.</translation>
-    </message>
     <message>
         <source>These figures assume that the two tests err independently of each other, in people with the disorder and in people without it. Tests that look at the same thing, such as two imaging tests, tend to err together, and then the second result adds less than these figures say.</source>
         <translation>Ces chiffres supposent que les deux tests se trompent indépendamment l’un de l’autre, chez les personnes ayant la maladie comme chez celles qui ne l’ont pas. Des tests qui examinent la même chose, comme deux examens d’imagerie, ont tendance à se tromper ensemble&#x202f;; le second résultat apporte alors moins que ne l’indiquent ces chiffres.</translation>
@@ -1253,7 +1178,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>95&#xa0;% confidence intervals by the Wilson score method for the proportions (Newcombe, Statistics in Medicine 1998;17:857-872), by the log method for the likelihood ratios (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770), and by the standard logit method for the predictive values at another prevalence, which takes that prevalence as known (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Values are percentages, except the likelihood ratios.</source>
-        <translation>Intervalles de confiance à 95&#x202f;% par la méthode du score de Wilson pour les proportions (Newcombe, Statistics in Medicine 1998;17:857-872), par la méthode logarithmique pour les rapports de vraisemblance (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770) et par la méthode logit standard pour les valeurs prédictives à une autre prévalence, qui considère cette prévalence comme connue (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Les valeurs sont des pourcentages, sauf les rapports de vraisemblance.</translation>
+        <translation>Intervalles de confiance à 95&#x202f;% par la méthode du score de Wilson pour les proportions (Newcombe, Statistics in Medicine 1998;17:857-872), par la méthode logarithmique pour les rapports de vraisemblance (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770) et par la méthode logit standard pour les valeurs prédictives à une autre prévalence, en considérant cette prévalence comme connue (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Les valeurs sont des pourcentages, sauf les rapports de vraisemblance.</translation>
     </message>
     <message>
         <source>Bayes&apos; theorem, told in natural frequencies for a population of %1 people. Percentages come without a sample size, so there are no confidence intervals. Values are percentages, except the likelihood ratios.</source>
@@ -1333,6 +1258,241 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>As one of the second test&apos;s counts is 0, 0.5 is added to each of its four counts before its likelihood ratios, their intervals and its rates are computed (the Haldane–Anscombe correction; Haldane, Annals of Human Genetics 1956;20:309-311).</source>
         <translation>Comme l’un des effectifs du second test est nul, 0,5 est ajouté à chacun de ses quatre effectifs avant le calcul de ses rapports de vraisemblance, de leurs intervalles et de ses taux (correction de Haldane-Anscombe&#x202f;; Haldane, Annals of Human Genetics 1956;20:309-311).</translation>
+    </message>
+    <message>
+        <source>Of %1, nobody has the disorder.</source>
+        <extracomment>%1 is &quot;10,000 people&quot;.</extracomment>
+        <translation>Sur %1, personne n’a la maladie.</translation>
+    </message>
+    <message>
+        <source>Of %1, one has the disorder and tests positive.</source>
+        <extracomment>%1 is &quot;10,000 people&quot;.</extracomment>
+        <translation>Sur %1, une a la maladie et un test positif.</translation>
+    </message>
+    <message>
+        <source>Of %1, one has the disorder and tests negative.</source>
+        <translation>Sur %1, une a la maladie et un test négatif.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of %1, %2 have the disorder, and %3 of them test positive.</source>
+        <extracomment>%1 is &quot;10,000 people&quot;, %2 the number with the disorder, %3 the number of them who test positive, which chooses the plural form.</extracomment>
+        <translation>
+            <numerusform>Sur %1, %2 ont la maladie, dont %3 avec un test positif.</numerusform>
+            <numerusform>Sur %1, %2 ont la maladie, dont %3 avec un test positif.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nobody is without the disorder.</source>
+        <translation>Toutes les personnes ont la maladie.</translation>
+    </message>
+    <message>
+        <source>The one person without the disorder also tests positive.</source>
+        <translation>La seule personne sans la maladie a aussi un test positif.</translation>
+    </message>
+    <message>
+        <source>The one person without the disorder tests negative.</source>
+        <translation>La seule personne sans la maladie a un test négatif.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %1 people without the disorder, %2 also test positive.</source>
+        <extracomment>%1 is the number without the disorder, %2 the number of them who test positive, which chooses the plural form.</extracomment>
+        <translation>
+            <numerusform>Parmi les %1 personnes sans la maladie, %2 a aussi un test positif.</numerusform>
+            <numerusform>Parmi les %1 personnes sans la maladie, %2 ont aussi un test positif.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So nobody tests positive.</source>
+        <translation>Personne n’a donc de test positif.</translation>
+    </message>
+    <message>
+        <source>So the one person who tests positive has the disorder: %1.</source>
+        <extracomment>%1 is a percentage, &quot;100 %&quot;.</extracomment>
+        <translation>La seule personne ayant un test positif a donc la maladie&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>So the one person who tests positive does not have the disorder: %1.</source>
+        <translation>La seule personne ayant un test positif n’a donc pas la maladie&#x202f;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>So of the %1 people who test positive, %2 have the disorder: %3.</source>
+        <extracomment>%1 is the number who test positive, %2 the number of them with the disorder, which chooses the plural form, %3 a percentage, &quot;4.78 %&quot;.</extracomment>
+        <translation>
+            <numerusform>Ainsi, parmi les %1 personnes ayant un test positif, %2 a la maladie&#x202f;: %3.</numerusform>
+            <numerusform>Ainsi, parmi les %1 personnes ayant un test positif, %2 ont la maladie&#x202f;: %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nobody tests positive.</source>
+        <translation>Personne n’a de test positif.</translation>
+    </message>
+    <message>
+        <source>The one person who tests positive (thick orange box) has the disorder: %1.</source>
+        <extracomment>Under the frequency tree; %1 is a percentage.</extracomment>
+        <translation>La seule personne ayant un test positif (cadre orange épais) a la maladie&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>The one person who tests positive (thick orange box) does not have the disorder: %1.</source>
+        <translation>La seule personne ayant un test positif (cadre orange épais) n’a pas la maladie&#x202f;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %1 people who test positive (thick orange boxes), %2 have the disorder: %3.</source>
+        <extracomment>Under the frequency tree; %1 is the number who test positive, %2 the number of them with the disorder, which chooses the plural form, %3 a percentage.</extracomment>
+        <translation>
+            <numerusform>Parmi les %1 personnes ayant un test positif (cadres orange épais), %2 a la maladie&#x202f;: %3.</numerusform>
+            <numerusform>Parmi les %1 personnes ayant un test positif (cadres orange épais), %2 ont la maladie&#x202f;: %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nobody tests positive on both tests.</source>
+        <translation>Personne n’a deux tests positifs.</translation>
+    </message>
+    <message>
+        <source>The one person positive on both tests (thick orange box) has the disorder: %1.</source>
+        <extracomment>Under the frequency tree of two tests; %1 is a percentage.</extracomment>
+        <translation>La seule personne ayant deux tests positifs (cadre orange épais) a la maladie&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>The one person positive on both tests (thick orange box) does not have the disorder: %1.</source>
+        <translation>La seule personne ayant deux tests positifs (cadre orange épais) n’a pas la maladie&#x202f;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %1 people positive on both tests (thick orange boxes), %2 have the disorder: %3.</source>
+        <extracomment>Under the frequency tree of two tests; %1 is the number positive on both tests, %2 the number of them with the disorder, which chooses the plural form, %3 a percentage.</extracomment>
+        <translation>
+            <numerusform>Parmi les %1 personnes ayant deux tests positifs (cadres orange épais), %2 a la maladie&#x202f;: %3.</numerusform>
+            <numerusform>Parmi les %1 personnes ayant deux tests positifs (cadres orange épais), %2 ont la maladie&#x202f;: %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Of %1, one has the disorder and tests positive on both tests.</source>
+        <extracomment>%1 is &quot;10,000 people&quot;.</extracomment>
+        <translation>Sur %1, une a la maladie et deux tests positifs.</translation>
+    </message>
+    <message>
+        <source>Of %1, one has the disorder and tests positive on the first test, then negative on the second.</source>
+        <translation>Sur %1, une a la maladie, un premier test positif puis un second négatif.</translation>
+    </message>
+    <message>
+        <source>Of %1, one has the disorder and tests negative on the first test.</source>
+        <translation>Sur %1, une a la maladie et un premier test négatif.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of %1, %2 have the disorder, and %3 of them test positive on the first test and %4 on both.</source>
+        <extracomment>%1 is &quot;100,000 people&quot;, %2 the number with the disorder, %3 the number of them positive on the first test, which chooses the plural form, %4 the number positive on both.</extracomment>
+        <translation>
+            <numerusform>Sur %1, %2 ont la maladie, dont %3 avec un premier test positif et %4 avec deux tests positifs.</numerusform>
+            <numerusform>Sur %1, %2 ont la maladie, dont %3 avec un premier test positif et %4 avec deux tests positifs.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The one person without the disorder tests positive on both tests.</source>
+        <translation>La seule personne sans la maladie a deux tests positifs.</translation>
+    </message>
+    <message>
+        <source>The one person without the disorder tests positive on the first test, then negative on the second.</source>
+        <translation>La seule personne sans la maladie a un premier test positif puis un second négatif.</translation>
+    </message>
+    <message>
+        <source>The one person without the disorder tests negative on the first test.</source>
+        <translation>La seule personne sans la maladie a un premier test négatif.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %1 people without the disorder, %2 test positive on the first test and %3 on both.</source>
+        <extracomment>%1 is the number without the disorder, %2 the number of them positive on the first test, which chooses the plural form, %3 the number positive on both.</extracomment>
+        <translation>
+            <numerusform>Parmi les %1 personnes sans la maladie, %2 a un premier test positif et %3 deux tests positifs.</numerusform>
+            <numerusform>Parmi les %1 personnes sans la maladie, %2 ont un premier test positif et %3 deux tests positifs.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So nobody has two positive results.</source>
+        <translation>Personne n’a donc deux résultats positifs.</translation>
+    </message>
+    <message>
+        <source>So the one person with two positive results has the disorder: %1.</source>
+        <extracomment>%1 is a percentage.</extracomment>
+        <translation>La seule personne ayant deux résultats positifs a donc la maladie&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>So the one person with two positive results does not have the disorder: %1.</source>
+        <translation>La seule personne ayant deux résultats positifs n’a donc pas la maladie&#x202f;: %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>So of the %1 people with two positive results, %2 have the disorder: %3.</source>
+        <extracomment>%1 is the number with two positive results, %2 the number of them with the disorder, which chooses the plural form, %3 a percentage, &quot;47.4 %&quot;.</extracomment>
+        <translation>
+            <numerusform>Ainsi, parmi les %1 personnes ayant deux résultats positifs, %2 a la maladie&#x202f;: %3.</numerusform>
+            <numerusform>Ainsi, parmi les %1 personnes ayant deux résultats positifs, %2 ont la maladie&#x202f;: %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Of %1, %2 have the disorder, and none of them tests positive.</source>
+        <extracomment>%1 is &quot;10,000 people&quot;, %2 the number with the disorder.</extracomment>
+        <translation>Sur %1, %2 ont la maladie, et aucune d’entre elles n’a de test positif.</translation>
+    </message>
+    <message>
+        <source>The one person without the disorder tests positive.</source>
+        <translation>La seule personne sans la maladie a un test positif.</translation>
+    </message>
+    <message>
+        <source>Of the %1 people without the disorder, none tests positive.</source>
+        <extracomment>%1 is the number without the disorder.</extracomment>
+        <translation>Parmi les %1 personnes sans la maladie, aucune n’a de test positif.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %1 people without the disorder, %2 test positive.</source>
+        <extracomment>%1 is the number without the disorder, %2 the number of them who test positive, which chooses the plural form.</extracomment>
+        <translation>
+            <numerusform>Parmi les %1 personnes sans la maladie, %2 a un test positif.</numerusform>
+            <numerusform>Parmi les %1 personnes sans la maladie, %2 ont un test positif.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So none of the %1 people who test positive has the disorder: %2.</source>
+        <extracomment>%1 is the number who test positive, %2 a percentage, &quot;0 %&quot;.</extracomment>
+        <translation>Ainsi, aucune des %1 personnes ayant un test positif n’a la maladie&#x202f;: %2.</translation>
+    </message>
+    <message>
+        <source>None of the %1 people who test positive (thick orange boxes) has the disorder: %2.</source>
+        <extracomment>Under the frequency tree; %1 is the number who test positive, %2 a percentage, &quot;0 %&quot;.</extracomment>
+        <translation>Aucune des %1 personnes ayant un test positif (cadres orange épais) n’a la maladie&#x202f;: %2.</translation>
+    </message>
+    <message>
+        <source>None of the %1 people positive on both tests (thick orange boxes) has the disorder: %2.</source>
+        <extracomment>Under the frequency tree of two tests; %1 is the number positive on both tests, %2 a percentage, &quot;0 %&quot;.</extracomment>
+        <translation>Aucune des %1 personnes ayant deux tests positifs (cadres orange épais) n’a la maladie&#x202f;: %2.</translation>
+    </message>
+    <message>
+        <source>Of %1, %2 have the disorder, and none of them tests positive on the first test.</source>
+        <extracomment>%1 is &quot;100,000 people&quot;, %2 the number with the disorder.</extracomment>
+        <translation>Sur %1, %2 ont la maladie, et aucune d’entre elles n’a de premier test positif.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of %1, %2 have the disorder, and %3 of them test positive on the first test but none on both.</source>
+        <extracomment>%1 is &quot;100,000 people&quot;, %2 the number with the disorder, %3 the number of them positive on the first test, which chooses the plural form.</extracomment>
+        <translation>
+            <numerusform>Sur %1, %2 ont la maladie, dont %3 avec un premier test positif mais aucune avec deux tests positifs.</numerusform>
+            <numerusform>Sur %1, %2 ont la maladie, dont %3 avec un premier test positif mais aucune avec deux tests positifs.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Of the %1 people without the disorder, none tests positive on the first test.</source>
+        <extracomment>%1 is the number without the disorder.</extracomment>
+        <translation>Parmi les %1 personnes sans la maladie, aucune n’a de premier test positif.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Of the %1 people without the disorder, %2 test positive on the first test but none on both.</source>
+        <extracomment>%1 is the number without the disorder, %2 the number of them positive on the first test, which chooses the plural form.</extracomment>
+        <translation>
+            <numerusform>Parmi les %1 personnes sans la maladie, %2 a un premier test positif mais aucune n’en a deux.</numerusform>
+            <numerusform>Parmi les %1 personnes sans la maladie, %2 ont un premier test positif mais aucune n’en a deux.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>So none of the %1 people with two positive results has the disorder: %2.</source>
+        <extracomment>%1 is the number with two positive results, %2 a percentage, &quot;0 %&quot;.</extracomment>
+        <translation>Ainsi, aucune des %1 personnes ayant deux résultats positifs n’a la maladie&#x202f;: %2.</translation>
     </message>
 </context>
 </TS>
