@@ -3,6 +3,7 @@
 
 #include "aboutwindow.h"
 #include "calculationrecord.h"
+#include "caserecord.h"
 #include "chartstyle.h"
 #include "controlwindow.h"
 #include "descriptionwindow.h"
@@ -49,10 +50,6 @@ namespace {
 // manager drew around it.
 const QString kGeometryKey = u"Details/geometry"_s;
 const QString kFrameKey = u"Details/frame"_s;
-// The "what if" prevalence the person chose, and the second test's six texts,
-// kept with "." as the decimal point.
-const QString kWhatIfKey = u"Details/whatIf"_s;
-const QString kSecondTestKey = u"Details/secondTest"_s;
 // What the "what if" section shows until the person chooses a prevalence.
 const QString kExampleWhatIf = u"10"_s;
 // The least height worth opening the window at, beside the calculator.
@@ -62,29 +59,6 @@ QSettings Settings() { return QSettings(u"Quorvane"_s, u"Quorvane"_s); }
 
 // The prevalence a person typed, as a fraction; NaN when it is no number.
 double TypedFraction(const QString &text) { return calc::PercentVal(text.toStdString()) / 100; }
-
-// A percentage as kept in the settings: "0.3", whatever the locale.
-QString Kept(QString percent) { return percent.replace(u',', u'.'); }
-
-// A kept text that the keys could not have typed is dropped.
-bool IsTypedPercent(const QString &text) { return calc::IsTypedPercent(text.toStdString()); }
-
-// The second test's texts as kept, or nothing when one of them fails the
-// rules of its field: four counts, then two percentages.
-QStringList KeptSecondTest(const QStringList &kept)
-{
-    if (kept.size() != 6)
-        return {};
-    QStringList texts;
-    for (qsizetype i = 0; i < kept.size(); ++i) {
-        const QString &text = kept[i];
-        const bool typed = text.isEmpty() || (i < 4 ? calc::IsTypedCount(text.toStdString()) : IsTypedPercent(text));
-        if (!typed)
-            return {};
-        texts.append(i < 4 ? text : WithDecimalSeparator(text));
-    }
-    return texts;
-}
 
 bool IsPrevalence(double fraction) { return fraction > 0 && fraction < 1; }
 
@@ -164,20 +138,24 @@ DetailsWindow::DetailsWindow(QWidget *parent) : QMainWindow(parent), ui(std::mak
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     ui->prevalenceFld->installEventFilter(this);
-    connect(ui->secondTest, &SecondTestSection::edited, this, &DetailsWindow::UpdateSecondTest);
     connect(ui->prevalenceSlider, &QSlider::valueChanged, this, [this] {
         // The value a person reads in the field is the one used.
         ui->prevalenceFld->setText(FigureText::plain(calc::TypedPrevalence(ui->prevalenceSlider->prevalence())));
-        m_whatIfChosen = true;
-        SetWhatIf(ui->prevalenceFld->text());
+        ChooseWhatIf(ui->prevalenceFld->text());
     });
     connect(ui->prevalenceFld, &QLineEdit::textEdited, this, [this](const QString &text) {
         if (const double prevalence = TypedFraction(text); IsPrevalence(prevalence))
             ui->prevalenceSlider->showPrevalence(prevalence);
         // An emptied field goes back to the first test's own group.
-        m_whatIfChosen = !text.trimmed().isEmpty();
-        SetWhatIf(text);
+        ChooseWhatIf(text);
     });
+    connect(ui->secondTest, &SecondTestSection::edited, this, [this] {
+        TheCase()->setSecondTest(ui->secondTest->texts());
+        UpdateSecondTest();
+    });
+    connect(ui->titleFld, &QLineEdit::textEdited, TheCase(), &CaseRecord::setTitle);
+    connect(ui->noteFld, &QLineEdit::textEdited, TheCase(), &CaseRecord::setNote);
+    connect(TheCase(), &CaseRecord::changed, this, &DetailsWindow::ShowCase);
     connect(ui->measuresTable, &QTableWidget::currentCellChanged, this, [this](int row) { ShowDefinition(row); });
     connect(LastCalculation(), &CalculationRecord::changed, this, &DetailsWindow::Refresh);
     // Whatever takes the focus, by Tab, a mnemonic or a screen reader, is
@@ -187,15 +165,10 @@ DetailsWindow::DetailsWindow(QWidget *parent) : QMainWindow(parent), ui(std::mak
             ui->contentPage->ensureWidgetVisible(now);
     });
 
-    const QSettings settings = Settings();
-    const QString kept = settings.value(kWhatIfKey).toString();
-    m_whatIfChosen = IsTypedPercent(kept);
-    const QString whatIf = m_whatIfChosen ? WithDecimalSeparator(kept) : kExampleWhatIf;
-    ui->prevalenceFld->setText(whatIf);
-    if (const double prevalence = TypedFraction(whatIf); IsPrevalence(prevalence))
-        ui->prevalenceSlider->showPrevalence(prevalence);
-    m_whatIfText = whatIf;
-    ui->secondTest->setTexts(KeptSecondTest(settings.value(kSecondTestKey).toStringList()));
+    ui->prevalenceFld->setText(kExampleWhatIf);
+    ui->prevalenceSlider->showPrevalence(TypedFraction(kExampleWhatIf));
+    m_whatIfText = kExampleWhatIf;
+    ShowCase();
     Refresh();
 }
 
@@ -205,17 +178,39 @@ DetailsWindow::~DetailsWindow()
     settings.setValue(kGeometryKey, geometry());
     const QMargins frame = FrameOf(this);
     settings.setValue(kFrameKey, QRect(frame.left(), frame.top(), frame.right(), frame.bottom()));
-    if (m_whatIfChosen)
-        settings.setValue(kWhatIfKey, Kept(m_whatIfText));
-    else
-        settings.remove(kWhatIfKey);
-    QStringList secondTest = ui->secondTest->texts();
+}
+
+// The case's what-if prevalence, second test, title and note, in the
+// fields; fields that already hold them are left alone, the cursor of the
+// one being typed in too.
+void DetailsWindow::ShowCase()
+{
+    const CaseRecord *record = TheCase();
+    const QString whatIf = record->whatIf().isEmpty() ? kExampleWhatIf : WithDecimalSeparator(record->whatIf());
+    if (KeptPercent(ui->prevalenceFld->text()) != KeptPercent(whatIf) &&
+        !(record->whatIf().isEmpty() && ui->prevalenceFld->text().trimmed().isEmpty())) {
+        ui->prevalenceFld->setText(whatIf);
+        if (const double prevalence = TypedFraction(whatIf); IsPrevalence(prevalence))
+            ui->prevalenceSlider->showPrevalence(prevalence);
+        SetWhatIf(whatIf);
+    }
+    QStringList secondTest = record->secondTest();
     for (QString &text : secondTest)
-        text = Kept(text);
-    if (secondTest.join(QString()).isEmpty())
-        settings.remove(kSecondTestKey);
-    else
-        settings.setValue(kSecondTestKey, secondTest);
+        text = WithDecimalSeparator(text);
+    if (ui->secondTest->texts() != secondTest) {
+        ui->secondTest->setTexts(secondTest);
+        UpdateSecondTest();
+    }
+    if (ui->titleFld->text() != record->title())
+        ui->titleFld->setText(record->title());
+    if (ui->noteFld->text() != record->note())
+        ui->noteFld->setText(record->note());
+}
+
+void DetailsWindow::ChooseWhatIf(const QString &text)
+{
+    TheCase()->setWhatIf(KeptPercent(text));
+    SetWhatIf(text);
 }
 
 void DetailsWindow::AddMenuHandlers()
@@ -343,10 +338,20 @@ void DetailsWindow::ArrangeRows(int windowWidth)
         const auto *chart = qobject_cast<const Chart *>(item->widget());
         return chart ? chart->legibleWidth() : item->minimumSize().width();
     };
+    bool changed = false;
     for (QBoxLayout *row : Rows()) {
         const int needed = least(row->itemAt(0)) + row->spacing() + least(row->itemAt(1));
-        row->setDirection(needed <= width ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+        const auto direction = needed <= width ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (row->direction() == direction)
+            continue;
+        row->setDirection(direction);
+        changed = true;
+        // A row's new direction reaches no layout above it by itself.
+        if (QWidget *owner = row->parentWidget(); owner != ui->content)
+            owner->updateGeometry();
     }
+    if (changed)
+        ui->contentLayout->invalidate();
 }
 
 void DetailsWindow::Refresh()
@@ -470,7 +475,7 @@ void DetailsWindow::UpdateSecondTest()
 
 double DetailsWindow::whatIfPrevalence() const { return TypedFraction(m_whatIfText); }
 
-QString DetailsWindow::chosenWhatIf() const { return m_whatIfChosen ? m_whatIfText : QString(); }
+QString DetailsWindow::chosenWhatIf() const { return TheCase()->whatIf().isEmpty() ? QString() : m_whatIfText; }
 
 std::optional<Report> DetailsWindow::MakeReport() const
 {
@@ -478,7 +483,7 @@ std::optional<Report> DetailsWindow::MakeReport() const
     if (!measures)
         return std::nullopt;
     return Report(*measures, LastCalculation()->entryTexts(), chosenWhatIf(), ui->secondTest->texts(),
-                  QDateTime::currentDateTime());
+                  QDateTime::currentDateTime(), TheCase()->title(), TheCase()->note());
 }
 
 QString DetailsWindow::report() const

@@ -12,9 +12,10 @@
 //   second test's fields, the "what if" --> UpdateSecondTest --> its sentences, rules, tree and nomogram
 //   resize --> ArrangeRows: each row's two blocks side by side, or one above the other
 //
-// It opens beside the calculator (placement.h); its place, its size, the
-// "what if" prevalence the person chose and the second test are kept for the
-// next time, also across runs.
+// It opens beside the calculator (placement.h); its place and size are kept
+// for the next time, also across runs, and what the person adds to the case
+// (the "what if" prevalence chosen, the second test, a title and a note) is
+// the case record's (caserecord.h).
 
 #include "detailspages.h"
 #include "menuclient.h"
@@ -70,6 +71,8 @@ protected:
 
 private:
     void AddMenuHandlers();
+    void ShowCase();
+    void ChooseWhatIf(const QString &text);
     void Place();
     void KeepFrameOnScreen();
     void Refresh();
@@ -92,8 +95,7 @@ private:
     bool FileClose_Action();
 
     std::unique_ptr<Ui::DetailsWindow> ui;
-    QString m_whatIfText; // the prevalence in per cent, as typed
-    bool m_whatIfChosen = false;
+    QString m_whatIfText; // the prevalence in per cent, as the field shows it
     bool m_placed = false;
     bool m_framed = false;
 };

@@ -54,9 +54,10 @@ QString HtmlTable(const QList<QStringList> &rows, bool headerRow)
 } // namespace
 
 Report::Report(calc::Measures measures, QStringList entryTexts, QString whatIfText, QStringList secondTestTexts,
-               QDateTime created)
+               QDateTime created, QString caseTitle, QString caseNote)
     : m_measures(std::move(measures)), m_entryTexts(std::move(entryTexts)), m_whatIfText(std::move(whatIfText)),
-      m_secondTestTexts(std::move(secondTestTexts)), m_created(std::move(created))
+      m_secondTestTexts(std::move(secondTestTexts)), m_created(std::move(created)), m_caseTitle(std::move(caseTitle)),
+      m_caseNote(std::move(caseNote))
 {
     while (m_entryTexts.size() < 7)
         m_entryTexts.append(QString());
@@ -240,7 +241,12 @@ QString Report::text() const
         second = paragraphs.join(u'\n');
     }
 
-    return title() + u'\n' + dateLine() + u'\n' + section(Section::Inputs, inputs) +
+    QString head = title() + u'\n' + dateLine() + u'\n';
+    for (const QString &line : {m_caseTitle, m_caseNote}) {
+        if (!line.isEmpty())
+            head += line + u'\n';
+    }
+    return head + section(Section::Inputs, inputs) +
            section(Section::NaturalFrequencies, Wording::frequencySentence(m_measures.frequencies)) +
            section(Section::PlainWords, Wording::plainWords(m_measures)) + section(Section::Measures, measures) +
            section(Section::AnotherGroup, whatIfSentence()) + section(Section::SecondTest, second) +
@@ -250,8 +256,12 @@ QString Report::text() const
 // The inputs as a table, then the "what if" prevalence below it.
 QString Report::headerHtml() const
 {
-    QString html = u"<h2>"_s + Escaped(title()) + u"</h2>"_s + Paragraph(dateLine()) + Heading(Section::Inputs) +
-                   Html(inputRows(false), m_measures.method == calc::Method::Counts);
+    QString html = u"<h2>"_s + Escaped(title()) + u"</h2>"_s + Paragraph(dateLine());
+    if (!m_caseTitle.isEmpty())
+        html += u"<p><b>"_s + Escaped(m_caseTitle) + u"</b></p>"_s;
+    if (!m_caseNote.isEmpty())
+        html += Paragraph(m_caseNote);
+    html += Heading(Section::Inputs) + Html(inputRows(false), m_measures.method == calc::Method::Counts);
     if (const std::optional<Row> whatIf = whatIfRow(false)) {
         //: %1 is "Prevalence in another group", %2 a percentage.
         html += Paragraph(tr("%1: %2").arg(whatIf->name, FigureText::withPercentSign(whatIf->cells.value(0))));

@@ -1,7 +1,8 @@
 #pragma once
 
 // The report of the Details window, the same for the clipboard, paper and a
-// picture: a title with the date and the program's version, the inputs as
+// picture: a title with the date and the program's version, the case's own
+// title and note, the inputs as
 // entered with the "what if" prevalence, the sentences, the measures and the
 // methods.
 //
@@ -27,8 +28,9 @@ public:
     // prevalence in per cent as typed (empty when the person chose none),
     // secondTestTexts the second test's
     // four counts, sensitivity and false-positive rate.
+    // caseTitle and caseNote, the person's own, head the report.
     Report(calc::Measures measures, QStringList entryTexts, QString whatIfText, QStringList secondTestTexts,
-           QDateTime created);
+           QDateTime created, QString caseTitle = {}, QString caseNote = {});
 
     [[nodiscard]] static QString title();
 
@@ -83,4 +85,5 @@ private:
     QStringList m_secondTestTexts;
     calc::SecondTestReading m_secondTest;
     QDateTime m_created;
+    QString m_caseTitle, m_caseNote;
 };

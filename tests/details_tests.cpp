@@ -80,6 +80,7 @@ private slots:
     void tabOrderFollowsTheScreen();
     void wheelScrollsThePageUnlessTheSliderHasTheFocus();
     void secondTestKeptAndCleared();
+    void titleAndNoteHeadTheReportAndAreKept();
     void secondTestWithZeroCountsOrCertainRates_data();
     void secondTestWithZeroCountsOrCertainRates();
     void completeCountsEmptyThePercentages();
@@ -699,7 +700,7 @@ void DetailsTest::tabOrderFollowsTheScreen()
         type(field(details, name), count);
     QApplication::processEvents();
 
-    details->findChild<QWidget *>(u"sentenceText"_s)->setFocus();
+    details->findChild<QWidget *>(u"titleFld"_s)->setFocus();
     QStringList stops;
     QWidget *previous = nullptr;
     for (QWidget *stop = details->focusWidget(); stop && !stops.contains(stop->objectName());
@@ -709,7 +710,7 @@ void DetailsTest::tabOrderFollowsTheScreen()
         const bool countCell =
             QStringList{u"secondTpFld"_s, u"secondFnFld"_s, u"secondFpFld"_s, u"secondTnFld"_s}.contains(
                 stop->objectName());
-        if (previous && !countCell && stop->objectName() != u"sentenceText") {
+        if (previous && !countCell) {
             const int above = previous->mapTo(details, QPoint()).y();
             QVERIFY2(stop->mapTo(details, QPoint()).y() >= above,
                      qPrintable(stop->objectName() + u" above "_s + previous->objectName()));
@@ -717,12 +718,27 @@ void DetailsTest::tabOrderFollowsTheScreen()
         previous = stop;
         QTest::keyClick(stop, Qt::Key_Tab);
     }
-    QCOMPARE(stops,
-             (QStringList{u"sentenceText"_s, u"plainWordsText"_s, u"measuresTable"_s, u"prevalenceFld"_s,
-                          u"prevalenceSlider"_s, u"whatIfText"_s, u"secondTpFld"_s, u"secondFnFld"_s, u"secondFpFld"_s,
-                          u"secondTnFld"_s, u"secondSensitivityFld"_s, u"secondFalsePositiveFld"_s,
-                          u"clearSecondTestBtn"_s, u"secondTestText"_s, u"secondTestFrequencies"_s,
-                          u"secondTestPlainWords"_s, u"rulesTable"_s, u"assumptionText"_s, u"methodsText"_s}));
+    QCOMPARE(stops, (QStringList{u"titleFld"_s,
+                                 u"noteFld"_s,
+                                 u"sentenceText"_s,
+                                 u"plainWordsText"_s,
+                                 u"measuresTable"_s,
+                                 u"prevalenceFld"_s,
+                                 u"prevalenceSlider"_s,
+                                 u"whatIfText"_s,
+                                 u"secondTpFld"_s,
+                                 u"secondFnFld"_s,
+                                 u"secondFpFld"_s,
+                                 u"secondTnFld"_s,
+                                 u"secondSensitivityFld"_s,
+                                 u"secondFalsePositiveFld"_s,
+                                 u"clearSecondTestBtn"_s,
+                                 u"secondTestText"_s,
+                                 u"secondTestFrequencies"_s,
+                                 u"secondTestPlainWords"_s,
+                                 u"rulesTable"_s,
+                                 u"assumptionText"_s,
+                                 u"methodsText"_s}));
 }
 
 // Over the slider the wheel is left to the page it lies on (Qt hands an
@@ -793,6 +809,33 @@ void DetailsTest::secondTestKeptAndCleared()
     details->close();
     QTRY_VERIFY(!closed);
     QVERIFY(!QSettings(u"Quorvane"_s, u"Quorvane"_s).contains(u"Details/secondTest"_s));
+}
+
+// A title and a note, typed once, follow the calculation: at the head of the
+// report, and back in their fields after Details was closed.
+void DetailsTest::titleAndNoteHeadTheReportAndAreKept()
+{
+    calculateColorectalTable();
+    DetailsWindow *details = openDetails();
+    QVERIFY(details);
+    const QString title = u"Ward 4 <screening> audit"_s;
+    const QString note = u"Counts from the 2026 register, checked by R. Øberg."_s;
+    type(field(details, "titleFld"), title);
+    type(field(details, "noteFld"), note);
+    QStringList lines = details->report().split(u'\n');
+    QCOMPARE(lines.mid(2, 2), (QStringList{title, note}));
+    QTest::keyClick(details->focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!OpenDetailsWindow());
+
+    details = openDetails();
+    QVERIFY(details);
+    QCOMPARE(field(details, "titleFld")->text(), title);
+    QCOMPARE(field(details, "noteFld")->text(), note);
+    type(field(details, "noteFld"), QString());
+    QTest::keyClick(field(details, "noteFld"), Qt::Key_Backspace);
+    lines = details->report().split(u'\n');
+    QCOMPARE(lines.value(2), title);
+    QVERIFY(lines.value(3) != note);
 }
 
 void DetailsTest::secondTestWithZeroCountsOrCertainRates_data()
@@ -988,6 +1031,7 @@ void DetailsTest::mnemonicsAreUniqueAndShowTheirField()
         QVERIFY2(keys.count(key) == 1, qPrintable(key + u" in "_s + keys.join(u", "_s)));
 
     auto *page = details->findChild<QScrollArea *>(u"contentPage"_s);
+    QTRY_VERIFY(page->widget()->width() <= page->viewport()->width());
     for (QLabel *label : labels) {
         details->findChild<QWidget *>(u"sentenceText"_s)->setFocus();
         page->verticalScrollBar()->setValue(0);

@@ -1,6 +1,7 @@
 #include "guitest.h"
 
 #include "aboutwindow.h"
+#include "caserecord.h"
 #include "controlwindow.h"
 #include "menubar.h"
 #include "singleinstance.h"
@@ -61,8 +62,11 @@ void DeleteAllWindows()
         delete window.data();
 }
 
+// The case record keeps what it read from the settings: a new one reads them
+// as a new run would.
 void ForgetDetailsSettings()
 {
+    delete TheCase();
     QSettings(QStringLiteral("Quorvane"), QStringLiteral("Quorvane")).remove(QStringLiteral("Details"));
 }
 

@@ -391,6 +391,22 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>You are not allowed to replace “%1”.</source>
         <translation>Sie dürfen „%1“ nicht ersetzen.</translation>
     </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>Title of the case</source>
+        <translation>Titel des Falls</translation>
+    </message>
+    <message>
+        <source>N&amp;ote:</source>
+        <translation>&amp;Notiz:</translation>
+    </message>
+    <message>
+        <source>Note on the case, such as its source</source>
+        <translation>Notiz zum Fall, etwa seine Quelle</translation>
+    </message>
 </context>
 <context>
     <name>FaganNomogram</name>

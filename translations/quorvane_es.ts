@@ -391,6 +391,22 @@ Do you want to replace it?</source>
         <source>You are not allowed to replace “%1”.</source>
         <translation>No tiene permiso para reemplazar «%1».</translation>
     </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>Tít&amp;ulo:</translation>
+    </message>
+    <message>
+        <source>Title of the case</source>
+        <translation>Título del caso</translation>
+    </message>
+    <message>
+        <source>N&amp;ote:</source>
+        <translation>&amp;Nota:</translation>
+    </message>
+    <message>
+        <source>Note on the case, such as its source</source>
+        <translation>Nota sobre el caso, por ejemplo su fuente</translation>
+    </message>
 </context>
 <context>
     <name>FaganNomogram</name>

@@ -391,6 +391,22 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>You are not allowed to replace “%1”.</source>
         <translation>Vous n’avez pas le droit de remplacer «&#x202f;%1&#x202f;».</translation>
     </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>T&amp;itre&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Title of the case</source>
+        <translation>Titre du cas</translation>
+    </message>
+    <message>
+        <source>N&amp;ote:</source>
+        <translation>N&amp;ote&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Note on the case, such as its source</source>
+        <translation>Note sur le cas, par exemple sa source</translation>
+    </message>
 </context>
 <context>
     <name>FaganNomogram</name>
