@@ -1,0 +1,61 @@
+#pragma once
+
+// A saved case: what a person entered and chose, kept in a small UTF-8 JSON
+// file that a person can also write by hand (docs/scenario-format.md).
+//
+//   file --ReadFile: size, folder, system faults--> bytes
+//   bytes --Read: UTF-8, JSON, format and version, each member's type and
+//           value by the entry fields' own rules--> Scenario, or one sentence
+//   Scenario --Write: fixed order and layout--> bytes that Read gives back
+//
+// Numbers stay the texts the fields showed ("0.30" is not "0.3"), always
+// with "." as the decimal point, whatever the locale.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace scenario {
+
+inline constexpr qsizetype kEntryCount = 7;      // tp, fp, fn, tn, prevalence, sensitivity, false-positive rate
+inline constexpr qsizetype kSecondTestCount = 6; // tp, fp, fn, tn, sensitivity, false-positive rate
+
+// One language's text of a shipped example's title or note.
+struct Translation {
+    QString language; // "en", "de", ...
+    QString text;
+    bool operator==(const Translation &) const = default;
+};
+
+struct Scenario {
+    QString title, note; // free text, may be empty; for a shipped example, in the language Read chose
+    // A shipped example's every language, in alphabetical order of the code;
+    // empty for plain text. Write keeps them while title (or note) is one of
+    // them, so that an edited text replaces them.
+    QList<Translation> titles, notes;
+    QStringList entries = QStringList(kEntryCount);         // counts, then per cent
+    QString whatIf;                                         // the "what if" prevalence, per cent; empty for none
+    QStringList secondTest = QStringList(kSecondTestCount); // all empty for none
+    bool operator==(const Scenario &) const = default;
+};
+
+inline constexpr int kFormatVersion = 1;
+inline constexpr qint64 kMostBytes = 1 << 20; // 1 MiB
+
+struct Reading {
+    std::optional<Scenario> scenario;
+    QString error; // one translated sentence, without the file's name; empty when read
+};
+
+// language: "en", "de", "fr" or "es" (or "de_AT"), which a shipped example's
+// title and note are read in; else English, else the first language.
+[[nodiscard]] Reading Read(const QByteArray &bytes, const QString &language = {});
+[[nodiscard]] Reading ReadFile(const QString &path, const QString &language = {});
+
+// programVersion: "3.0", written as "Quorvane 3.0".
+[[nodiscard]] QByteArray Write(const Scenario &scenario, const QString &programVersion);
+
+} // namespace scenario
