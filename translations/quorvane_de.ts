@@ -822,6 +822,105 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>Scenario</name>
+    <message>
+        <source>The file is larger than 1 MiB, too large for a scenario.</source>
+        <translation>Die Datei ist größer als 1 MiB und damit zu groß für ein Szenario.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Die Datei ist leer.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not text.</source>
+        <translation>Die Datei enthält Binärdaten, keinen Text.</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text.</source>
+        <translation>Die Datei ist kein UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at line %2, column %3.</source>
+        <extracomment>%1 is the JSON parser&apos;s own reason, such as &quot;unterminated object&quot;.</extracomment>
+        <translation>Die Datei ist kein gültiges JSON: %1 in Zeile %2, Spalte %3.</translation>
+    </message>
+    <message>
+        <source>The file is not a Quorvane scenario: it holds no JSON object.</source>
+        <translation>Die Datei ist kein Quorvane-Szenario: Sie enthält kein JSON-Objekt.</translation>
+    </message>
+    <message>
+        <source>The file is not a Quorvane scenario: it has no “format” member.</source>
+        <translation>Die Datei ist kein Quorvane-Szenario: Ihr fehlt das Element „format“.</translation>
+    </message>
+    <message>
+        <source>The file is not a Quorvane scenario: its “format” is not “quorvane-scenario”.</source>
+        <translation>Die Datei ist kein Quorvane-Szenario: Ihr „format“ ist nicht „quorvane-scenario“.</translation>
+    </message>
+    <message>
+        <source>The file has no “version” member.</source>
+        <translation>Der Datei fehlt das Element „version“.</translation>
+    </message>
+    <message>
+        <source>The file’s “version” is not a whole number of 1 or more.</source>
+        <translation>Die „version“ der Datei ist keine ganze Zahl ab 1.</translation>
+    </message>
+    <message>
+        <source>The file was written by a newer version of Quorvane, in scenario format %1, which this version cannot read.</source>
+        <extracomment>%1 is the file&apos;s format version, a whole number.</extracomment>
+        <translation>Die Datei wurde von einer neueren Quorvane-Version im Szenarioformat %1 geschrieben, das diese Version nicht lesen kann.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is not a text.</source>
+        <translation>Das Element „%1“ ist kein Text.</translation>
+    </message>
+    <message>
+        <source>The file has a member “%1” that Quorvane does not know.</source>
+        <extracomment>%1 is a member&apos;s name as the file has it, such as &quot;percentages.prevalance&quot;.</extracomment>
+        <translation>Die Datei enthält das Element „%1“, das Quorvane nicht kennt.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is not an object.</source>
+        <translation>Das Element „%1“ ist kein Objekt.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is neither a text nor an object of texts by language.</source>
+        <translation>Das Element „%1“ ist weder ein Text noch ein Objekt mit Texten je Sprache.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is neither a text nor a number.</source>
+        <translation>Das Element „%1“ ist weder ein Text noch eine Zahl.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is more than 10^15.</source>
+        <extracomment>%1 is the member&apos;s name, %2 its count.</extracomment>
+        <translation>Das Element „%1“ ist „%2“ und damit größer als 10^15.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is not a whole number greater than 0.</source>
+        <translation>Das Element „%1“ ist „%2“; das ist keine ganze Zahl größer als 0.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is not a whole number of 0 or more.</source>
+        <translation>Das Element „%1“ ist „%2“; das ist keine ganze Zahl ab 0.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is not a percentage greater than 0 and at most 100.</source>
+        <translation>Das Element „%1“ ist „%2“; das ist kein Prozentwert über 0 und höchstens 100.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is not a percentage from 0 to 100.</source>
+        <translation>Das Element „%1“ ist „%2“; das ist kein Prozentwert von 0 bis 100.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is not a percentage greater than 0 and less than 100.</source>
+        <translation>Das Element „%1“ ist „%2“; das ist kein Prozentwert über 0 und unter 100.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Das ist ein Ordner, keine Datei.</translation>
+    </message>
+</context>
+<context>
     <name>SecondTestSection</name>
     <message>
         <source>After a positive result, a second test: enter the four counts of its own study, or its sensitivity and false-positive rate.</source>

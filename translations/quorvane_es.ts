@@ -822,6 +822,105 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>Scenario</name>
+    <message>
+        <source>The file is larger than 1 MiB, too large for a scenario.</source>
+        <translation>El archivo supera 1 MiB, demasiado para un escenario.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>El archivo está vacío.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not text.</source>
+        <translation>El archivo contiene datos binarios, no texto.</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text.</source>
+        <translation>El archivo no es texto UTF-8.</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at line %2, column %3.</source>
+        <extracomment>%1 is the JSON parser&apos;s own reason, such as &quot;unterminated object&quot;.</extracomment>
+        <translation>El archivo no es JSON válido: %1 en la línea %2, columna %3.</translation>
+    </message>
+    <message>
+        <source>The file is not a Quorvane scenario: it holds no JSON object.</source>
+        <translation>El archivo no es un escenario de Quorvane: no contiene ningún objeto JSON.</translation>
+    </message>
+    <message>
+        <source>The file is not a Quorvane scenario: it has no “format” member.</source>
+        <translation>El archivo no es un escenario de Quorvane: no tiene el miembro «format».</translation>
+    </message>
+    <message>
+        <source>The file is not a Quorvane scenario: its “format” is not “quorvane-scenario”.</source>
+        <translation>El archivo no es un escenario de Quorvane: su «format» no es «quorvane-scenario».</translation>
+    </message>
+    <message>
+        <source>The file has no “version” member.</source>
+        <translation>El archivo no tiene el miembro «version».</translation>
+    </message>
+    <message>
+        <source>The file’s “version” is not a whole number of 1 or more.</source>
+        <translation>La «version» del archivo no es un número entero igual o mayor que 1.</translation>
+    </message>
+    <message>
+        <source>The file was written by a newer version of Quorvane, in scenario format %1, which this version cannot read.</source>
+        <extracomment>%1 is the file&apos;s format version, a whole number.</extracomment>
+        <translation>El archivo lo escribió una versión más reciente de Quorvane, en el formato de escenario %1, que esta versión no sabe leer.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is not a text.</source>
+        <translation>El miembro «%1» no es un texto.</translation>
+    </message>
+    <message>
+        <source>The file has a member “%1” that Quorvane does not know.</source>
+        <extracomment>%1 is a member&apos;s name as the file has it, such as &quot;percentages.prevalance&quot;.</extracomment>
+        <translation>El archivo tiene un miembro «%1» que Quorvane no conoce.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is not an object.</source>
+        <translation>El miembro «%1» no es un objeto.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is neither a text nor an object of texts by language.</source>
+        <translation>El miembro «%1» no es ni un texto ni un objeto de textos por idioma.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is neither a text nor a number.</source>
+        <translation>El miembro «%1» no es ni un texto ni un número.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is more than 10^15.</source>
+        <extracomment>%1 is the member&apos;s name, %2 its count.</extracomment>
+        <translation>El miembro «%1» vale «%2», que es más de 10^15.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is not a whole number greater than 0.</source>
+        <translation>El miembro «%1» vale «%2», que no es un número entero mayor que 0.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is not a whole number of 0 or more.</source>
+        <translation>El miembro «%1» vale «%2», que no es un número entero igual o mayor que 0.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is not a percentage greater than 0 and at most 100.</source>
+        <translation>El miembro «%1» vale «%2», que no es un porcentaje mayor que 0 y como máximo 100.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is not a percentage from 0 to 100.</source>
+        <translation>El miembro «%1» vale «%2», que no es un porcentaje de 0 a 100.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is not a percentage greater than 0 and less than 100.</source>
+        <translation>El miembro «%1» vale «%2», que no es un porcentaje mayor que 0 y menor que 100.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+</context>
+<context>
     <name>SecondTestSection</name>
     <message>
         <source>After a positive result, a second test: enter the four counts of its own study, or its sensitivity and false-positive rate.</source>

@@ -822,6 +822,105 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
 </context>
 <context>
+    <name>Scenario</name>
+    <message>
+        <source>The file is larger than 1 MiB, too large for a scenario.</source>
+        <translation>Le fichier dépasse 1 Mio, trop pour un scénario.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>Le fichier est vide.</translation>
+    </message>
+    <message>
+        <source>The file holds binary data, not text.</source>
+        <translation>Le fichier contient des données binaires, pas du texte.</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text.</source>
+        <translation>Le fichier n’est pas du texte UTF-8.</translation>
+    </message>
+    <message>
+        <source>The file is not valid JSON: %1 at line %2, column %3.</source>
+        <extracomment>%1 is the JSON parser&apos;s own reason, such as &quot;unterminated object&quot;.</extracomment>
+        <translation>Le fichier n’est pas du JSON valide&#x202f;: %1 à la ligne %2, colonne %3.</translation>
+    </message>
+    <message>
+        <source>The file is not a Quorvane scenario: it holds no JSON object.</source>
+        <translation>Le fichier n’est pas un scénario Quorvane&#x202f;: il ne contient aucun objet JSON.</translation>
+    </message>
+    <message>
+        <source>The file is not a Quorvane scenario: it has no “format” member.</source>
+        <translation>Le fichier n’est pas un scénario Quorvane&#x202f;: il n’a pas de membre «&#x202f;format&#x202f;».</translation>
+    </message>
+    <message>
+        <source>The file is not a Quorvane scenario: its “format” is not “quorvane-scenario”.</source>
+        <translation>Le fichier n’est pas un scénario Quorvane&#x202f;: son «&#x202f;format&#x202f;» n’est pas «&#x202f;quorvane-scenario&#x202f;».</translation>
+    </message>
+    <message>
+        <source>The file has no “version” member.</source>
+        <translation>Le fichier n’a pas de membre «&#x202f;version&#x202f;».</translation>
+    </message>
+    <message>
+        <source>The file’s “version” is not a whole number of 1 or more.</source>
+        <translation>La «&#x202f;version&#x202f;» du fichier n’est pas un nombre entier supérieur ou égal à 1.</translation>
+    </message>
+    <message>
+        <source>The file was written by a newer version of Quorvane, in scenario format %1, which this version cannot read.</source>
+        <extracomment>%1 is the file&apos;s format version, a whole number.</extracomment>
+        <translation>Le fichier a été écrit par une version plus récente de Quorvane, au format de scénario %1, que cette version ne sait pas lire.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is not a text.</source>
+        <translation>Le membre «&#x202f;%1&#x202f;» n’est pas un texte.</translation>
+    </message>
+    <message>
+        <source>The file has a member “%1” that Quorvane does not know.</source>
+        <extracomment>%1 is a member&apos;s name as the file has it, such as &quot;percentages.prevalance&quot;.</extracomment>
+        <translation>Le fichier contient un membre «&#x202f;%1&#x202f;» que Quorvane ne connaît pas.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is not an object.</source>
+        <translation>Le membre «&#x202f;%1&#x202f;» n’est pas un objet.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is neither a text nor an object of texts by language.</source>
+        <translation>Le membre «&#x202f;%1&#x202f;» n’est ni un texte ni un objet de textes par langue.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is neither a text nor a number.</source>
+        <translation>Le membre «&#x202f;%1&#x202f;» n’est ni un texte ni un nombre.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is more than 10^15.</source>
+        <extracomment>%1 is the member&apos;s name, %2 its count.</extracomment>
+        <translation>Le membre «&#x202f;%1&#x202f;» vaut «&#x202f;%2&#x202f;», soit plus de 10^15.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is not a whole number greater than 0.</source>
+        <translation>Le membre «&#x202f;%1&#x202f;» vaut «&#x202f;%2&#x202f;», ce qui n’est pas un nombre entier supérieur à 0.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is not a whole number of 0 or more.</source>
+        <translation>Le membre «&#x202f;%1&#x202f;» vaut «&#x202f;%2&#x202f;», ce qui n’est pas un nombre entier supérieur ou égal à 0.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is not a percentage greater than 0 and at most 100.</source>
+        <translation>Le membre «&#x202f;%1&#x202f;» vaut «&#x202f;%2&#x202f;», ce qui n’est pas un pourcentage supérieur à 0 et d’au plus 100.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is not a percentage from 0 to 100.</source>
+        <translation>Le membre «&#x202f;%1&#x202f;» vaut «&#x202f;%2&#x202f;», ce qui n’est pas un pourcentage de 0 à 100.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is not a percentage greater than 0 and less than 100.</source>
+        <translation>Le membre «&#x202f;%1&#x202f;» vaut «&#x202f;%2&#x202f;», ce qui n’est pas un pourcentage supérieur à 0 et inférieur à 100.</translation>
+    </message>
+    <message>
+        <source>It is a folder, not a file.</source>
+        <translation>C’est un dossier, pas un fichier.</translation>
+    </message>
+</context>
+<context>
     <name>SecondTestSection</name>
     <message>
         <source>After a positive result, a second test: enter the four counts of its own study, or its sensitivity and false-positive rate.</source>
