@@ -10,7 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-enum class ItemKind { Plain, Quit, ApplicationMenu, Separator };
+enum class ItemKind { Plain, Quit, ApplicationMenu, Separator, Submenu };
 
 struct ItemSpec {
     const char *name;
@@ -106,7 +106,17 @@ void MenuBar::Untitled1()
 {
     AddMenu(
         "UntitledMenu2", QT_TRANSLATE_NOOP("MenuBar", "&File"),
-        {{"Print", QT_TRANSLATE_NOOP("MenuBar", "Print\u2026"), "Ctrl+P"},
+        {{"FileNew", QT_TRANSLATE_NOOP("MenuBar", "&New"), "Ctrl+N", ItemKind::Plain, false, QKeySequence::New},
+         {"FileOpen", QT_TRANSLATE_NOOP("MenuBar", "&Open\u2026"), "Ctrl+O", ItemKind::Plain, false,
+          QKeySequence::Open},
+         {"FileOpenRecent", QT_TRANSLATE_NOOP("MenuBar", "Open &Recent"), "", ItemKind::Submenu},
+         {"FileExamples", QT_TRANSLATE_NOOP("MenuBar", "&Examples"), "", ItemKind::Submenu},
+         {"", "", "", ItemKind::Separator},
+         {"FileSave", QT_TRANSLATE_NOOP("MenuBar", "&Save"), "Ctrl+S", ItemKind::Plain, false, QKeySequence::Save},
+         {"FileSaveAs", QT_TRANSLATE_NOOP("MenuBar", "Save &As\u2026"), "Ctrl+Shift+S", ItemKind::Plain, false,
+          QKeySequence::SaveAs},
+         {"", "", "", ItemKind::Separator},
+         {"Print", QT_TRANSLATE_NOOP("MenuBar", "Print\u2026"), "Ctrl+P"},
          {"Export", QT_TRANSLATE_NOOP("MenuBar", "Export\u2026")},
          {"FileClose", QT_TRANSLATE_NOOP("MenuBar", "Close"), "Ctrl+W", ItemKind::Plain, false, QKeySequence::Close},
          {"", "", "", ItemKind::Separator},
@@ -150,8 +160,17 @@ void MenuBar::AddMenu(const char *name, const char *caption, std::initializer_li
 
     for (const ItemSpec &spec : items) {
         const bool separator = spec.kind == ItemKind::Separator;
-        QAction *item =
-            separator ? menu->addSeparator() : menu->addAction(*spec.caption ? tr(spec.caption) : QString());
+        QAction *item = nullptr;
+        if (separator) {
+            item = menu->addSeparator();
+        } else if (spec.kind == ItemKind::Submenu) {
+            // Filled by its owner when it is about to show.
+            QMenu *submenu = menu->addMenu(tr(spec.caption));
+            submenu->setObjectName(QString::fromLatin1(spec.name));
+            item = submenu->menuAction();
+        } else {
+            item = menu->addAction(*spec.caption ? tr(spec.caption) : QString());
+        }
         item->setObjectName(QString::fromLatin1(spec.name));
         QList<QKeySequence> keys = {QKeySequence(QString::fromLatin1(spec.shortcut))};
         for (const QKeySequence &key : QKeySequence::keyBindings(spec.desktopKeys)) {
@@ -174,7 +193,7 @@ void MenuBar::AddMenu(const char *name, const char *caption, std::initializer_li
         }
         if (spec.autoEnable)
             m_autoEnabled.append(item);
-        if (!separator)
+        if (!separator && spec.kind != ItemKind::Submenu)
             connect(item, &QAction::triggered, this, [this, item] { ItemTriggered(item); });
     }
 }

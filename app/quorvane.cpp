@@ -3,9 +3,12 @@
 #include "aboutwindow.h"
 #include "detailswindow.h"
 #include "menubar.h"
+#include "scenariodocument.h"
 #include "singleinstance.h"
 
 #include <QPointer>
+
+using namespace Qt::StringLiterals;
 
 Quorvane::Quorvane(int &argc, char **argv) : QApplication(argc, argv) {}
 
@@ -29,7 +32,14 @@ void Quorvane::setMenuBar(MenuBar *menu)
     menu->setApplicationClient(this);
 }
 
-void Quorvane::Event_EnableMenuItems() { AboutOrlix()->setEnabled(true); }
+void Quorvane::Event_EnableMenuItems()
+{
+    AboutOrlix()->setEnabled(true);
+    for (const QString &item : {u"FileNew"_s, u"FileOpen"_s, u"FileSave"_s, u"FileSaveAs"_s})
+        Menu()->Item(item)->setEnabled(true);
+    Menu()->Item(u"FileOpenRecent"_s)->setEnabled(!Document()->recentFiles().isEmpty());
+    Menu()->Item(u"FileExamples"_s)->setEnabled(!ScenarioDocument::examples().isEmpty());
+}
 
 bool Quorvane::AboutOrlix_Action() { return ShowAboutBox(); }
 
@@ -39,6 +49,17 @@ bool Quorvane::DetailsMenuItem_Action()
 {
     BringToFront(DetailsWnd());
     return false;
+}
+
+// Quit (the menu's, or the session's end) closes every window: unsaved work
+// is asked about first, before any of them has closed.
+bool Quorvane::event(QEvent *event)
+{
+    if (event->type() == QEvent::Quit && !Document()->mayEnd()) {
+        event->ignore();
+        return true;
+    }
+    return QApplication::event(event);
 }
 
 Quorvane *App() { return qobject_cast<Quorvane *>(QCoreApplication::instance()); }

@@ -9,7 +9,8 @@
 class MenuBar;
 
 // The application object: owns the menu tree and serves the two About
-// commands when the active window leaves them.
+// commands when the active window leaves them, and the File commands that
+// keep the case in a scenario file.
 class Quorvane : public QApplication, public MenuClient {
     Q_OBJECT
 
@@ -24,6 +25,9 @@ public:
     bool AboutOrlix_Action();
     bool AboutMenuItem_Action();
     bool DetailsMenuItem_Action();
+
+protected:
+    bool event(QEvent *event) override;
 
 private:
     std::unique_ptr<MenuBar> m_menuBar;

@@ -5,6 +5,7 @@
 #include "menubar.h"
 #include "pictures.h"
 #include "quorvane.h"
+#include "scenariodocument.h"
 #include "translations.h"
 #include "version.h"
 
@@ -32,11 +33,25 @@ std::unique_ptr<Quorvane> NewAppInstance(char *programName)
     return app;
 }
 
+// A File command of the scenario document, handled whatever came of it (a
+// cancelled dialog, a file that failed).
+template <typename Result> std::function<bool()> DocumentCommand(Result (ScenarioDocument::*command)())
+{
+    return [command] {
+        (void)(Document()->*command)();
+        return true;
+    };
+}
+
 void ApplicationAddMenuHandlers(Quorvane *app)
 {
     app->AddMenuHandler(u"AboutOrlix"_s, [app] { return app->AboutOrlix_Action(); });
     app->AddMenuHandler(u"AboutMenuItem"_s, [app] { return app->AboutMenuItem_Action(); });
     app->AddMenuHandler(u"DetailsMenuItem"_s, [app] { return app->DetailsMenuItem_Action(); });
+    app->AddMenuHandler(u"FileNew"_s, DocumentCommand(&ScenarioDocument::newScenario));
+    app->AddMenuHandler(u"FileOpen"_s, DocumentCommand(&ScenarioDocument::open));
+    app->AddMenuHandler(u"FileSave"_s, DocumentCommand(&ScenarioDocument::save));
+    app->AddMenuHandler(u"FileSaveAs"_s, DocumentCommand(&ScenarioDocument::saveAs));
 }
 
 void MakeDefaultView() { AboutWnd(); }

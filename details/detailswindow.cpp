@@ -15,6 +15,7 @@
 #include "number.h"
 #include "placement.h"
 #include "report.h"
+#include "scenariodocument.h"
 #include "secondtestsection.h"
 #include "singleinstance.h"
 #include "wording.h"
@@ -154,8 +155,10 @@ DetailsWindow::DetailsWindow(QWidget *parent) : QMainWindow(parent), ui(std::mak
         UpdateSecondTest();
     });
     connect(ui->titleFld, &QLineEdit::textEdited, TheCase(), &CaseRecord::setTitle);
-    connect(ui->noteFld, &QLineEdit::textEdited, TheCase(), &CaseRecord::setNote);
+    connect(ui->noteFld, &QPlainTextEdit::textChanged, this,
+            [this] { TheCase()->setNote(ui->noteFld->toPlainText()); });
     connect(TheCase(), &CaseRecord::changed, this, &DetailsWindow::ShowCase);
+    connect(Document(), &ScenarioDocument::changed, this, &DetailsWindow::ShowDocumentName);
     connect(ui->measuresTable, &QTableWidget::currentCellChanged, this, [this](int row) { ShowDefinition(row); });
     connect(LastCalculation(), &CalculationRecord::changed, this, &DetailsWindow::Refresh);
     // Whatever takes the focus, by Tab, a mnemonic or a screen reader, is
@@ -169,6 +172,7 @@ DetailsWindow::DetailsWindow(QWidget *parent) : QMainWindow(parent), ui(std::mak
     ui->prevalenceSlider->showPrevalence(TypedFraction(kExampleWhatIf));
     m_whatIfText = kExampleWhatIf;
     ShowCase();
+    ShowDocumentName();
     Refresh();
 }
 
@@ -201,10 +205,21 @@ void DetailsWindow::ShowCase()
         ui->secondTest->setTexts(secondTest);
         UpdateSecondTest();
     }
-    if (ui->titleFld->text() != record->title())
+    if (ui->titleFld->text() != record->title()) {
         ui->titleFld->setText(record->title());
-    if (ui->noteFld->text() != record->note())
-        ui->noteFld->setText(record->note());
+        ui->titleFld->home(false); // a long title from its start
+    }
+    if (ui->noteFld->toPlainText() != record->note())
+        ui->noteFld->setPlainText(record->note());
+}
+
+// Once files are in use, the title names the case's file and marks
+// unsaved changes.
+void DetailsWindow::ShowDocumentName()
+{
+    const ScenarioDocument *document = Document();
+    setWindowTitle(document->filesUsed() ? tr("Details — %1[*]").arg(document->displayName()) : tr("Details"));
+    setWindowModified(document->filesUsed() && document->isModified());
 }
 
 void DetailsWindow::ChooseWhatIf(const QString &text)

@@ -72,6 +72,7 @@ protected:
 private:
     void AddMenuHandlers();
     void ShowCase();
+    void ShowDocumentName();
     void ChooseWhatIf(const QString &text);
     void Place();
     void KeepFrameOnScreen();

@@ -10,6 +10,7 @@
 #include "keyfilter.h"
 #include "menubar.h"
 #include "pictures.h"
+#include "scenariodocument.h"
 #include "singleinstance.h"
 
 #include <QApplication>
@@ -17,7 +18,9 @@
 #include <QLayout>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeData>
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -26,6 +29,19 @@ using calc::Field;
 namespace {
 
 std::string ToStd(const QString &text) { return text.toStdString(); }
+
+constexpr std::array kEntryFields = {Field::tpFld,  Field::fpFld, Field::fnFld, Field::tnFld,
+                                     Field::preFld, Field::dtFld, Field::tFld};
+
+// The first local file a drag carries, or empty.
+QString DraggedFile(const QMimeData *data)
+{
+    for (const QUrl &url : data->urls()) {
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    }
+    return {};
+}
 
 // The calculation's messages, as it words them, for the translations.
 [[maybe_unused]] constexpr const char *kMessages[] = {
@@ -42,6 +58,7 @@ ControlWindow::ControlWindow(QWidget *parent) : QMainWindow(parent), ui(std::mak
     AddMenuHandlers();
     connect(this, &ControlWindow::calculated, LastCalculation(), &CalculationRecord::record);
     connect(this, &ControlWindow::cleared, LastCalculation(), &CalculationRecord::clear);
+    Document()->watch(this);
 }
 
 ControlWindow::~ControlWindow() = default;
@@ -72,6 +89,15 @@ void ControlWindow::CreateControls()
     };
     for (auto entryField = m_keyDownHandlers.keyBegin(); entryField != m_keyDownHandlers.keyEnd(); ++entryField)
         (*entryField)->installEventFilter(this);
+    // A file dropped anywhere on the window is opened, not typed into the
+    // field under it; a count cell takes drops on its viewport.
+    setAcceptDrops(true);
+    for (QTextEdit *cell : {ui->tpFld, ui->fnFld, ui->fpFld, ui->tnFld}) {
+        cell->viewport()->installEventFilter(this);
+        connect(cell, &QTextEdit::textChanged, this, &ControlWindow::entriesEdited);
+    }
+    for (QLineEdit *field : {ui->preFld, ui->dtFld, ui->tFld})
+        connect(field, &QLineEdit::textChanged, this, &ControlWindow::entriesEdited);
 
     connect(ui->ClearBtn, &QPushButton::clicked, this, [this] { ClearBtn_Action(ui->ClearBtn); });
     connect(ui->CalculateBtn, &QPushButton::clicked, this, [this] { CalculateBtn_Action(ui->CalculateBtn); });
@@ -99,6 +125,8 @@ Canvas *ControlWindow::Canvas2() const { return ui->Canvas2; }
 
 bool ControlWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (TakeFileDrop(event))
+        return true;
     const auto handler = m_keyDownHandlers.constFind(watched);
     if (handler != m_keyDownHandlers.cend() && FilterEntryEvent(watched, event, *handler))
         return true;
@@ -153,18 +181,46 @@ void ControlWindow::ClearBtn_Action(QPushButton *)
 
 void ControlWindow::CalculateBtn_Action(QPushButton *)
 {
-    QStringList texts;
-    std::array<std::string, 7> owned;
-    for (const Field input :
-         {Field::tpFld, Field::fpFld, Field::fnFld, Field::tnFld, Field::preFld, Field::dtFld, Field::tFld}) {
-        texts << fieldText(input);
-        owned[std::size_t(texts.size() - 1)] = ToStd(texts.back());
-    }
-    const calc::FieldUpdate update =
-        calc::Calculate({owned[0], owned[1], owned[2], owned[3], owned[4], owned[5], owned[6]});
+    const QStringList texts = entryTexts();
+    const calc::FieldUpdate update = Calculation(texts);
     ApplyFieldUpdate(update);
     if (update.message.empty())
         emit calculated(texts);
+}
+
+calc::FieldUpdate ControlWindow::Calculation(const QStringList &texts)
+{
+    std::array<std::string, 7> owned;
+    for (std::size_t i = 0; i < owned.size(); ++i)
+        owned[i] = ToStd(texts.value(qsizetype(i)));
+    return calc::Calculate({owned[0], owned[1], owned[2], owned[3], owned[4], owned[5], owned[6]});
+}
+
+QStringList ControlWindow::entryTexts() const
+{
+    QStringList texts;
+    for (const Field input : kEntryFields)
+        texts << fieldText(input);
+    return texts;
+}
+
+void ControlWindow::showEntries(const QStringList &texts)
+{
+    for (std::size_t i = 0; i < kEntryFields.size(); ++i)
+        setFieldText(kEntryFields[i], texts.value(qsizetype(i)));
+    setFieldText(Field::pppFld, QString());
+    const calc::FieldUpdate update = Calculation(texts);
+    const bool emptiesAnEntry = std::ranges::any_of(update.writes, [&texts](const calc::FieldWrite &write) {
+        const auto entry = std::ranges::find(kEntryFields, write.field);
+        return entry != kEntryFields.end() &&
+               QString::fromStdString(write.text) != texts.value(entry - kEntryFields.begin());
+    });
+    if (!update.message.empty() || emptiesAnEntry) {
+        emit cleared();
+        return;
+    }
+    ApplyFieldUpdate(update);
+    emit calculated(texts);
 }
 
 QWidget *ControlWindow::field(Field field) const
@@ -247,8 +303,38 @@ void ControlWindow::moveAside(QPoint position)
 
 void ControlWindow::closeEvent(QCloseEvent *event)
 {
+    if (!Document()->mayEnd()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     Event_Close();
+}
+
+void ControlWindow::dragEnterEvent(QDragEnterEvent *event) { TakeFileDrop(event); }
+
+void ControlWindow::dropEvent(QDropEvent *event) { TakeFileDrop(event); }
+
+// A drag that carries a file, over the window or one of its fields: the
+// file is opened when dropped. True when the event was such a drag.
+bool ControlWindow::TakeFileDrop(QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
+        return false;
+    auto *drop = static_cast<QDropEvent *>(event);
+    const QString file = DraggedFile(drop->mimeData());
+    if (file.isEmpty())
+        return false;
+    drop->setDropAction(Qt::CopyAction);
+    drop->accept();
+    if (type == QEvent::Drop) {
+        // Opening may ask questions in dialogs: not while the drag source
+        // waits for the drop to finish.
+        QMetaObject::invokeMethod(
+            this, [file] { Document()->openFile(file); }, Qt::QueuedConnection);
+    }
+    return true;
 }
 
 void ControlWindow::Event_Activate() { AboutWnd()->hide(); }

@@ -6,7 +6,10 @@
 //   Calculate / Clear clicked --> calc::Calculate / calc::ClearFields --> FieldUpdate --> ApplyFieldUpdate
 //                             --> calculated / cleared --> the record the Details window shows
 //   information icon, Description and About commands --> the Description window, the About box
-// The field texts are the window's only state. Closing the window quits.
+//   a kept case --showEntries--> the fields, calculated when that changes none of them
+//   a file dropped on the window --> the scenario document opens it
+// The field texts are the window's only state. Closing the window quits,
+// once the scenario document has had its say about unsaved changes.
 
 #include "fieldupdate.h"
 #include "menuclient.h"
@@ -49,6 +52,15 @@ public:
 
     void Event_EnableMenuItems() override;
 
+    // The seven entry texts as the fields hold them, in the order Calculate
+    // reads them.
+    [[nodiscard]] QStringList entryTexts() const;
+    // Puts a kept case's seven entry texts into the fields and empties the
+    // result. The case is calculated as Calculate would, unless that would
+    // empty one of its fields (both the counts and the percentages kept);
+    // no message either way.
+    void showEntries(const QStringList &texts);
+
     // Whether the person has moved the window since the window manager (or
     // moveAside) placed it.
     [[nodiscard]] bool movedByPerson() const;
@@ -62,11 +74,15 @@ signals:
     // Calculate reads them; or Clear emptied the fields.
     void calculated(const QStringList &entryTexts);
     void cleared();
+    // An entry field's text changed, by typing or otherwise.
+    void entriesEdited();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void Layout();
@@ -95,6 +111,8 @@ private:
     [[nodiscard]] QString fieldText(calc::Field which) const;
     void setFieldText(calc::Field which, const QString &text);
     void ApplyFieldUpdate(const calc::FieldUpdate &update);
+    [[nodiscard]] static calc::FieldUpdate Calculation(const QStringList &texts);
+    bool TakeFileDrop(QEvent *event);
 
     std::unique_ptr<Ui::ControlWindow> ui;
     QHash<QObject *, std::function<bool(const QString &key)>> m_keyDownHandlers;

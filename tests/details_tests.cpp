@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -812,30 +813,40 @@ void DetailsTest::secondTestKeptAndCleared()
 }
 
 // A title and a note, typed once, follow the calculation: at the head of the
-// report, and back in their fields after Details was closed.
+// report, and back in their fields after Details was closed. A long note
+// wraps and its field grows, so that all of it stays in view.
 void DetailsTest::titleAndNoteHeadTheReportAndAreKept()
 {
     calculateColorectalTable();
     DetailsWindow *details = openDetails();
     QVERIFY(details);
+    auto *noteFld = details->findChild<QPlainTextEdit *>(u"noteFld"_s);
+    const int oneLine = noteFld->height();
     const QString title = u"Ward 4 <screening> audit"_s;
-    const QString note = u"Counts from the 2026 register, checked by R. Øberg."_s;
+    const QString note = u"Counts from the 2026 register of the regional screening programme, checked against the "
+                         "laboratory's own records by R. Øberg and colleagues."_s;
     type(field(details, "titleFld"), title);
-    type(field(details, "noteFld"), note);
+    noteFld->setFocus();
+    QTest::keyClicks(noteFld, note);
     QStringList lines = details->report().split(u'\n');
     QCOMPARE(lines.mid(2, 2), (QStringList{title, note}));
+    QTRY_VERIFY(noteFld->height() > oneLine);
+    QTRY_COMPARE(noteFld->verticalScrollBar()->maximum(), 0); // every line in view
     QTest::keyClick(details->focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!OpenDetailsWindow());
 
     details = openDetails();
     QVERIFY(details);
+    noteFld = details->findChild<QPlainTextEdit *>(u"noteFld"_s);
     QCOMPARE(field(details, "titleFld")->text(), title);
-    QCOMPARE(field(details, "noteFld")->text(), note);
-    type(field(details, "noteFld"), QString());
-    QTest::keyClick(field(details, "noteFld"), Qt::Key_Backspace);
+    QCOMPARE(noteFld->toPlainText(), note);
+    noteFld->setFocus();
+    QTest::keyClick(noteFld, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(noteFld, Qt::Key_Backspace);
     lines = details->report().split(u'\n');
     QCOMPARE(lines.value(2), title);
     QVERIFY(lines.value(3) != note);
+    QTRY_COMPARE(noteFld->height(), oneLine);
 }
 
 void DetailsTest::secondTestWithZeroCountsOrCertainRates_data()

@@ -4,6 +4,7 @@
 #include "caserecord.h"
 #include "controlwindow.h"
 #include "menubar.h"
+#include "scenariodocument.h"
 #include "singleinstance.h"
 
 #include <QApplication>
@@ -62,12 +63,15 @@ void DeleteAllWindows()
         delete window.data();
 }
 
-// The case record keeps what it read from the settings: a new one reads them
-// as a new run would.
+// The case record and the document keep what they read from the settings:
+// new ones read them as a new run would.
 void ForgetDetailsSettings()
 {
+    delete Document();
     delete TheCase();
-    QSettings(QStringLiteral("Quorvane"), QStringLiteral("Quorvane")).remove(QStringLiteral("Details"));
+    QSettings settings(QStringLiteral("Quorvane"), QStringLiteral("Quorvane"));
+    settings.remove(QStringLiteral("Details"));
+    settings.remove(QStringLiteral("Files"));
 }
 
 namespace {

@@ -407,6 +407,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Note on the case, such as its source</source>
         <translation>Notiz zum Fall, etwa seine Quelle</translation>
     </message>
+    <message>
+        <source>Details — %1[*]</source>
+        <translation>Details — %1[*]</translation>
+    </message>
 </context>
 <context>
     <name>FaganNomogram</name>
@@ -688,6 +692,30 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>About Quorvane</source>
         <translation>Über Quorvane</translation>
     </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>Ö&amp;ffnen…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Examples</source>
+        <translation>&amp;Beispiele</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Speichern &amp;unter…</translation>
+    </message>
 </context>
 <context>
     <name>PrevalenceCurves</name>
@@ -918,6 +946,49 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>It is a folder, not a file.</source>
         <translation>Das ist ein Ordner, keine Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioDocument</name>
+    <message>
+        <source>Quorvane scenarios (*.quorvane)</source>
+        <translation>Quorvane-Szenarien (*.quorvane)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Open Scenario</source>
+        <translation>Szenario öffnen</translation>
+    </message>
+    <message>
+        <source>Quorvane could not open “%1”.</source>
+        <translation>Quorvane konnte „%1“ nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>Save Scenario As</source>
+        <translation>Szenario speichern unter</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Liste leeren</translation>
+    </message>
+    <message>
+        <source>Quorvane could not save “%1”.</source>
+        <translation>Quorvane konnte „%1“ nicht speichern.</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to “%1”?</source>
+        <translation>Möchten Sie die Änderungen an „%1“ speichern?</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don’t save them.</source>
+        <translation>Ihre Änderungen gehen verloren, wenn Sie sie nicht speichern.</translation>
     </message>
 </context>
 <context>

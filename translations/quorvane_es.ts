@@ -407,6 +407,10 @@ Do you want to replace it?</source>
         <source>Note on the case, such as its source</source>
         <translation>Nota sobre el caso, por ejemplo su fuente</translation>
     </message>
+    <message>
+        <source>Details — %1[*]</source>
+        <translation>Detalles — %1[*]</translation>
+    </message>
 </context>
 <context>
     <name>FaganNomogram</name>
@@ -688,6 +692,30 @@ Do you want to replace it?</source>
         <source>About Quorvane</source>
         <translation>Acerca de Quorvane</translation>
     </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Abrir…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>&amp;Examples</source>
+        <translation>&amp;Ejemplos</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Guardar &amp;como…</translation>
+    </message>
 </context>
 <context>
     <name>PrevalenceCurves</name>
@@ -918,6 +946,49 @@ Do you want to replace it?</source>
     <message>
         <source>It is a folder, not a file.</source>
         <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioDocument</name>
+    <message>
+        <source>Quorvane scenarios (*.quorvane)</source>
+        <translation>Escenarios de Quorvane (*.quorvane)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Open Scenario</source>
+        <translation>Abrir escenario</translation>
+    </message>
+    <message>
+        <source>Quorvane could not open “%1”.</source>
+        <translation>Quorvane no ha podido abrir «%1».</translation>
+    </message>
+    <message>
+        <source>Save Scenario As</source>
+        <translation>Guardar escenario como</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Vaciar la lista</translation>
+    </message>
+    <message>
+        <source>Quorvane could not save “%1”.</source>
+        <translation>Quorvane no ha podido guardar «%1».</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to “%1”?</source>
+        <translation>¿Quiere guardar los cambios en «%1»?</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don’t save them.</source>
+        <translation>Si no los guarda, perderá los cambios.</translation>
     </message>
 </context>
 <context>

@@ -407,6 +407,10 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>Note on the case, such as its source</source>
         <translation>Note sur le cas, par exemple sa source</translation>
     </message>
+    <message>
+        <source>Details — %1[*]</source>
+        <translation>Détails — %1[*]</translation>
+    </message>
 </context>
 <context>
     <name>FaganNomogram</name>
@@ -688,6 +692,30 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>About Quorvane</source>
         <translation>À propos de Quorvane</translation>
     </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open…</source>
+        <translation>&amp;Ouvrir…</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un fichier &amp;récent</translation>
+    </message>
+    <message>
+        <source>&amp;Examples</source>
+        <translation>E&amp;xemples</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>Enregistrer &amp;sous…</translation>
+    </message>
 </context>
 <context>
     <name>PrevalenceCurves</name>
@@ -918,6 +946,49 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>It is a folder, not a file.</source>
         <translation>C’est un dossier, pas un fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>ScenarioDocument</name>
+    <message>
+        <source>Quorvane scenarios (*.quorvane)</source>
+        <translation>Scénarios Quorvane (*.quorvane)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Open Scenario</source>
+        <translation>Ouvrir un scénario</translation>
+    </message>
+    <message>
+        <source>Quorvane could not open “%1”.</source>
+        <translation>Quorvane n’a pas pu ouvrir «&#x202f;%1&#x202f;».</translation>
+    </message>
+    <message>
+        <source>Save Scenario As</source>
+        <translation>Enregistrer le scénario sous</translation>
+    </message>
+    <message>
+        <source>&amp;Clear List</source>
+        <translation>&amp;Effacer la liste</translation>
+    </message>
+    <message>
+        <source>Quorvane could not save “%1”.</source>
+        <translation>Quorvane n’a pas pu enregistrer «&#x202f;%1&#x202f;».</translation>
+    </message>
+    <message>
+        <source>Do you want to save the changes to “%1”?</source>
+        <translation>Voulez-vous enregistrer les modifications de «&#x202f;%1&#x202f;»&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Your changes will be lost if you don’t save them.</source>
+        <translation>Vos modifications seront perdues si vous ne les enregistrez pas.</translation>
     </message>
 </context>
 <context>

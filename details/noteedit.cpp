@@ -1,0 +1,31 @@
+#include "noteedit.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+
+#include <QtMath>
+
+#include <algorithm>
+
+NoteEdit::NoteEdit(QWidget *parent) : QPlainTextEdit(parent)
+{
+    setTabChangesFocus(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &QWidget::updateGeometry);
+}
+
+// As tall as its wrapped lines, as the text layout sets them, one at least.
+QSize NoteEdit::sizeHint() const
+{
+    qreal lines = 0;
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next())
+        lines += blockBoundingRect(block).height();
+    lines = std::max<qreal>(lines, fontMetrics().height());
+    const int margins = qCeil(2 * document()->documentMargin()) + contentsMargins().top() + contentsMargins().bottom();
+    return {QPlainTextEdit::sizeHint().width(), qCeil(lines) + margins};
+}
+
+QSize NoteEdit::minimumSizeHint() const { return {QPlainTextEdit::minimumSizeHint().width(), sizeHint().height()}; }

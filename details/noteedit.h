@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// The note on a case, such as the source it comes from: plain text that
+// wraps and grows with its lines, so that a whole citation stays in view. Tab
+// moves on to the next field, as in a form.
+class NoteEdit : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    explicit NoteEdit(QWidget *parent = nullptr);
+
+    [[nodiscard]] QSize sizeHint() const override;
+    [[nodiscard]] QSize minimumSizeHint() const override;
+};
