@@ -1,6 +1,7 @@
 #include "pictures.h"
 
-#include <QCoreApplication>
+#include "resourcefolder.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -37,13 +38,6 @@ QPixmap ReadPng(const QString &path)
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(reader.read());
-}
-
-QString ResourceFolder()
-{
-    // The same relative path leads from the program to its pictures in the
-    // build tree and wherever it is installed.
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' + QStringLiteral(QUORVANE_RESOURCE_FOLDER));
 }
 
 QPixmap Info32()

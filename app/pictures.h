@@ -1,8 +1,7 @@
 #pragma once
 
-// The two pictures the windows show. They are files in the application's
-// resource folder, found from the executable's own location, never from the
-// current directory or the environment.
+// The two pictures the windows show, files in the resource folder
+// (resourcefolder.h).
 
 #include <QPixmap>
 #include <QString>
@@ -21,8 +20,6 @@ private:
     QString m_fileName;
     QPixmap m_picture;
 };
-
-[[nodiscard]] QString ResourceFolder();
 
 // A PNG file read by Qt's own reader, without loading the image-format
 // plugins that Qt otherwise loads to probe a file's content; null when

@@ -1,6 +1,6 @@
 #include "translations.h"
 
-#include "pictures.h"
+#include "resourcefolder.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -37,15 +37,25 @@ bool NumbersHaveALocale()
     return false;
 }
 
+QString &ChosenLanguage()
+{
+    static QString language;
+    return language;
+}
+
 } // namespace
 
-void InstallTranslations(QCoreApplication *app)
+QString InstallTranslations(QCoreApplication *app)
 {
     const QString folder = ResourceFolder() + u"/translations"_s;
     // English first: a translator installed later is asked first.
     Install(app, QLocale(QLocale::English), u"quorvane"_s, folder);
-    const QString language = Install(app, QLocale::system(), u"quorvane"_s, folder);
+    QString language = Install(app, QLocale::system(), u"quorvane"_s, folder);
     Install(app, QLocale::system(), u"qtbase"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (!language.isEmpty() && !NumbersHaveALocale())
         QLocale::setDefault(QLocale(language));
+    ChosenLanguage() = language;
+    return language;
 }
+
+QString TranslationLanguage() { return ChosenLanguage(); }

@@ -5,8 +5,16 @@
 // them), and English otherwise. The .qm files lie in the resource folder's
 // translations/; English has one too, for its plural forms ("1 person").
 
+#include <QString>
+
 class QCoreApplication;
 
 // Installs the program's and Qt's own translators. Where the environment
 // sets a language but no locale for numbers, numbers follow the language.
-void InstallTranslations(QCoreApplication *app);
+// Returns the language of the program's translation chosen for the desktop
+// ("de", "en"), or empty when there is none.
+QString InstallTranslations(QCoreApplication *app);
+
+// The language InstallTranslations chose, in which the shipped examples'
+// titles and notes are read too; empty before it ran or without one.
+[[nodiscard]] QString TranslationLanguage();

@@ -10,7 +10,7 @@
 //   Measures --> PredictiveValuesAt (the curves and the "what if" prevalence)
 //   a fraction --> PlainFraction ("about 1 in 21" as numbers)
 //
-// Numbers and facts only: the sentences are the window's (details/wording).
+// Numbers and facts only: the sentences are the window's (reporting/wording).
 // The decision and the positive predictive value are Calculate's own.
 
 #include "calculate.h"

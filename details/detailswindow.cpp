@@ -155,8 +155,7 @@ DetailsWindow::DetailsWindow(QWidget *parent) : QMainWindow(parent), ui(std::mak
         UpdateSecondTest();
     });
     connect(ui->titleFld, &QLineEdit::textEdited, TheCase(), &CaseRecord::setTitle);
-    connect(ui->noteFld, &QPlainTextEdit::textChanged, this,
-            [this] { TheCase()->setNote(ui->noteFld->toPlainText()); });
+    connect(ui->noteFld, &QPlainTextEdit::textChanged, this, [this] { TheCase()->setNote(ui->noteFld->note()); });
     connect(TheCase(), &CaseRecord::changed, this, &DetailsWindow::ShowCase);
     connect(Document(), &ScenarioDocument::changed, this, &DetailsWindow::ShowDocumentName);
     connect(ui->measuresTable, &QTableWidget::currentCellChanged, this, [this](int row) { ShowDefinition(row); });
@@ -209,7 +208,7 @@ void DetailsWindow::ShowCase()
         ui->titleFld->setText(record->title());
         ui->titleFld->home(false); // a long title from its start
     }
-    if (ui->noteFld->toPlainText() != record->note())
+    if (ui->noteFld->note() != record->note())
         ui->noteFld->setPlainText(record->note());
 }
 

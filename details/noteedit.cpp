@@ -17,6 +17,11 @@ NoteEdit::NoteEdit(QWidget *parent) : QPlainTextEdit(parent)
             &QWidget::updateGeometry);
 }
 
+QString NoteEdit::note() const
+{
+    return document()->toRawText().replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+}
+
 // As tall as its wrapped lines, as the text layout sets them, one at least.
 QSize NoteEdit::sizeHint() const
 {

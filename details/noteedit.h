@@ -11,6 +11,10 @@ class NoteEdit : public QPlainTextEdit {
 public:
     explicit NoteEdit(QWidget *parent = nullptr);
 
+    // The note as typed: unlike toPlainText(), with its no-break spaces
+    // (a citation's "5 %") kept.
+    [[nodiscard]] QString note() const;
+
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QSize minimumSizeHint() const override;
 };

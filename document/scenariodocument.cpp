@@ -4,14 +4,14 @@
 #include "controlwindow.h"
 #include "entryfilter.h"
 #include "menubar.h"
-#include "pictures.h"
+#include "resourcefolder.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QCollator>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSaveFile>
@@ -30,19 +30,6 @@ constexpr qsizetype kRecentCount = 10;
 constexpr qsizetype kFirstPercentage = 4; // of the seven entries
 
 QSettings Settings() { return QSettings(u"Quorvane"_s, u"Quorvane"_s); }
-
-// The language an example's title and note are read in: the first of the
-// desktop's languages that the program speaks, as its translations are
-// chosen.
-QString ProgramLanguage()
-{
-    for (const QString &language : QLocale::system().uiLanguages()) {
-        QString code = language.section(u'-', 0, 0);
-        if (QFileInfo::exists(ResourceFolder() + u"/translations/quorvane_"_s + code + u".qm"_s))
-            return code;
-    }
-    return u"en"_s;
-}
 
 QString NameFilters()
 {
@@ -121,7 +108,7 @@ void ScenarioDocument::openExample(const QString &path)
 {
     if (!MaySave())
         return;
-    const scenario::Reading reading = scenario::ReadFile(path, ProgramLanguage());
+    const scenario::Reading reading = scenario::ReadFile(path, TranslationLanguage());
     if (!reading.scenario) {
         Complain(tr("Quorvane could not open “%1”."), path, reading.error);
         return;
@@ -191,7 +178,7 @@ void ScenarioDocument::fillExamplesMenu(QMenu *menu)
     };
     QList<Example> list;
     for (const QString &path : examples()) {
-        const scenario::Reading reading = scenario::ReadFile(path, ProgramLanguage());
+        const scenario::Reading reading = scenario::ReadFile(path, TranslationLanguage());
         const QString title = reading.scenario ? reading.scenario->title : QString();
         list.append({title.isEmpty() ? QFileInfo(path).completeBaseName() : title, path});
     }
@@ -241,7 +228,7 @@ void ScenarioDocument::Show(const scenario::Scenario &scenario, const QString &f
 
 bool ScenarioDocument::Load(const QString &path)
 {
-    const scenario::Reading reading = scenario::ReadFile(path, ProgramLanguage());
+    const scenario::Reading reading = scenario::ReadFile(path, TranslationLanguage());
     if (!reading.scenario) {
         Complain(tr("Quorvane could not open “%1”."), path, reading.error);
         return false;

@@ -2,8 +2,8 @@
 # Installs the Debian packages that are missing, then configures and builds
 # Quorvane in build/. Does little when nothing has changed.
 #   setup.sh run   what building and running needs; a new build/ is
-#                  configured without the tests, and only the program and
-#                  what installing it needs are built
+#                  configured without the tests, and only the programs and
+#                  what installing them needs are built
 #   setup.sh test  (the default) adds the test tools, turns the tests on in
 #                  build/ and builds everything
 set -euo pipefail
@@ -12,7 +12,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 mode=${1:-test}
 lists=("$root/scripts/debian-packages.txt")
 case $mode in
-    run) testing=OFF targets=(--target quorvane compressed_documents) ;;
+    run) testing=OFF targets=(--target quorvane quorvane-report compressed_documents) ;;
     test) testing=ON targets=() lists+=("$root/scripts/debian-packages-test.txt") ;;
     *) echo "usage: $0 [run|test]" >&2 && exit 2 ;;
 esac
@@ -33,7 +33,7 @@ if ((${#missing[@]})); then
 fi
 
 # The tests, once turned on in build/, stay on: the run command then still
-# builds only the program.
+# builds only the programs.
 cache=$root/build/CMakeCache.txt
 if [[ ! -f "$cache" ]]; then
     cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANE_WERROR=ON \

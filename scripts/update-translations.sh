@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Brings the translation sources in translations/ up to date with every text
 # the program marks for translation (tr() and the .ui files in app/,
-# mainwindow/, windows/, details/ and document/, and the scenario file's messages in
-# scenario/). quorvane_en.ts holds only the English plural forms ("1 person",
-# "2 people"). Translators then fill in the new entries, with Qt Linguist or
-# by hand.
+# mainwindow/, windows/, details/, document/ and reporting/, quorvane-report's in cli/
+# and the scenario file's messages in scenario/). quorvane_en.ts holds only
+# the English plural forms ("1 person", "2 people"). Translators then fill in
+# the new entries, with Qt Linguist or by hand.
 #   update-translations.sh          updates translations/*.ts
 #   update-translations.sh --check  changes nothing; fails when a .ts file is
 #                                   out of date or has an unfinished entry
@@ -12,7 +12,8 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 lupdate=/usr/lib/qt6/bin/lupdate
-sources=("$root/app" "$root/mainwindow" "$root/windows" "$root/details" "$root/document" "$root/scenario")
+sources=("$root/app" "$root/mainwindow" "$root/windows" "$root/details" "$root/document" "$root/reporting" "$root/cli"
+    "$root/scenario")
 folder=$root/translations
 
 if [[ ${1:-} == --check ]]; then

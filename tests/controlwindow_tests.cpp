@@ -5,6 +5,7 @@
 #include "controlwindow.h"
 #include "guitest.h"
 #include "pictures.h"
+#include "resourcefolder.h"
 
 #include <QInputMethodEvent>
 #include <QLabel>

@@ -446,6 +446,12 @@ void DocumentTest::examplesOpenAsNewCasesWithTheirSource()
                                   u"Gynaecologists’ training session on mammography"_s, u"Mammography screening"_s,
                                   u"The Harvard Medical School question"_s}));
 
+    QHash<QString, QString> notes; // by title, as the files have them
+    for (const QString &file : ScenarioDocument::examples()) {
+        const std::optional<scenario::Scenario> example = scenario::ReadFile(file, u"en"_s).scenario;
+        QVERIFY(example);
+        notes.insert(example->title, example->note);
+    }
     const QStringList answers = {u"4.8"_s, u"9.2"_s, u"7.8"_s, u"2"_s};
     for (qsizetype i = 0; i < titles.size(); ++i) {
         emit examples->aboutToShow();
@@ -454,6 +460,7 @@ void DocumentTest::examplesOpenAsNewCasesWithTheirSource()
         QCOMPARE(m_calculator->pppFld()->text(), answers[i]);
         QCOMPARE(TheCase()->title(), titles[i]);
         QVERIFY(!TheCase()->note().isEmpty());
+        QCOMPARE(TheCase()->note(), notes.value(titles[i])); // no-break spaces and all
         QVERIFY(Document()->filePath().isEmpty());
         QVERIFY(!Document()->isModified());
         QCOMPARE(DetailsWnd()->windowTitle(), u"Details — Untitled[*]"_s);

@@ -2,6 +2,7 @@
 # Run by xvfb-run: installs the build into a staging folder (DESTDIR), starts
 # the installed program and checks that its splash shows the About picture,
 # found beside the installed program; without the pictures that spot is white.
+# The installed quorvane-report finds its translations the same way.
 set -u
 build=$1
 stage=$(mktemp -d)
@@ -15,6 +16,12 @@ fail() {
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null || fail "install"
 program=$stage/usr/bin/quorvane
 [[ -x $program && -f $stage/usr/share/quorvane/Calc96.png ]] || fail "program or pictures not installed"
+
+# quorvane-report finds the translations beside itself too.
+header=$(LANGUAGE=de LC_ALL=C.UTF-8 "$stage/usr/bin/quorvane-report" --format tsv \
+    "$stage/usr/share/quorvane/examples/mammography.quorvane" | head -n 1)
+[[ $header == $'Datei\tKennwert\t'* ]] || fail "the installed quorvane-report is not in German: $header"
+[[ -f $stage/usr/share/man/man1/quorvane-report.1.gz ]] || fail "quorvane-report's man page not installed"
 
 # Gray level (0-255) of the splash at a spot on the calculator picture's body.
 splash_gray_level() {
@@ -38,5 +45,5 @@ with=$(splash_gray_level)
 rm -r "$stage/usr/share/quorvane"
 without=$(splash_gray_level)
 ((without == 255)) || fail "without pictures the spot is not white (gray level $without)"
-echo "ok: picture found after installation (gray level $with; $without without it)"
+echo "ok: quorvane-report in German; picture found after installation (gray level $with; $without without it)"
 echo "1 passed, 0 failed"

@@ -4,6 +4,7 @@
 #include "controlwindow.h"
 #include "guitest.h"
 #include "pictures.h"
+#include "resourcefolder.h"
 
 #include <QClipboard>
 #include <QElapsedTimer>

@@ -5,7 +5,7 @@
 #include "figuretext.h"
 #include "guitest.h"
 #include "measures.h"
-#include "pictures.h"
+#include "resourcefolder.h"
 #include "secondtest.h"
 #include "wording.h"
 

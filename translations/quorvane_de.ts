@@ -718,6 +718,14 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>Output</name>
+    <message>
+        <source>File</source>
+        <extracomment>The heading of the column that names each row&apos;s scenario file.</extracomment>
+        <translation>Datei</translation>
+    </message>
+</context>
+<context>
     <name>PrevalenceCurves</name>
     <message>
         <source>%1 (95&#xa0;% interval %2)</source>
@@ -847,6 +855,46 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>95&#xa0;% interval</source>
         <translation>95-%-Intervall</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <source>Writes the Details report of each scenario file: as text, as a table of the measures or as JSON.</source>
+        <translation>Schreibt zu jeder Szenariodatei den Bericht des Fensters „Details“: als Text, als Tabelle der Kennwerte oder als JSON.</translation>
+    </message>
+    <message>
+        <source>Output format: text (the whole report, the default), tsv (the measures, tab-separated) or json.</source>
+        <extracomment>text, tsv and json are what the person types: keep them as they are.</extracomment>
+        <translation>Ausgabeformat: text (der ganze Bericht, die Voreinstellung), tsv (die Kennwerte, durch Tabulatoren getrennt) oder json.</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <extracomment>The placeholder of the option&apos;s value in --help: &quot;--format &lt;format&gt;&quot;.</extracomment>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The placeholder of a file&apos;s name in --help, in capitals as command-line help writes it.</extracomment>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>A scenario file (.quorvane).</source>
+        <translation>Eine Szenariodatei (.quorvane).</translation>
+    </message>
+    <message>
+        <source>FILE…</source>
+        <extracomment>The files in the usage line of --help: &quot;Usage: quorvane-report [options] FILE…&quot;.</extracomment>
+        <translation>DATEI…</translation>
+    </message>
+    <message>
+        <source>Unknown format “%1”: choose text, tsv or json.</source>
+        <extracomment>%1 is what the person typed; text, tsv and json are what they can type: keep them as they are.</extracomment>
+        <translation>Unbekanntes Format „%1“: Wählen Sie text, tsv oder json.</translation>
+    </message>
+    <message>
+        <source>Name at least one scenario file.</source>
+        <translation>Geben Sie mindestens eine Szenariodatei an.</translation>
     </message>
 </context>
 <context>

@@ -718,6 +718,14 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>Output</name>
+    <message>
+        <source>File</source>
+        <extracomment>The heading of the column that names each row&apos;s scenario file.</extracomment>
+        <translation>Archivo</translation>
+    </message>
+</context>
+<context>
     <name>PrevalenceCurves</name>
     <message>
         <source>%1 (95&#xa0;% interval %2)</source>
@@ -847,6 +855,46 @@ Do you want to replace it?</source>
     <message>
         <source>95&#xa0;% interval</source>
         <translation>Intervalo del 95&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <source>Writes the Details report of each scenario file: as text, as a table of the measures or as JSON.</source>
+        <translation>Escribe el informe de la ventana Detalles de cada archivo de escenario: como texto, como tabla de las medidas o como JSON.</translation>
+    </message>
+    <message>
+        <source>Output format: text (the whole report, the default), tsv (the measures, tab-separated) or json.</source>
+        <extracomment>text, tsv and json are what the person types: keep them as they are.</extracomment>
+        <translation>Formato de salida: text (el informe completo, por omisión), tsv (las medidas, separadas por tabuladores) o json.</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <extracomment>The placeholder of the option&apos;s value in --help: &quot;--format &lt;format&gt;&quot;.</extracomment>
+        <translation>formato</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The placeholder of a file&apos;s name in --help, in capitals as command-line help writes it.</extracomment>
+        <translation>ARCHIVO</translation>
+    </message>
+    <message>
+        <source>A scenario file (.quorvane).</source>
+        <translation>Un archivo de escenario (.quorvane).</translation>
+    </message>
+    <message>
+        <source>FILE…</source>
+        <extracomment>The files in the usage line of --help: &quot;Usage: quorvane-report [options] FILE…&quot;.</extracomment>
+        <translation>ARCHIVO…</translation>
+    </message>
+    <message>
+        <source>Unknown format “%1”: choose text, tsv or json.</source>
+        <extracomment>%1 is what the person typed; text, tsv and json are what they can type: keep them as they are.</extracomment>
+        <translation>Formato desconocido «%1»: elija text, tsv o json.</translation>
+    </message>
+    <message>
+        <source>Name at least one scenario file.</source>
+        <translation>Indique al menos un archivo de escenario.</translation>
     </message>
 </context>
 <context>

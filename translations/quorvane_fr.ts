@@ -718,6 +718,14 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
 </context>
 <context>
+    <name>Output</name>
+    <message>
+        <source>File</source>
+        <extracomment>The heading of the column that names each row&apos;s scenario file.</extracomment>
+        <translation>Fichier</translation>
+    </message>
+</context>
+<context>
     <name>PrevalenceCurves</name>
     <message>
         <source>%1 (95&#xa0;% interval %2)</source>
@@ -847,6 +855,46 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>95&#xa0;% interval</source>
         <translation>Intervalle à 95&#x202f;%</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommand</name>
+    <message>
+        <source>Writes the Details report of each scenario file: as text, as a table of the measures or as JSON.</source>
+        <translation>Écrit le rapport de la fenêtre Détails pour chaque fichier de scénario&#x202f;: en texte, en tableau des mesures ou en JSON.</translation>
+    </message>
+    <message>
+        <source>Output format: text (the whole report, the default), tsv (the measures, tab-separated) or json.</source>
+        <extracomment>text, tsv and json are what the person types: keep them as they are.</extracomment>
+        <translation>Format de sortie&#x202f;: text (le rapport entier, par défaut), tsv (les mesures, séparées par des tabulations) ou json.</translation>
+    </message>
+    <message>
+        <source>format</source>
+        <extracomment>The placeholder of the option&apos;s value in --help: &quot;--format &lt;format&gt;&quot;.</extracomment>
+        <translation>format</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <extracomment>The placeholder of a file&apos;s name in --help, in capitals as command-line help writes it.</extracomment>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>A scenario file (.quorvane).</source>
+        <translation>Un fichier de scénario (.quorvane).</translation>
+    </message>
+    <message>
+        <source>FILE…</source>
+        <extracomment>The files in the usage line of --help: &quot;Usage: quorvane-report [options] FILE…&quot;.</extracomment>
+        <translation>FICHIER…</translation>
+    </message>
+    <message>
+        <source>Unknown format “%1”: choose text, tsv or json.</source>
+        <extracomment>%1 is what the person typed; text, tsv and json are what they can type: keep them as they are.</extracomment>
+        <translation>Format inconnu «&#x202f;%1&#x202f;»&#x202f;: choisissez text, tsv ou json.</translation>
+    </message>
+    <message>
+        <source>Name at least one scenario file.</source>
+        <translation>Indiquez au moins un fichier de scénario.</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,7 @@
 //   calculation, "what if" text, time --> Report
 //   Report::text()  --> Edit > Copy: sections of text, with the inputs and the
 //                       measures as tab-separated rows of plain numbers
+//   Report::measureRows() --> those rows alone, for quorvane-report's tables
 //   Report::*Html() --> DetailsPages, with the pictures between the blocks
 
 #include "measures.h"
@@ -51,6 +52,11 @@ public:
 
     // For the clipboard.
     [[nodiscard]] QString text() const;
+    // The measures as text() has them, for a spreadsheet: a row of each
+    // measure under the header's columns, its numbers without thousands
+    // separators.
+    [[nodiscard]] static QStringList MeasureHeader(); // measure, value, lower, upper, unit
+    [[nodiscard]] QList<QStringList> measureRows() const;
 
     // Rich-text blocks, in the report's order.
     [[nodiscard]] QString headerHtml() const; // title, date and version, inputs

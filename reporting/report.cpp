@@ -210,6 +210,21 @@ QString Report::whatIfSentence() const
     return Wording::whatIfSentence(m_measures, prevalence, Wording::typedPercent(m_whatIfText));
 }
 
+QStringList Report::MeasureHeader() { return {tr("Measure"), tr("Value"), tr("Lower"), tr("Upper"), tr("Unit")}; }
+
+QList<QStringList> Report::measureRows() const
+{
+    QList<QStringList> rows;
+    for (const calc::Measure &measure : m_measures.table) {
+        const auto plain = [&measure](double number) { return FigureText::plain(measure.figure(number)); };
+        rows.append({Wording::name(measure.row), measure.value ? plain(*measure.value) : Wording::notDefined(),
+                     measure.interval ? plain(measure.interval->low) : QString(),
+                     measure.interval ? plain(measure.interval->high) : QString(),
+                     measure.isRatio() ? QString() : u"%"_s});
+    }
+    return rows;
+}
+
 QString Report::text() const
 {
     const auto section = [](Section heading, const QString &body) {
@@ -220,15 +235,10 @@ QString Report::text() const
         rows.append(*whatIf);
     const QString inputs = TabSeparated(rows);
 
-    QString measures = QStringList{tr("Measure"), tr("Value"), tr("Lower"), tr("Upper"), tr("Unit")}.join(u'\t');
-    for (const calc::Measure &measure : m_measures.table) {
-        const auto plain = [&measure](double number) { return FigureText::plain(measure.figure(number)); };
-        QStringList cells = {Wording::name(measure.row), measure.value ? plain(*measure.value) : Wording::notDefined()};
-        cells << (measure.interval ? plain(measure.interval->low) : QString())
-              << (measure.interval ? plain(measure.interval->high) : QString())
-              << (measure.isRatio() ? QString() : u"%"_s);
-        measures += u'\n' + cells.join(u'\t');
-    }
+    QStringList measureLines = {MeasureHeader().join(u'\t')};
+    for (const QStringList &row : measureRows())
+        measureLines.append(row.join(u'\t'));
+    const QString measures = measureLines.join(u'\n');
 
     QString second;
     if (const std::optional<calc::TwoTests> tests = twoTests()) {

@@ -1,0 +1,37 @@
+#pragma once
+
+// What quorvane-report writes for the cases it reported, in one of three
+// formats:
+//   text  each Report::text(), as Details' Copy gives it
+//   tsv   the reports' measure rows (Report::measureRows) in one table, the
+//         file in the first column
+//   json  an array with an object per case: its file, title, note and method,
+//         each measure's figures as numbers, and the "what if" group and the
+//         second test when the case has them
+// Text and tsv follow the reader's language and locale as Copy does; JSON
+// keys are stable English names and its numbers have a "." point.
+
+#include "reportedcase.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+class Output {
+    Q_DECLARE_TR_FUNCTIONS(Output)
+
+public:
+    enum class Format { Text, Tsv, Json };
+    // "text", "tsv" or "json"; nullopt for any other name.
+    [[nodiscard]] static std::optional<Format> FormatNamed(const QString &name);
+
+    // With headed, each report comes after a line naming its file, and an
+    // empty line separates the reports.
+    [[nodiscard]] static QString Text(const QList<ReportedCase> &cases, bool headed, const QDateTime &created);
+    [[nodiscard]] static QString Tsv(const QList<ReportedCase> &cases);
+    [[nodiscard]] static QByteArray Json(const QList<ReportedCase> &cases);
+};
