@@ -287,18 +287,24 @@ void ControlWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         // A window manager has placed the window before it first becomes active.
         if (!m_placedAt)
-            m_placedAt = pos();
+            m_placedAt = Placed{pos(), geometry().topLeft()};
         Event_Activate();
     }
     QMainWindow::changeEvent(event);
 }
 
-bool ControlWindow::movedByPerson() const { return m_placedAt && pos() != *m_placedAt; }
+// The window manager may still be framing the window when it first becomes
+// active: that shifts the frame's position (its size becoming known) or the
+// content's (put inside the frame), never both as a move does.
+bool ControlWindow::movedByPerson() const
+{
+    return m_placedAt && pos() != m_placedAt->frame && geometry().topLeft() != m_placedAt->content;
+}
 
 void ControlWindow::moveAside(QPoint position)
 {
     move(position);
-    m_placedAt = position;
+    m_placedAt = Placed{pos(), geometry().topLeft()};
 }
 
 void ControlWindow::closeEvent(QCloseEvent *event)

@@ -116,7 +116,13 @@ private:
 
     std::unique_ptr<Ui::ControlWindow> ui;
     QHash<QObject *, std::function<bool(const QString &key)>> m_keyDownHandlers;
-    std::optional<QPoint> m_placedAt; // where it was put, once it has been shown
+    // Where the window was put, once it has been shown: its frame's and its
+    // content's top left.
+    struct Placed {
+        QPoint frame;
+        QPoint content;
+    };
+    std::optional<Placed> m_placedAt;
 };
 
 // The one calculator window: created and shown on the first call, the same

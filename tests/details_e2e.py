@@ -503,6 +503,27 @@ def placement():
     verdicts.done()
 
 
+def moved():
+    """A calculator the person has moved stays where they put it when Details
+    opens, even where Details then has no room beside it."""
+    calculator_window, _, _ = start()
+    placed = settled_frame(calculator_window)
+    # Towards the screen's centre, as far as the screen lets it go.
+    step = 40 if placed.x < SCREEN.width - placed.right else -40
+    calculator_window.configure(x=content(calculator_window).x + step)
+    server.sync()
+    put = wait_for("the calculator at its new place", lambda: (f := settled_frame(calculator_window)).x != placed.x
+                   and f, 5, lambda: frame(calculator_window))
+    calculator_window, calculator, pixels = start()
+    enter_colorectal_table(calculator, pixels)
+    details_window, _ = open_details()
+    details = settled_frame(details_window)
+    after = settled_frame(calculator_window)
+    if after != put:
+        fail(f"the calculator the person put at {put} went to {after} as Details opened at {details}")
+    print(f"ok: the calculator the person put at {put} stays there as Details opens at {details}")
+
+
 def keyboard():
     """Details opens with the keyboard on its first sentence, the natural
     frequencies; Escape closes it, and so does Ctrl+W (File > Close)."""
@@ -819,7 +840,7 @@ def second():
         again.wait()
 
 
-GROUPS = {"placement": placement, "keyboard": keyboard, "reader": reader, "about": about, "german": german,
+GROUPS = {"placement": placement, "moved": moved, "keyboard": keyboard, "reader": reader, "about": about, "german": german,
           "second": second}
 app = None
 
