@@ -5,12 +5,19 @@
 #include "menubar.h"
 #include "pictures.h"
 #include "quorvane.h"
+#include "resourcefolder.h"
 #include "scenariodocument.h"
 #include "translations.h"
 #include "version.h"
 
 #include <QIcon>
+#include <QLocale>
 #include <QTimer>
+#include <QTranslator>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -18,13 +25,51 @@ namespace {
 
 void InitFileTypes() { FileTypes::Initialize(); }
 
+// Without a display Qt's platform plugin prints several lines about plugins
+// and aborts with a core dump. While the application object is made, its
+// messages are held back: if it cannot be made, one sentence in the desktop's
+// language says why and the program ends with status 1; if it can, they are
+// passed on.
+struct HeldMessage {
+    QtMsgType type;
+    const char *category;
+    QString text;
+};
+QList<HeldMessage> &HeldMessages()
+{
+    static QList<HeldMessage> held;
+    return held;
+}
+
+void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type != QtFatalMsg) {
+        HeldMessages().append({type, context.category, text});
+        return;
+    }
+    static const char *const noDisplay = QT_TRANSLATE_NOOP(
+        "Startup", "quorvane: there is no display to open the windows on (DISPLAY or WAYLAND_DISPLAY is not set, or "
+                   "cannot be reached).");
+    QTranslator translator;
+    QString sentence = QString::fromUtf8(noDisplay);
+    if (translator.load(QLocale::system(), u"quorvane"_s, u"_"_s, ResourceFolder() + u"/translations"_s))
+        if (const QString translated = translator.translate("Startup", noDisplay); !translated.isEmpty())
+            sentence = translated;
+    std::fputs((sentence + u'\n').toLocal8Bit().constData(), stderr);
+    std::_Exit(1);
+}
+
 std::unique_ptr<Quorvane> NewAppInstance(char *programName)
 {
     // QApplication keeps references to these for its whole life.
     static int argumentCount = 1;
     static char *arguments[] = {programName, nullptr};
 
+    const QtMessageHandler passOn = qInstallMessageHandler(HoldMessage);
     auto app = std::make_unique<Quorvane>(argumentCount, arguments);
+    qInstallMessageHandler(passOn);
+    for (const HeldMessage &message : std::exchange(HeldMessages(), {}))
+        passOn(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category), message.text);
     QCoreApplication::setApplicationName(QString::fromUtf8(Version::PackageInfo));
     QCoreApplication::setApplicationVersion(QString::fromUtf8(Version::ShortVersion));
     QGuiApplication::setDesktopFileName(u"org.quorvane.Quorvane"_s);

@@ -1107,6 +1107,13 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>quorvane: there is no display to open the windows on (DISPLAY or WAYLAND_DISPLAY is not set, or cannot be reached).</source>
+        <translation>quorvane: Es gibt keinen Bildschirm, auf dem die Fenster geöffnet werden können (DISPLAY oder WAYLAND_DISPLAY ist nicht gesetzt oder nicht erreichbar).</translation>
+    </message>
+</context>
+<context>
     <name>Wording</name>
     <message>
         <source>Inputs</source>

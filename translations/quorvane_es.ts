@@ -1107,6 +1107,13 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>quorvane: there is no display to open the windows on (DISPLAY or WAYLAND_DISPLAY is not set, or cannot be reached).</source>
+        <translation>quorvane: no hay ninguna pantalla en la que abrir las ventanas (DISPLAY o WAYLAND_DISPLAY no está definida o no se puede alcanzar).</translation>
+    </message>
+</context>
+<context>
     <name>Wording</name>
     <message>
         <source>Inputs</source>

@@ -1107,6 +1107,13 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>quorvane: there is no display to open the windows on (DISPLAY or WAYLAND_DISPLAY is not set, or cannot be reached).</source>
+        <translation>quorvane&#x202f;: aucun écran sur lequel ouvrir les fenêtres (DISPLAY ou WAYLAND_DISPLAY n’est pas défini ou n’est pas joignable).</translation>
+    </message>
+</context>
+<context>
     <name>Wording</name>
     <message>
         <source>Inputs</source>
