@@ -1,6 +1,7 @@
 #include "noteedit.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QResizeEvent>
 #include <QTextBlock>
 
 #include <QtMath>
@@ -31,6 +32,15 @@ QSize NoteEdit::sizeHint() const
     lines = std::max<qreal>(lines, fontMetrics().height());
     const int margins = qCeil(2 * document()->documentMargin()) + contentsMargins().top() + contentsMargins().bottom();
     return {QPlainTextEdit::sizeHint().width(), qCeil(lines) + margins};
+}
+
+// A new width wraps the lines anew, and the document does not always report
+// its new height: ask the layout again.
+void NoteEdit::resizeEvent(QResizeEvent *event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width())
+        updateGeometry();
 }
 
 QSize NoteEdit::minimumSizeHint() const { return {QPlainTextEdit::minimumSizeHint().width(), sizeHint().height()}; }

@@ -840,6 +840,10 @@ void DetailsTest::titleAndNoteHeadTheReportAndAreKept()
     noteFld = details->findChild<QPlainTextEdit *>(u"noteFld"_s);
     QCOMPARE(field(details, "titleFld")->text(), title);
     QCOMPARE(noteFld->toPlainText(), note);
+    // Set before the window had its width, then wrapped anew at a narrower one.
+    QTRY_COMPARE(noteFld->verticalScrollBar()->maximum(), 0);
+    details->resize(details->minimumWidth(), details->height());
+    QTRY_COMPARE(noteFld->verticalScrollBar()->maximum(), 0);
     noteFld->setFocus();
     QTest::keyClick(noteFld, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(noteFld, Qt::Key_Backspace);
