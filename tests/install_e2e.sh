@@ -23,6 +23,13 @@ header=$(LANGUAGE=de LC_ALL=C.UTF-8 "$stage/usr/bin/quorvane-report" --format ts
 [[ $header == $'Datei\tKennwert\t'* ]] || fail "the installed quorvane-report is not in German: $header"
 [[ -f $stage/usr/share/man/man1/quorvane-report.1.gz ]] || fail "quorvane-report's man page not installed"
 
+# The scenario file's type, as the desktop's MIME database reads it.
+update-mime-database "$stage/usr/share/mime" || fail "update-mime-database refused the scenario type"
+grep -qx 'application/x-quorvane-scenario:\*\.quorvane' "$stage/usr/share/mime/globs" ||
+    fail "no *.quorvane glob in the MIME database: $(cat "$stage/usr/share/mime/globs")"
+grep -qx 'application/x-quorvane-scenario application/json' "$stage/usr/share/mime/subclasses" ||
+    fail "the scenario type is not JSON to the MIME database"
+
 # Gray level (0-255) of the splash at a spot on the calculator picture's body.
 splash_gray_level() {
     "$program" 2>/dev/null &
@@ -45,5 +52,5 @@ with=$(splash_gray_level)
 rm -r "$stage/usr/share/quorvane"
 without=$(splash_gray_level)
 ((without == 255)) || fail "without pictures the spot is not white (gray level $without)"
-echo "ok: quorvane-report in German; picture found after installation (gray level $with; $without without it)"
+echo "ok: the scenario type in the MIME database; quorvane-report in German; picture found after installation (gray level $with; $without without it)"
 echo "1 passed, 0 failed"
