@@ -9,17 +9,18 @@ Keys and clicks go through XTEST; the fields are read through the
 accessibility bus, as a screen reader reads them."""
 import json
 import os
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
 import pyatspi
-from Xlib import X, XK, display
+from Xlib import X, display
 from Xlib.ext import xtest
 
+import e2e_program
 from a11y import application, descendant, showing
+from e2e_program import Program
 
 CALCULATOR = "Plimmery"
 COUNTS = {"Disorder present, test positive": "15", "Disorder present, test negative": "15",
@@ -30,53 +31,24 @@ QUESTION = "Do you want to save the changes to “case.quorvane”?"
 server = display.Display()
 home = tempfile.mkdtemp()
 case = os.path.join(home, "case.quorvane")
-errors = tempfile.TemporaryFile()
 program = None
 
 
 def fail(message):
-    print(f"FAIL: {message}")
-    status = program.poll()
-    if status is None:
-        program.kill()
-    else:
-        ending = f"signal {signal.Signals(-status).name}" if status < 0 else f"status {status}"
-        print(f"The program had ended with {ending}; it printed:")
-        errors.seek(0)
-        sys.stdout.write(errors.read().decode(errors="replace"))
-    sys.exit(1)
+    program.fail(message)
 
 
 def wait_for(what, find, seconds=10, now=None):
-    """The first true value of find(); fails at once when the program ends.
-    On a time-out, now() tells what there is instead."""
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        if program.poll() is not None:
-            fail(f"the program ended while waiting for {what}")
-        try:
-            found = find()
-        except Exception:  # a window may go away during a call over the bus
-            found = None
-        if found:
-            return found
-        time.sleep(0.05)
-    fail(f"{what} not seen within {seconds} s" + (f" (it is '{now()}')" if now else ""))
+    return program.wait_for(what, find, seconds, now)
 
 
 def keys(*names):
-    """Presses the keys in order and releases them in reverse: a chord."""
-    codes = [server.keysym_to_keycode(XK.string_to_keysym(name)) for name in names]
-    for code in codes:
-        xtest.fake_input(server, X.KeyPress, code)
-    for code in reversed(codes):
-        xtest.fake_input(server, X.KeyRelease, code)
-    server.sync()
+    e2e_program.keys(server, *names)
     time.sleep(0.05)
 
 
 def type_text(text):
-    names = {".": "period", "/": "slash", "_": "underscore", "-": "minus"}
+    names = {".": "period", "/": "slash", "-": "minus"}
     for character in text:
         if character == "_":
             keys("Shift_L", "underscore")
@@ -108,9 +80,8 @@ def active_window():
 def start():
     """The program started afresh in the same home, the splash dismissed."""
     global program, app
-    program = subprocess.Popen([sys.argv[1]], stderr=errors, env=dict(
-        os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"), LC_ALL="C.UTF-8",
-        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+    program = Program([sys.argv[1]], dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                                          LC_ALL="C.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
     app = wait_for("the program on the accessibility bus", application, 20)
     wait_for("the splash", lambda: active_window() is not None)
     keys("Escape")
@@ -119,7 +90,7 @@ def start():
 
 def ended(what):
     try:
-        status = program.wait(10)
+        status = program.process.wait(10)
     except subprocess.TimeoutExpired:
         fail(f"the program still runs after {what}")
     if status != 0:

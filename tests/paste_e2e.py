@@ -7,17 +7,16 @@ and the text as it was. Then a real copy must arrive by each of these ways.
 Keys and clicks go through XTEST; the texts are read through the
 accessibility bus, as a screen reader reads them."""
 import os
-import signal
-import subprocess
 import sys
-import tempfile
 import time
 
 import pyatspi
-from Xlib import X, XK, display
+from Xlib import X, display
 from Xlib.ext import xtest
 
+import e2e_program
 from a11y import application, descendant, showing
+from e2e_program import Program
 
 CELLS = ("Disorder present, test positive", "Disorder present, test negative", "Disorder absent, test positive",
          "Disorder absent, test negative")
@@ -29,40 +28,9 @@ DESCRIPTION = "Description text"
 DOUBLE_CLICK_SECONDS = 0.5
 
 server = display.Display()
-errors = tempfile.TemporaryFile()
-program = subprocess.Popen([sys.argv[1]], stderr=errors,
-                           env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
-doing = "starting"
-
-
-def fail(message):
-    print(f"FAIL: {message}")
-    status = program.poll()
-    if status is None:
-        program.kill()
-    else:
-        ending = f"signal {signal.Signals(-status).name}" if status < 0 else f"status {status}"
-        print(f"The program ended with {ending} during {doing}; it printed:")
-        errors.seek(0)
-        sys.stdout.write(errors.read().decode(errors="replace"))
-    sys.exit(1)
-
-
-def wait_for(what, find, seconds=10, now=None):
-    """The first true value of find(); fails at once when the program ends.
-    On a time-out, now() tells what there is instead."""
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        if program.poll() is not None:
-            fail(f"the program ended while waiting for {what}")
-        try:
-            found = find()
-        except Exception:  # the program may end during a call over the bus
-            found = None
-        if found:
-            return found
-        time.sleep(0.05)
-    fail(f"{what} not seen within {seconds} s" + (f" (it is '{now()}')" if now else ""))
+program = Program([sys.argv[1]], dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+fail = program.fail
+wait_for = program.wait_for
 
 
 def selection_owners():
@@ -72,17 +40,11 @@ def selection_owners():
 def require_no_selection_owner():
     owned = {name: owner for name, owner in selection_owners().items() if owner != X.NONE}
     if owned:
-        fail(f"before {doing}, something owns the selections {owned}: the paste would bring data")
+        fail(f"before {program.doing}, something owns the selections {owned}: the paste would bring data")
 
 
 def keys(*names):
-    """Presses the keys in order and releases them in reverse: a chord."""
-    codes = [server.keysym_to_keycode(XK.string_to_keysym(name)) for name in names]
-    for code in codes:
-        xtest.fake_input(server, X.KeyPress, code)
-    for code in reversed(codes):
-        xtest.fake_input(server, X.KeyRelease, code)
-    server.sync()
+    e2e_program.keys(server, *names)
 
 
 def click(point, button=1):
@@ -150,18 +112,17 @@ def one_inserted(before, after, character):
 def unchanged_after(field, paste):
     """Pastes with nothing to paste, then types a 7 and removes it: once the
     7 shows, the paste has been handled, and the 7 must be the only change."""
-    global doing
-    doing = f"{paste.__doc__} in '{field.name}'"
+    program.doing = f"{paste.__doc__} in '{field.name}'"
     before = field.text()
     require_no_selection_owner()
     paste(field)
     keys("7")
-    wait_for(f"the 7 typed after {doing}", lambda: len(field.text()) != len(before))
+    wait_for(f"the 7 typed after {program.doing}", lambda: len(field.text()) != len(before))
     after = field.text()
     if not one_inserted(before, after, "7"):
-        fail(f"{doing} with nothing copied changed '{before}' to '{after.replace('7', '', 1)}'")
+        fail(f"{program.doing} with nothing copied changed '{before}' to '{after.replace('7', '', 1)}'")
     keys("BackSpace")
-    field.wait_for_text(before, f"after {doing}")
+    field.wait_for_text(before, f"after {program.doing}")
 
 
 def ctrl_v(field):
@@ -224,7 +185,7 @@ for field in fields:
         unchanged_after(field, paste)
 print(f"ok: {len(PASTES)} ways of pasting nothing into {len(fields)} calculator fields")
 
-doing = "opening the description"
+program.doing = "opening the description"
 click(centre(wait_for("the information icon", lambda: descendant(
     calculator, lambda n: n.name == "Information: opens the description"))))
 description = Field(window("Description"), DESCRIPTION)
@@ -237,14 +198,14 @@ print(f"ok: {len(PASTES)} ways of pasting nothing into the description")
 
 # A real copy: digits typed into a cell, all selected, Ctrl+C. Each way of
 # pasting then brings them into another field.
-doing = "going back to the calculator"
+program.doing = "going back to the calculator"
 bar = descendant(description.frame, lambda n: n.getRole() == pyatspi.ROLE_MENU_BAR)
 click(centre(descendant(bar, lambda n: n.getRole() == pyatspi.ROLE_MENU_ITEM and n.name == "Window")))
 click(centre(wait_for("the Window menu", lambda: descendant(
     bar, lambda n: n.getRole() == pyatspi.ROLE_MENU_ITEM and n.name == "Control" and showing(n)), 5)))
 wait_for("the calculator in front", lambda: calculator.getState().contains(pyatspi.STATE_ACTIVE))
 
-doing = "copying"
+program.doing = "copying"
 source, *targets = (fields[0], fields[2], fields[3], fields[1], fields[4], fields[5])
 source.focus()
 keys("Control_L", "a")
@@ -254,13 +215,13 @@ keys("Control_L", "a")
 keys("Control_L", "c")
 wait_for("the program owning the clipboard", lambda: selection_owners()["CLIPBOARD"] != X.NONE, 5)
 for field, paste in zip(targets, PASTES):
-    doing = f"{paste.__doc__} of the copied 4096 in '{field.name}'"
+    program.doing = f"{paste.__doc__} of the copied 4096 in '{field.name}'"
     before = field.text()
     field.focus()
     paste(field)
-    field.wait_for_text(before + "4096", f"after {doing}")
+    field.wait_for_text(before + "4096", f"after {program.doing}")
 print(f"ok: a copied text arrives by each of the {len(PASTES)} ways")
 
-doing = "quitting"
-program.terminate()
-program.wait(10)
+program.doing = "quitting"
+program.process.terminate()
+program.process.wait(10)
