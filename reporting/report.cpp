@@ -3,6 +3,7 @@
 #include "figures.h"
 #include "figuretext.h"
 #include "number.h"
+#include "version.h"
 #include "wording.h"
 
 #include <QLocale>
@@ -171,8 +172,8 @@ QString Report::dateLine() const
     //: %1 is the date, %2 the time, %3 the program's name and %4 its version: "14 December 2026, 10:30 · Quorvane 3.0".
     return tr("%1, %2 · %3 %4")
         .arg(locale.toString(m_created.date(), QLocale::LongFormat),
-             locale.toString(m_created.time(), QLocale::ShortFormat), QCoreApplication::applicationName(),
-             QCoreApplication::applicationVersion());
+             locale.toString(m_created.time(), QLocale::ShortFormat), QString::fromUtf8(Version::PackageInfo),
+             QString::fromUtf8(Version::ShortVersion));
 }
 
 // The counts as a table of two rows and two columns, or the three percentages.

@@ -89,7 +89,7 @@ EXAMPLES_PPV = [
     ("gynaecologists.quorvane", "9.17"),
 ]
 ALL_EXAMPLES = [example(name) for name, _ in EXAMPLES_PPV]
-DATE_LINE = re.compile(r"^.*\d{4}.* · quorvane-report " + re.escape(VERSION) + "$")
+DATE_LINE = re.compile(r"^.*\d{4}.* · Quorvane " + re.escape(VERSION) + "$")
 
 # --- Text: the report as Details' Copy gives it ---------------------------
 
