@@ -768,7 +768,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>this test&apos;s group</source>
-        <translation>Gruppe dieses Tests</translation>
+        <translation>Studiengruppe</translation>
     </message>
     <message>
         <source>what if: %1</source>
