@@ -261,7 +261,7 @@ A un grupo de hombres se le ofrece una prueba de cribado del cáncer colorrectal
  
 Cuando se planteó esta pregunta a 24 médicos en el estudio descrito en el libro citado más abajo (2002), solo 1 de ellos dio la respuesta correcta: aproximadamente el 5&#xa0;%. Esta cantidad es el valor predictivo positivo, es decir, la probabilidad de tener la enfermedad cuando el resultado de la prueba es positivo. Con las cifras anteriores, es del 4,78&#xa0;%.
 
-Si conoce la prevalencia en la población (0,3&#xa0;% en el ejemplo), la sensibilidad (50&#xa0;%) y la tasa de falsos positivos (3&#xa0;%), introduzca estos tres porcentajes en los campos situados debajo de la tabla. Si, en cambio, conoce las frecuencias absolutas de las 4 combinaciones de resultado de la prueba y enfermedad, introdúzcalas en las 4 casillas de la tabla. Después, pulse Calcular.
+Si conoce la prevalencia en la población (0,3&#xa0;% en el ejemplo), la sensibilidad (50&#xa0;%) y la tasa de falsos positivos (3&#xa0;%), introduzca estos tres porcentajes en los campos situados debajo de la tabla. Si, en cambio, conoce los recuentos de las 4 combinaciones de resultado de la prueba y enfermedad, introdúzcalos en las 4 casillas de la tabla. Después, pulse Calcular.
 
 Referencia
 Gerd Gigerenzer. Calculated Risks: How to Know When Numbers Deceive You. Nueva York: Simon &amp; Schuster, 2002.
