@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -274,6 +275,8 @@ bool ScenarioDocument::MaySave()
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, DialogParent());
     box.setInformativeText(tr("Your changes will be lost if you don’t save them."));
     box.setDefaultButton(QMessageBox::Save);
+    // Qt's own text has no access key; Save is Return and Cancel Escape.
+    box.button(QMessageBox::Discard)->setText(tr("&Discard"));
     switch (box.exec()) {
     case QMessageBox::Save:
         return save();

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """A case kept across runs of the real program: the colorectal table typed and
 saved through the file dialog; a change, then Ctrl+Q asks once and Discard
-ends the program with status 0 and leaves the file as saved; started again,
+(Alt+D) ends the program with status 0 and leaves the file as saved; started again,
 File > Open Recent brings back the same counts and result, and Ctrl+Q, with
 nothing changed, ends it without asking.
 
@@ -136,16 +136,17 @@ keys("End")
 type_text("0")
 wait_for("96710 in the last cell", lambda: text(field) == "96710", 5, lambda: text(field))
 keys("Control_L", "q")
-question = wait_for("the question about unsaved changes", lambda: descendant(
+wait_for("the question about unsaved changes", lambda: descendant(
     app, lambda n: n.name == QUESTION and showing(n)))
 print(f"ok: Ctrl+Q after a change asks '{QUESTION}'")
-box = wait_for("the question's window", lambda: (w := active_window()) and w.name != CALCULATOR and w)
-click(named(box, "Discard", pyatspi.ROLE_PUSH_BUTTON))
-ended("Discard")
+box = wait_for("the question's window in front", lambda: (w := active_window()) and w.name != CALCULATOR and w)
+named(box, "Discard", pyatspi.ROLE_PUSH_BUTTON)
+keys("Alt_L", "d")
+ended("Alt+D, Discard")
 with open(case, "rb") as file:
     if file.read() != saved:
         fail("Discard changed the saved file")
-print("ok: Discard ends the program with status 0 and leaves the file as saved")
+print("ok: Alt+D, Discard, ends the program with status 0 and leaves the file as saved")
 
 # Second run: File > Open Recent > the file; nothing changed, Ctrl+Q asks nothing.
 calculator = start()
@@ -155,7 +156,7 @@ wait_for("Open Recent enabled", lambda: recent.getState().contains(pyatspi.STATE
 keys("Down")
 keys("Down")
 keys("Right")
-item = named(app, "1 case.quorvane")
+named(app, "1 case.quorvane")  # the file, first in the submenu, chosen by Return
 keys("Return")
 wait_for("the saved counts after Open Recent", lambda: cells(calculator) == COUNTS, 5, lambda: cells(calculator))
 wait_for("the result 4.8 after Open Recent", lambda: result(calculator) == "4.8", 5, lambda: result(calculator))

@@ -3,7 +3,7 @@
 on the real program's windows under Xvfb (run by xvfb-run), sent through
 XTEST. Afterwards the program must still run and show its calculator, its
 resident memory must have stayed bounded, and Ctrl+Q must end it with
-status 0.
+status 0 (after Discard, where it asks about a changed case).
 
 Quitting and closing are left out: no Ctrl+Q (nor Alt+F4, Ctrl+W); while
 the File menu is open no key but Escape, and no click or drag ends on its
@@ -389,10 +389,20 @@ history.append("Ctrl+Q in the calculator")
 server.set_input_focus(main_window, X.RevertToParent, X.CurrentTime)
 settle()
 press("Control_L", "q")
+# Where the events opened an example or a file and then changed the case,
+# Quit first asks whether to save it: Alt+D discards.
 try:
-    status = program.wait(15)
+    status = program.wait(3)
 except subprocess.TimeoutExpired:
-    fail("Ctrl+Q did not end the program within 15 s")
+    question = next((w for w in program_windows() if w.modal), None)
+    if question:
+        history.append(f"Alt+D in the dialog '{question.title}'")
+        print(f"ok: Ctrl+Q asks in the dialog '{question.title}'; Alt+D discards")
+        press_in(question, "Alt_L", "d")
+    try:
+        status = program.wait(15)
+    except subprocess.TimeoutExpired:
+        fail("Ctrl+Q did not end the program within 18 s")
 if status != 0:
     fail(f"Ctrl+Q ended the program with status {status}")
 print("ok: Ctrl+Q ends it with status 0")

@@ -1038,6 +1038,10 @@ Do you want to replace it?</source>
         <source>Your changes will be lost if you don’t save them.</source>
         <translation>Si no los guarda, perderá los cambios.</translation>
     </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Descartar</translation>
+    </message>
 </context>
 <context>
     <name>SecondTestSection</name>
