@@ -5,15 +5,12 @@
 #include "menubar.h"
 #include "pictures.h"
 #include "quorvane.h"
-#include "resourcefolder.h"
 #include "scenariodocument.h"
 #include "translations.h"
 #include "version.h"
 
 #include <QIcon>
-#include <QLocale>
 #include <QTimer>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -50,12 +47,7 @@ void HoldMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
     static const char *const noDisplay = QT_TRANSLATE_NOOP(
         "Startup", "quorvane: there is no display to open the windows on (DISPLAY or WAYLAND_DISPLAY is not set, or "
                    "cannot be reached).");
-    QTranslator translator;
-    QString sentence = QString::fromUtf8(noDisplay);
-    if (translator.load(QLocale::system(), u"quorvane"_s, u"_"_s, ResourceFolder() + u"/translations"_s))
-        if (const QString translated = translator.translate("Startup", noDisplay); !translated.isEmpty())
-            sentence = translated;
-    std::fputs((sentence + u'\n').toLocal8Bit().constData(), stderr);
+    std::fputs((TranslationNow("Startup", noDisplay) + u'\n').toLocal8Bit().constData(), stderr);
     std::_Exit(1);
 }
 

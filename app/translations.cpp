@@ -43,11 +43,22 @@ QString &ChosenLanguage()
     return language;
 }
 
+QString TranslationFolder() { return ResourceFolder() + u"/translations"_s; }
+
 } // namespace
+
+QString TranslationNow(const char *context, const char *source)
+{
+    QTranslator translator;
+    if (translator.load(QLocale::system(), u"quorvane"_s, u"_"_s, TranslationFolder()))
+        if (QString translated = translator.translate(context, source); !translated.isEmpty())
+            return translated;
+    return QString::fromUtf8(source);
+}
 
 QString InstallTranslations(QCoreApplication *app)
 {
-    const QString folder = ResourceFolder() + u"/translations"_s;
+    const QString folder = TranslationFolder();
     // English first: a translator installed later is asked first.
     Install(app, QLocale(QLocale::English), u"quorvane"_s, folder);
     QString language = Install(app, QLocale::system(), u"quorvane"_s, folder);

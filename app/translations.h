@@ -18,3 +18,8 @@ QString InstallTranslations(QCoreApplication *app);
 // The language InstallTranslations chose, in which the shipped examples'
 // titles and notes are read too; empty before it ran or without one.
 [[nodiscard]] QString TranslationLanguage();
+
+// source translated into the desktop's language from the program's own
+// translation, read for this one text: for the moments before the
+// application object and its translators exist.
+[[nodiscard]] QString TranslationNow(const char *context, const char *source);

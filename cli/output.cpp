@@ -80,17 +80,16 @@ QJsonObject MeasureFigures(const calc::Measure &measure)
                    measure.isRatio() ? QString() : u"%"_s);
 }
 
-// The prevalence the person chose for another group, in per cent as typed,
-// by the report's own rule; nullopt when none is chosen.
-std::optional<double> ChosenPrevalence(const QString &whatIf)
+// The prevalence the person chose for another group, in per cent as typed;
+// nullopt when none is chosen.
+std::optional<double> ChosenPercent(const QString &whatIf)
 {
-    const double percent = calc::PercentVal(whatIf.toStdString());
-    return percent > 0 && percent < 100 ? std::optional(percent) : std::nullopt;
+    return Report::ChosenPrevalence(whatIf) ? std::optional(calc::PercentVal(whatIf.toStdString())) : std::nullopt;
 }
 
 QJsonValue WhatIf(const calc::Measures &measures, const QString &whatIf)
 {
-    const std::optional<double> percent = ChosenPrevalence(whatIf);
+    const std::optional<double> percent = ChosenPercent(whatIf);
     if (!percent)
         return {};
     const calc::PredictiveValues values = calc::PredictiveValuesAt(measures, *percent / 100);
@@ -112,7 +111,7 @@ QJsonValue SecondTest(const ReportedCase &reported)
     if (!tests)
         return {};
     const calc::SecondTestReading second = Report::ReadSecondTest(reported.scenario.secondTest);
-    const std::optional<double> chosen = ChosenPrevalence(reported.scenario.whatIf);
+    const std::optional<double> chosen = ChosenPercent(reported.scenario.whatIf);
     return QJsonObject{
         {u"method"_s, MethodName(second.test->method)},
         {u"prevalence"_s, chosen ? QJsonValue(*chosen) : Percent(tests->prevalence)},

@@ -75,12 +75,17 @@ calc::SecondTestReading Report::ReadSecondTest(const QStringList &texts)
     return calc::ReadSecondTest({owned[0], owned[1], owned[2], owned[3], owned[4], owned[5]});
 }
 
+std::optional<double> Report::ChosenPrevalence(const QString &whatIfText)
+{
+    const double fraction = calc::PercentVal(whatIfText.toStdString()) / 100;
+    return fraction > 0 && fraction < 1 ? std::optional(fraction) : std::nullopt;
+}
+
 Report::Group Report::SecondTestGroup(const calc::Measures &measures, const QString &whatIfText)
 {
-    const double typed = calc::PercentVal(whatIfText.toStdString()) / 100;
-    if (typed > 0 && typed < 1) {
+    if (const std::optional<double> chosen = ChosenPrevalence(whatIfText)) {
         const QString percent = Wording::typedPercent(whatIfText);
-        return {typed, percent, Wording::group(Wording::GroupKind::Chosen, percent)};
+        return {*chosen, percent, Wording::group(Wording::GroupKind::Chosen, percent)};
     }
     const QString percent = FigureText::fraction(measures.prevalence);
     return {measures.prevalence, percent,
@@ -196,19 +201,19 @@ QList<Report::Row> Report::inputRows(bool forSpreadsheet) const
 
 std::optional<Report::Row> Report::whatIfRow(bool forSpreadsheet) const
 {
-    const double whatIf = calc::PercentVal(m_whatIfText.toStdString());
-    if (!(whatIf > 0 && whatIf < 100))
+    const std::optional<double> chosen = ChosenPrevalence(m_whatIfText);
+    if (!chosen)
         return std::nullopt;
-    return Row{tr("Prevalence in another group"), {InputNumber(whatIf, forSpreadsheet)}, u"%"_s};
+    return Row{tr("Prevalence in another group"),
+               {InputNumber(calc::PercentVal(m_whatIfText.toStdString()), forSpreadsheet)},
+               u"%"_s};
 }
 
 // Empty when no other group's prevalence is chosen.
 QString Report::whatIfSentence() const
 {
-    const double prevalence = calc::PercentVal(m_whatIfText.toStdString()) / 100;
-    if (!(prevalence > 0 && prevalence < 1))
-        return {};
-    return Wording::whatIfSentence(m_measures, prevalence, Wording::typedPercent(m_whatIfText));
+    const std::optional<double> chosen = ChosenPrevalence(m_whatIfText);
+    return chosen ? Wording::whatIfSentence(m_measures, *chosen, Wording::typedPercent(m_whatIfText)) : QString();
 }
 
 QStringList Report::MeasureHeader() { return {tr("Measure"), tr("Value"), tr("Lower"), tr("Upper"), tr("Unit")}; }

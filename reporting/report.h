@@ -44,6 +44,9 @@ public:
         QString phrase;
     };
     [[nodiscard]] static Group SecondTestGroup(const calc::Measures &measures, const QString &whatIfText);
+    // The prevalence of another group in whatIfText, a fraction; nullopt
+    // unless it lies strictly between 0 and 100 %.
+    [[nodiscard]] static std::optional<double> ChosenPrevalence(const QString &whatIfText);
     // The second test that its six texts give: four counts, the sensitivity
     // and the false-positive rate, as typed.
     [[nodiscard]] static calc::SecondTestReading ReadSecondTest(const QStringList &texts);
