@@ -22,8 +22,15 @@ check() {
     fi
 }
 
+# xvfb-run -a in the tests beside this one starts servers from :99 upwards, so
+# take a display number far above theirs that no server listens on.
+unused_display=4242
+while [[ -e /tmp/.X11-unix/X$unused_display || -e /tmp/.X$unused_display-lock ]]; do
+    unused_display=$((unused_display + 1))
+done
+
 check "no display set" en "quorvane: there is no display to open the windows on"
-check "a display that cannot be reached" en "no display" DISPLAY=:99
+check "a display that cannot be reached" en "no display" DISPLAY=:$unused_display
 check "no display set, in German" de "keinen Bildschirm"
 check "no display set, in French" fr "aucun écran"
 check "no display set, in Spanish" es "ninguna pantalla"
