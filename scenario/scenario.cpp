@@ -1,11 +1,13 @@
 #include "scenario.h"
 
 #include "keyfilter.h"
+#include "levels.h"
 #include "number.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -27,24 +29,35 @@ namespace {
 
 constexpr QLatin1StringView kFormat = "quorvane-scenario"_L1;
 
-// Member names, in the order Write puts them.
-constexpr std::array<QLatin1StringView, 9> kRootMembers = {
+// A file without levels stays in the first format, which every earlier
+// program reads; one with levels is written in kFormatVersion, so that an
+// earlier program calls it newer instead of refusing "levels" as unknown.
+constexpr int kVersionWithoutLevels = 1;
+
+// Member names, in the order Write puts them; "levels" only when there are any.
+constexpr std::array<QLatin1StringView, 10> kRootMembers = {
     "format"_L1, "version"_L1,     "program"_L1, "title"_L1,      "note"_L1,
-    "counts"_L1, "percentages"_L1, "whatIf"_L1,  "secondTest"_L1,
+    "counts"_L1, "percentages"_L1, "whatIf"_L1,  "secondTest"_L1, "levels"_L1,
 };
 constexpr std::array<QLatin1StringView, 4> kCounts = {"tp"_L1, "fp"_L1, "fn"_L1, "tn"_L1};
 constexpr std::array<QLatin1StringView, 3> kPercentages = {"prevalence"_L1, "sensitivity"_L1, "falsePositiveRate"_L1};
 constexpr std::array<QLatin1StringView, 2> kSecondTestPercentages = {"sensitivity"_L1, "falsePositiveRate"_L1};
 constexpr std::array<QLatin1StringView, 2> kSecondTestMembers = {"counts"_L1, "percentages"_L1};
+constexpr std::array<QLatin1StringView, 3> kLevelMembers = {"label"_L1, "withDisorder"_L1, "withoutDisorder"_L1};
+constexpr qsizetype kMostLabel = 200; // characters
 
 // The largest count: beyond it a double no longer holds every whole number
 // with room to add them up.
 constexpr std::string_view kMostCount = "1000000000000000";
+// A level's count, as the levels table takes it.
+constexpr std::string_view kMostLevelCount = "1000000000000";
+static_assert(calc::kMaxLevelCount == 1e12, "kMostLevelCount spells calc::kMaxLevelCount");
 
 // Which numbers a member may hold, by the rules of the field it came from.
 enum class Rule {
     Count,                // the calculator's table: 1 to 10^15
     SecondTestCount,      // the second test's study: 0 to 10^15
+    LevelCount,           // the levels table: 0 to 10^12
     Percentage,           // the calculator's: above 0, at most 100
     SecondTestPercentage, // 0 to 100
     WhatIf,               // a prevalence: above 0, below 100
@@ -157,7 +170,7 @@ private:
                                                     "The file is not a Quorvane scenario: it holds no JSON object."));
         const QJsonObject root = document.object();
         return readHeader(root) && onlyKnown(root, {}, kRootMembers) && readTexts(root, scenario) &&
-               readEntries(root, scenario) && readSecondTest(root, scenario);
+               readEntries(root, scenario) && readSecondTest(root, scenario) && readLevels(root, scenario);
     }
 
     bool readHeader(const QJsonObject &root)
@@ -291,6 +304,51 @@ private:
         return true;
     }
 
+    // Missing reads as no levels.
+    bool readLevels(const QJsonObject &root, Scenario &scenario)
+    {
+        const QJsonValue value = root.value("levels"_L1);
+        if (value.isUndefined())
+            return true;
+        if (!value.isArray())
+            return wrongType(u"levels"_s, QCoreApplication::translate("Scenario", "The member “%1” is not an array."));
+        const QJsonArray rows = value.toArray();
+        if (rows.size() > kMostLevelRows)
+            //: %1 is the member's name, %2 how many rows it has, %3 the most there may be.
+            return fail(QCoreApplication::translate("Scenario", "The member “%1” has %2 rows, more than the %3 "
+                                                                "Quorvane takes.")
+                            .arg(u"levels"_s, QString::number(rows.size()), QString::number(kMostLevelRows)));
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const QString path = u"levels[%1]"_s.arg(i);
+            if (!rows[i].isObject())
+                return wrongType(path, QCoreApplication::translate("Scenario", "The member “%1” is not an object."));
+            const QJsonObject row = rows[i].toObject();
+            LevelRow level;
+            if (!onlyKnown(row, path + u'.', kLevelMembers) || !label(row, path + u'.', level.label) ||
+                !number(row, kLevelMembers[1], path + u'.', Rule::LevelCount, level.withDisorder) ||
+                !number(row, kLevelMembers[2], path + u'.', Rule::LevelCount, level.withoutDisorder))
+                return false;
+            scenario.levels.append(level);
+        }
+        return true;
+    }
+
+    // Any text as it is; missing reads as empty.
+    bool label(const QJsonObject &row, const QString &path, QString &text)
+    {
+        const QJsonValue value = row.value(kLevelMembers[0]);
+        if (!value.isUndefined() && !value.isString())
+            return wrongType(path + kLevelMembers[0],
+                             QCoreApplication::translate("Scenario", "The member “%1” is not a text."));
+        text = value.toString();
+        // Characters as a person counts them: an emoji is one, not two UTF-16 units.
+        if (text.toUcs4().size() > kMostLabel)
+            //: %1 is the member's name, %2 the most characters it may have.
+            return fail(QCoreApplication::translate("Scenario", "The member “%1” is longer than %2 characters.")
+                            .arg(path + kLevelMembers[0], QString::number(kMostLabel)));
+        return true;
+    }
+
     // A number member: a text or a JSON number, trimmed, with "." for a
     // percentage's ",", and held to its field's rule. Missing reads as empty.
     bool number(const QJsonObject &parent, QLatin1StringView name, const QString &path, Rule rule, QString &text)
@@ -305,7 +363,7 @@ private:
                                               "Scenario", "The member “%1” is neither a text nor a number."));
         if (text.isEmpty())
             return true;
-        const bool count = rule == Rule::Count || rule == Rule::SecondTestCount;
+        const bool count = rule == Rule::Count || rule == Rule::SecondTestCount || rule == Rule::LevelCount;
         const std::string typed = text.toStdString();
         if (count ? calc::IsTypedCount(typed) : calc::IsTypedPercent(typed)) {
             if (count)
@@ -321,14 +379,18 @@ private:
         const std::string digits = text.toStdString();
         const std::size_t first = digits.find_first_not_of('0');
         if (first == std::string::npos)
-            return rule == Rule::SecondTestCount || fail(valueMessage(rule).arg(path, Shown(text)));
+            return rule != Rule::Count || fail(valueMessage(rule).arg(path, Shown(text)));
         const std::string_view significant = std::string_view(digits).substr(first);
-        if (significant.size() > kMostCount.size() ||
-            (significant.size() == kMostCount.size() && significant > kMostCount))
+        const std::string_view most = rule == Rule::LevelCount ? kMostLevelCount : kMostCount;
+        if (significant.size() < most.size() || (significant.size() == most.size() && significant <= most))
+            return true;
+        if (rule == Rule::LevelCount)
             //: %1 is the member's name, %2 its count.
-            return fail(QCoreApplication::translate("Scenario", "The member “%1” is “%2”, which is more than 10^15.")
+            return fail(QCoreApplication::translate("Scenario", "The member “%1” is “%2”, which is more than 10^12.")
                             .arg(path, Shown(text)));
-        return true;
+        //: %1 is the member's name, %2 its count.
+        return fail(QCoreApplication::translate("Scenario", "The member “%1” is “%2”, which is more than 10^15.")
+                        .arg(path, Shown(text)));
     }
 
     bool checkPercentage(const QString &path, const QString &text, Rule rule)
@@ -348,6 +410,7 @@ private:
             return QCoreApplication::translate("Scenario",
                                                "The member “%1” is “%2”, which is not a whole number greater than 0.");
         case Rule::SecondTestCount:
+        case Rule::LevelCount:
             return QCoreApplication::translate("Scenario",
                                                "The member “%1” is “%2”, which is not a whole number of 0 or more.");
         case Rule::Percentage:
@@ -425,6 +488,15 @@ QString TextValue(const QString &text, QList<Translation> translations)
     return u"{\n"_s + lines.join(u",\n"_s) + u"\n    }"_s;
 }
 
+// One row a line, in the order given.
+QString LevelsValue(const QList<LevelRow> &levels)
+{
+    QStringList lines;
+    for (const LevelRow &row : levels)
+        lines.append(u"        "_s + Inline(kLevelMembers, {row.label, row.withDisorder, row.withoutDisorder}, 0));
+    return u"[\n"_s + lines.join(u",\n"_s) + u"\n    ]"_s;
+}
+
 } // namespace
 
 Reading Read(const QByteArray &bytes, const QString &language) { return Reader(language).read(bytes); }
@@ -454,7 +526,7 @@ QByteArray Write(const Scenario &scenario, const QString &programVersion)
         Member(kSecondTestMembers[1], Inline(kSecondTestPercentages, scenario.secondTest, std::ssize(kCounts))) + u'}';
     const std::array<QString, kRootMembers.size()> values = {
         Quoted(kFormat),
-        QString::number(kFormatVersion),
+        QString::number(scenario.levels.isEmpty() ? kVersionWithoutLevels : kFormatVersion),
         Quoted(u"Quorvane "_s + programVersion),
         TextValue(scenario.title, scenario.titles),
         TextValue(scenario.note, scenario.notes),
@@ -462,9 +534,12 @@ QByteArray Write(const Scenario &scenario, const QString &programVersion)
         Inline(kPercentages, scenario.entries, std::ssize(kCounts)),
         Quoted(scenario.whatIf),
         secondTest,
+        LevelsValue(scenario.levels),
     };
+    // Without levels, the bytes of a file from before there were any.
+    const std::size_t written = scenario.levels.isEmpty() ? kRootMembers.size() - 1 : kRootMembers.size();
     QStringList members;
-    for (std::size_t i = 0; i < kRootMembers.size(); ++i)
+    for (std::size_t i = 0; i < written; ++i)
         members.append(u"    "_s + Member(kRootMembers[i], values[i]));
     return (u"{\n"_s + members.join(u",\n"_s) + u"\n}\n"_s).toUtf8();
 }

@@ -30,6 +30,15 @@ struct Translation {
     bool operator==(const Translation &) const = default;
 };
 
+// One level of a test whose result is a level (a band, a category, a
+// score): its label and the counts of people with and without the disorder
+// at it, as typed; a blank count is 0.
+struct LevelRow {
+    QString label, withDisorder, withoutDisorder;
+    bool operator==(const LevelRow &) const = default;
+};
+inline constexpr qsizetype kMostLevelRows = 20;
+
 struct Scenario {
     QString title, note; // free text, may be empty; for a shipped example, in the language Read chose
     // A shipped example's every language, in alphabetical order of the code;
@@ -39,10 +48,13 @@ struct Scenario {
     QStringList entries = QStringList(kEntryCount);         // counts, then per cent
     QString whatIf;                                         // the "what if" prevalence, per cent; empty for none
     QStringList secondTest = QStringList(kSecondTestCount); // all empty for none
+    QList<LevelRow> levels;                                 // the results at several levels, most suggestive
+                                                            // first; empty for none
     bool operator==(const Scenario &) const = default;
 };
 
-inline constexpr int kFormatVersion = 1;
+// The newest format Read takes; Write puts it only in a file that needs it.
+inline constexpr int kFormatVersion = 2;
 inline constexpr qint64 kMostBytes = 1 << 20; // 1 MiB
 
 struct Reading {

@@ -36,6 +36,11 @@ QT_END_NAMESPACE
 
 namespace scenario {
 void PrintTo(const Scenario &s, std::ostream *out) { *out << Write(s, u"test"_s).toStdString(); }
+void PrintTo(const LevelRow &row, std::ostream *out)
+{
+    *out << '{' << row.label.toStdString() << " | " << row.withDisorder.toStdString() << " | "
+         << row.withoutDisorder.toStdString() << '}';
+}
 } // namespace scenario
 
 namespace {
@@ -87,6 +92,15 @@ QByteArray PaddedTo(qsizetype size)
     return bytes + QByteArray(size - bytes.size(), ' ');
 }
 
+// A "levels" member of `count` copies of `row`.
+QByteArray Rows(int count, const QByteArray &row)
+{
+    QByteArrayList rows;
+    for (int i = 0; i < count; ++i)
+        rows.append(row);
+    return R"("levels": [)" + rows.join(", ") + "]";
+}
+
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)) + u'.'; }
 
 } // namespace
@@ -128,10 +142,25 @@ TEST(ScenarioWrite, ThenReadGivesTheSameScenario)
     translated.note = u""_s;
     Scenario onlyWhatIf;
     onlyWhatIf.whatIf = u"0.5"_s;
+    Scenario levels = Colorectal();
+    levels.levels = {
+        {u"< 15 \"low\""_s, u"30"_s, u"0"_s},
+        {u"15–30 μέτριο متوسط 中等 😀"_s, u""_s, u"1000000000000"_s},
+        {u"back\\slash\nline\ttab\u0001\u007f"_s + QChar(0xDC00), u"007"_s, u"8"_s},
+        {},
+    };
+    Scenario mostLevels;
+    mostLevels.levels = QList<LevelRow>(kMostLevelRows, {u"x"_s.repeated(200), u"1"_s, u"2"_s});
 
     const std::pair<const char *, Scenario> cases[] = {
-        {"empty", Scenario{}},           {"every member", Colorectal()}, {"scripts and escapes", scripts},
-        {"a lone surrogate", surrogate}, {"translations", translated},   {"only a what-if", onlyWhatIf},
+        {"empty", Scenario{}},
+        {"every member", Colorectal()},
+        {"scripts and escapes", scripts},
+        {"a lone surrogate", surrogate},
+        {"translations", translated},
+        {"only a what-if", onlyWhatIf},
+        {"levels in any script, with escapes and counts of 0", levels},
+        {"the most levels, with the longest labels", mostLevels},
     };
     for (const auto &[name, s] : cases) {
         SCOPED_TRACE(name);
@@ -156,6 +185,35 @@ TEST(ScenarioWrite, EscapesOnlyWhatJsonNeeds)
     for (const char c : bytes)
         EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << "a raw control character";
     EXPECT_EQ(QJsonDocument::fromJson(bytes).object().value("title"_L1).toString(), s.title);
+}
+
+// Levels come last, one row a line, and only in a file of version 2: without
+// them the file stays version 1, byte for byte as before there were levels.
+TEST(ScenarioWrite, WritesLevelsLastInVersion2)
+{
+    Scenario s;
+    s.levels = {{u"< 15"_s, u"30"_s, u"2"_s}, {u"15–30"_s, u"20"_s, u""_s}};
+    const QByteArray expected = R"({
+    "format": "quorvane-scenario",
+    "version": 2,
+    "program": "Quorvane 3.0",
+    "title": "",
+    "note": "",
+    "counts": {"tp": "", "fp": "", "fn": "", "tn": ""},
+    "percentages": {"prevalence": "", "sensitivity": "", "falsePositiveRate": ""},
+    "whatIf": "",
+    "secondTest": {"counts": {"tp": "", "fp": "", "fn": "", "tn": ""}, "percentages": {"sensitivity": "", "falsePositiveRate": ""}},
+    "levels": [
+        {"label": "< 15", "withDisorder": "30", "withoutDisorder": "2"},
+        {"label": "15–30", "withDisorder": "20", "withoutDisorder": ""}
+    ]
+}
+)";
+    EXPECT_EQ(Write(s, kVersion), expected);
+
+    const QByteArray none = Write(Scenario{}, kVersion);
+    EXPECT_TRUE(none.contains(R"("version": 1,)")) << none.toStdString();
+    EXPECT_FALSE(none.contains("levels")) << none.toStdString();
 }
 
 // A translated title is written back in every language while it is one of
@@ -251,6 +309,97 @@ TEST(ScenarioRead, AcceptsEveryFieldUpToItsBounds)
     }
 }
 
+// Levels at the edges of what the levels table takes, in a file of either
+// version: the rows Read keeps, and nothing else filled.
+TEST(ScenarioRead, AcceptsLevelsUpToTheirBounds)
+{
+    const QString emoji = u"😀"_s.repeated(200); // 200 characters, 400 UTF-16 units
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        QList<LevelRow> levels;
+    };
+    const Case cases[] = {
+        {"no member", Document({}), {}},
+        {"an empty list", Document(R"("levels": [])"), {}},
+        {"a row without members", Document(R"("levels": [{}])"), {LevelRow{}}},
+        {"in version 2",
+         R"({"format": "quorvane-scenario", "version": 2, "levels": [{"label": "a"}]})",
+         {{u"a"_s, u""_s, u""_s}}},
+        {"counts of 0 and 10^12",
+         Document(R"("levels": [{"withDisorder": "0", "withoutDisorder": "1000000000000"}])"),
+         {{u""_s, u"0"_s, u"1000000000000"_s}}},
+        {"counts as JSON numbers",
+         Document(R"("levels": [{"withDisorder": 30.0, "withoutDisorder": 1e12}])"),
+         {{u""_s, u"30"_s, u"1000000000000"_s}}},
+        {"counts with leading zeros among spaces",
+         Document(R"("levels": [{"withDisorder": " 007
+", "withoutDisorder": "00000000000000000001000000000000"}])"),
+         {{u""_s, u"007"_s, u"00000000000000000001000000000000"_s}}},
+        {"a label kept as it is, spaces and all",
+         Document(R"("levels": [{"label": "  < 15 \"low\"\n"}])"),
+         {{u"  < 15 \"low\"\n"_s, u""_s, u""_s}}},
+        {"a label of 200 emoji",
+         Document(R"("levels": [{"label": ")" + emoji.toUtf8() + R"("}])"),
+         {{emoji, u""_s, u""_s}}},
+        {"the most rows, in their order",
+         Document(Rows(kMostLevelRows - 1, R"({"withDisorder": "1"})").chopped(1) + R"(, {"label": "last"}])"),
+         QList<LevelRow>(kMostLevelRows - 1, {u""_s, u"1"_s, u""_s}) + QList<LevelRow>{{u"last"_s, u""_s, u""_s}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Reading reading = Read(c.bytes);
+        ASSERT_TRUE(reading.scenario) << reading.error.toStdString();
+        EXPECT_EQ(reading.scenario->levels, c.levels);
+        EXPECT_EQ(Numbers(*reading.scenario).join(QString()), QString()) << "another member was filled";
+    }
+}
+
+// Each fault of "levels", with its whole sentence: the member's path, as a
+// person finds it in the file, and the rule it breaks.
+TEST(ScenarioRead, RefusesEachFaultOfLevelsWithItsSentence)
+{
+    struct Case {
+        const char *name;
+        QByteArray members;
+        QString error;
+    };
+    const Case cases[] = {
+        {"an object", R"("levels": {"label": "< 15"})", u"The member “levels” is not an array."_s},
+        {"null", R"("levels": null)", u"The member “levels” is not an array."_s},
+        {"a row that is a list", R"("levels": [{}, ["< 15", "30", "2"]])",
+         u"The member “levels[1]” is not an object."_s},
+        {"a row that is a text", R"("levels": ["< 15"])", u"The member “levels[0]” is not an object."_s},
+        {"an unknown member", R"("levels": [{"label": "a", "withDisease": "1"}])",
+         u"The file has a member “levels[0].withDisease” that Quorvane does not know."_s},
+        {"a label that is a number", R"("levels": [{"label": 15}])", u"The member “levels[0].label” is not a text."_s},
+        {"a label of 201 characters", R"("levels": [{"label": ")" + QByteArray(201, 'x') + R"("}])",
+         u"The member “levels[0].label” is longer than 200 characters."_s},
+        {"a count that is true", R"("levels": [{"withoutDisorder": true}])",
+         u"The member “levels[0].withoutDisorder” is neither a text nor a number."_s},
+        {"a negative count", R"("levels": [{}, {}, {"withDisorder": "-3"}])",
+         u"The member “levels[2].withDisorder” is “-3”, which is not a whole number of 0 or more."_s},
+        {"a count with a decimal comma", R"("levels": [{"withoutDisorder": "1,5"}])",
+         u"The member “levels[0].withoutDisorder” is “1,5”, which is not a whole number of 0 or more."_s},
+        {"a JSON number with a fraction", R"("levels": [{"withDisorder": 2.5}])",
+         u"The member “levels[0].withDisorder” is “2.5”, which is not a whole number of 0 or more."_s},
+        {"a count just above 10^12", R"("levels": [{"withDisorder": "1000000000001"}])",
+         u"The member “levels[0].withDisorder” is “1000000000001”, which is more than 10^12."_s},
+        {"a JSON number above 10^12", R"("levels": [{"withoutDisorder": 1e13}])",
+         u"The member “levels[0].withoutDisorder” is “10000000000000”, which is more than 10^12."_s},
+        {"a count the other tables take", R"("levels": [{"withDisorder": "1000000000000000"}])",
+         u"The member “levels[0].withDisorder” is “1000000000000000”, which is more than 10^12."_s},
+        {"one row too many", Rows(kMostLevelRows + 1, "{}"),
+         u"The member “levels” has 21 rows, more than the 20 Quorvane takes."_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Reading reading = Read(Document(c.members));
+        EXPECT_FALSE(reading.scenario);
+        EXPECT_EQ(reading.error, c.error);
+    }
+}
+
 TEST(ScenarioRead, PicksTheAskedLanguageElseEnglishElseTheFirst)
 {
     const QByteArray all = Document(R"("title": {"fr": "Titre", "en": "Title", "es": "Título", "de": "Titel"},
@@ -307,7 +456,7 @@ TEST(ScenarioRead, RefusesEachFaultWithASentenceThatNamesIt)
         {"a version as text", R"({"format": "quorvane-scenario", "version": "1"})", "“version” is not a whole"},
         {"a version with a fraction", R"({"format": "quorvane-scenario", "version": 1.5})", "“version” is not a whole"},
         {"version 0", R"({"format": "quorvane-scenario", "version": 0})", "“version” is not a whole"},
-        {"a newer version", R"({"format": "quorvane-scenario", "version": 2, "future": []})",
+        {"a newer version", R"({"format": "quorvane-scenario", "version": 3, "future": []})",
          "was written by a newer version of Quorvane"},
         {"an unknown member", Document(R"("prevalence": "1")"), "member “prevalence” that Quorvane does not know"},
         {"a misspelt member", Document(R"("percentages": {"prevalance": "1"})"), "“percentages.prevalance”"},
