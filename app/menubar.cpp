@@ -142,6 +142,7 @@ void MenuBar::Untitled3()
             {{"ControlMenuItem", QT_TRANSLATE_NOOP("MenuBar", "Control")},
              {"DescriptionMenuItem", QT_TRANSLATE_NOOP("MenuBar", "Description")},
              {"DetailsMenuItem", QT_TRANSLATE_NOOP("MenuBar", "Details"), "Ctrl+D"},
+             {"LevelsMenuItem", QT_TRANSLATE_NOOP("MenuBar", "Results at Several Levels"), "Ctrl+L"},
              {"AboutMenuItem", QT_TRANSLATE_NOOP("MenuBar", "About Quorvane")},
              {"UntitledMenu6", ""},
              {"AboutOrlix", QT_TRANSLATE_NOOP("MenuBar", "About Quorvane"), "", ItemKind::ApplicationMenu},
@@ -289,5 +290,6 @@ QAction *AboutOrlix() { return Menu()->Item(u"AboutOrlix"_s); }
 QAction *PrintMenuItem() { return Menu()->Item(u"Print"_s); }
 QAction *ExportMenuItem() { return Menu()->Item(u"Export"_s); }
 QAction *DetailsMenuItem() { return Menu()->Item(u"DetailsMenuItem"_s); }
+QAction *LevelsMenuItem() { return Menu()->Item(u"LevelsMenuItem"_s); }
 QAction *EditCopyMenuItem() { return Menu()->Item(u"EditCopy"_s); }
 QAction *FileCloseMenuItem() { return Menu()->Item(u"FileClose"_s); }

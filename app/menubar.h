@@ -66,5 +66,6 @@ QAction *AboutOrlix();
 QAction *PrintMenuItem();
 QAction *ExportMenuItem();
 QAction *DetailsMenuItem();
+QAction *LevelsMenuItem();
 QAction *EditCopyMenuItem();
 QAction *FileCloseMenuItem();

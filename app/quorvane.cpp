@@ -2,6 +2,7 @@
 
 #include "aboutwindow.h"
 #include "detailswindow.h"
+#include "levelswindow.h"
 #include "menubar.h"
 #include "scenariodocument.h"
 #include "singleinstance.h"
@@ -48,6 +49,12 @@ bool Quorvane::AboutMenuItem_Action() { return ShowAboutBox(); }
 bool Quorvane::DetailsMenuItem_Action()
 {
     BringToFront(DetailsWnd());
+    return false;
+}
+
+bool Quorvane::LevelsMenuItem_Action()
+{
+    BringToFront(LevelsWnd());
     return false;
 }
 

@@ -25,6 +25,7 @@ public:
     bool AboutOrlix_Action();
     bool AboutMenuItem_Action();
     bool DetailsMenuItem_Action();
+    bool LevelsMenuItem_Action();
 
 protected:
     bool event(QEvent *event) override;

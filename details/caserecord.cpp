@@ -13,6 +13,7 @@ const QString kWhatIfKey = u"Details/whatIf"_s;
 const QString kSecondTestKey = u"Details/secondTest"_s;
 const QString kTitleKey = u"Details/title"_s;
 const QString kNoteKey = u"Details/note"_s;
+const QString kLevelsKey = u"Levels/rows"_s; // label, with, without, row after row
 constexpr qsizetype kSecondTestTexts = 6;
 
 bool IsTypedPercent(const QString &text) { return calc::IsTypedPercent(text.toStdString()); }
@@ -41,6 +42,31 @@ QStringList KeptSecondTest(const QStringList &kept)
     return SixTexts(kept);
 }
 
+// The levels as kept, or none when a count is not one a key could type.
+QList<scenario::LevelRow> KeptLevels(const QStringList &kept)
+{
+    if (kept.size() % 3 != 0 || kept.size() / 3 > scenario::kMostLevelRows)
+        return {};
+    QList<scenario::LevelRow> levels;
+    for (qsizetype i = 0; i < kept.size(); i += 3) {
+        const scenario::LevelRow row{kept[i], kept[i + 1], kept[i + 2]};
+        for (const QString &count : {row.withDisorder, row.withoutDisorder}) {
+            if (!count.isEmpty() && !calc::IsTypedCount(count.toStdString()))
+                return {};
+        }
+        levels.append(row);
+    }
+    return levels;
+}
+
+QStringList Flattened(const QList<scenario::LevelRow> &levels)
+{
+    QStringList texts;
+    for (const scenario::LevelRow &row : levels)
+        texts << row.label << row.withDisorder << row.withoutDisorder;
+    return texts;
+}
+
 } // namespace
 
 QString KeptPercent(QString percent) { return percent.replace(u',', u'.'); }
@@ -48,30 +74,38 @@ QString KeptPercent(QString percent) { return percent.replace(u',', u'.'); }
 CaseRecord::CaseRecord(QObject *parent)
     : QObject(parent), m_settings(u"Quorvane"_s, u"Quorvane"_s),
       m_secondTest(KeptSecondTest(m_settings.value(kSecondTestKey).toStringList())),
-      m_title(m_settings.value(kTitleKey).toString()), m_note(m_settings.value(kNoteKey).toString())
+      m_title(m_settings.value(kTitleKey).toString()), m_note(m_settings.value(kNoteKey).toString()),
+      m_levels(KeptLevels(m_settings.value(kLevelsKey).toStringList()))
 {
     if (const QString kept = m_settings.value(kWhatIfKey).toString(); IsTypedPercent(kept))
         m_whatIf = KeptPercent(kept);
 }
 
-void CaseRecord::setWhatIf(const QString &percent) { set(percent, m_secondTest, m_title, m_note); }
+void CaseRecord::setWhatIf(const QString &percent) { set(percent, m_secondTest, m_title, m_note, m_levels); }
 
-void CaseRecord::setSecondTest(const QStringList &texts) { set(m_whatIf, texts, m_title, m_note); }
+void CaseRecord::setSecondTest(const QStringList &texts) { set(m_whatIf, texts, m_title, m_note, m_levels); }
 
-void CaseRecord::setTitle(const QString &title) { set(m_whatIf, m_secondTest, title, m_note); }
+void CaseRecord::setTitle(const QString &title) { set(m_whatIf, m_secondTest, title, m_note, m_levels); }
 
-void CaseRecord::setNote(const QString &note) { set(m_whatIf, m_secondTest, m_title, note); }
+void CaseRecord::setNote(const QString &note) { set(m_whatIf, m_secondTest, m_title, note, m_levels); }
 
-void CaseRecord::set(const QString &whatIf, const QStringList &secondTest, const QString &title, const QString &note)
+void CaseRecord::setLevels(const QList<scenario::LevelRow> &levels)
+{
+    set(m_whatIf, m_secondTest, m_title, m_note, levels);
+}
+
+void CaseRecord::set(const QString &whatIf, const QStringList &secondTest, const QString &title, const QString &note,
+                     const QList<scenario::LevelRow> &levels)
 {
     const QString kept = KeptPercent(whatIf.trimmed());
     const QStringList texts = SixTexts(secondTest);
-    if (kept == m_whatIf && texts == m_secondTest && title == m_title && note == m_note)
+    if (kept == m_whatIf && texts == m_secondTest && title == m_title && note == m_note && levels == m_levels)
         return;
     m_whatIf = kept;
     m_secondTest = texts;
     m_title = title;
     m_note = note;
+    m_levels = levels;
     Keep();
     emit changed();
 }
@@ -88,6 +122,7 @@ void CaseRecord::Keep()
     keep(kSecondTestKey, m_secondTest, m_secondTest.join(QString()).isEmpty());
     keep(kTitleKey, m_title, m_title.isEmpty());
     keep(kNoteKey, m_note, m_note.isEmpty());
+    keep(kLevelsKey, Flattened(m_levels), m_levels.isEmpty());
 }
 
 CaseRecord *TheCase()

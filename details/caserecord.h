@@ -2,10 +2,13 @@
 
 // What a person adds to a calculation in Details, kept whether the window is
 // open or not, for the next run (in the settings) and in scenario files:
-// the "what if" prevalence they chose, the second test, a title and a note.
+// the "what if" prevalence they chose, the second test, a title and a note;
+// and the results at several levels typed in their own window.
 // Texts are kept with "." as the decimal point, whatever the locale.
 //   Details' fields edited, or a scenario opened --set...()--> changed()
 // Kept values that no key could have typed are dropped when read.
+
+#include "scenario.h"
 
 #include <QObject>
 #include <QSettings>
@@ -23,13 +26,17 @@ public:
     [[nodiscard]] QStringList secondTest() const { return m_secondTest; }
     [[nodiscard]] QString title() const { return m_title; }
     [[nodiscard]] QString note() const { return m_note; }
+    // The levels' rows as typed, most suggestive first.
+    [[nodiscard]] QList<scenario::LevelRow> levels() const { return m_levels; }
 
     void setWhatIf(const QString &percent);
     void setSecondTest(const QStringList &texts);
     void setTitle(const QString &title);
     void setNote(const QString &note);
+    void setLevels(const QList<scenario::LevelRow> &levels);
     // Everything at once, as a scenario holds it; one changed().
-    void set(const QString &whatIf, const QStringList &secondTest, const QString &title, const QString &note);
+    void set(const QString &whatIf, const QStringList &secondTest, const QString &title, const QString &note,
+             const QList<scenario::LevelRow> &levels);
 
 signals:
     void changed();
@@ -41,6 +48,7 @@ private:
     QString m_whatIf;
     QStringList m_secondTest;
     QString m_title, m_note;
+    QList<scenario::LevelRow> m_levels;
 };
 
 // The one record, made at the first call from the kept settings; it lives as

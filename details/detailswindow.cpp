@@ -13,11 +13,11 @@
 #include "keyfilter.h"
 #include "menubar.h"
 #include "number.h"
-#include "placement.h"
 #include "report.h"
 #include "scenariodocument.h"
 #include "secondtestsection.h"
 #include "singleinstance.h"
+#include "windowplace.h"
 #include "wording.h"
 
 #include <QClipboard>
@@ -33,9 +33,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSaveFile>
-#include <QScreen>
 #include <QScrollBar>
-#include <QSettings>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTextEdit>
@@ -47,52 +45,17 @@ using Section = Wording::Section;
 
 namespace {
 
-// Where the window was, as its content's rectangle, and the frame a window
-// manager drew around it.
-const QString kGeometryKey = u"Details/geometry"_s;
-const QString kFrameKey = u"Details/frame"_s;
+// Where the window's place is kept.
+const QString kPlaceGroup = u"Details"_s;
 // What the "what if" section shows until the person chooses a prevalence.
 const QString kExampleWhatIf = u"10"_s;
 // The least height worth opening the window at, beside the calculator.
 constexpr int kLeastHeight = 300;
 
-QSettings Settings() { return QSettings(u"Quorvane"_s, u"Quorvane"_s); }
-
 // The prevalence a person typed, as a fraction; NaN when it is no number.
 double TypedFraction(const QString &text) { return calc::PercentVal(text.toStdString()) / 100; }
 
 bool IsPrevalence(double fraction) { return fraction > 0 && fraction < 1; }
-
-// What a window manager adds around a window's content.
-QMargins FrameOf(const QWidget *window)
-{
-    const QRect frame = window->frameGeometry();
-    const QRect content = window->geometry();
-    return {content.left() - frame.left(), content.top() - frame.top(), frame.right() - content.right(),
-            frame.bottom() - content.bottom()};
-}
-
-// The screen's area for windows, in whole logical pixels that lie on it: at
-// a fractional scale Qt rounds the logical size up, and the last logical
-// pixel of a row or column is partly off the screen.
-QRect AvailableArea(const QScreen *screen)
-{
-    const QRect available = screen->availableGeometry();
-    const qreal ratio = screen->devicePixelRatio();
-    return ratio == std::floor(ratio) ? available : available.adjusted(0, 0, -1, -1);
-}
-
-// What of the calculator must stay in view: its table, its fields, its
-// result and Calculate.
-QRect EntryArea(ControlWindow *calculator)
-{
-    QRect area;
-    for (QWidget *field :
-         std::initializer_list<QWidget *>{calculator->tpFld(), calculator->tnFld(), calculator->preFld(),
-                                          calculator->pppFld(), calculator->CalculateBtn()})
-        area |= QRect(field->mapToGlobal(QPoint()), field->size());
-    return area;
-}
 
 bool IsRow(const QLayout *layout) { return layout && layout->objectName().endsWith(u"Row"_s); }
 
@@ -175,13 +138,7 @@ DetailsWindow::DetailsWindow(QWidget *parent) : QMainWindow(parent), ui(std::mak
     Refresh();
 }
 
-DetailsWindow::~DetailsWindow()
-{
-    QSettings settings = Settings();
-    settings.setValue(kGeometryKey, geometry());
-    const QMargins frame = FrameOf(this);
-    settings.setValue(kFrameKey, QRect(frame.left(), frame.top(), frame.right(), frame.bottom()));
-}
+DetailsWindow::~DetailsWindow() { KeepPlace(this, kPlaceGroup); }
 
 // The case's what-if prevalence, second test, title and note, in the
 // fields; fields that already hold them are left alone, the cursor of the
@@ -238,50 +195,11 @@ void DetailsWindow::AddMenuHandlers()
     AddMenuHandler(u"FileClose"_s, [this] { return FileClose_Action(); });
 }
 
-// Where it was last, when that is known; else beside the calculator. Until
-// it is on the screen, the frame a window manager adds is taken to be the
-// one it had last time, or else the calculator's.
+// Where it was last, when that is known; else beside the calculator.
 void DetailsWindow::Place()
 {
-    ControlWindow *calculator = ControlWndExists() ? ControlWnd() : nullptr;
-    const QSettings settings = Settings();
-    const QRect stored = settings.value(kGeometryKey).toRect();
-    const QRect storedFrame = settings.value(kFrameKey).toRect();
-    const QMargins frame = stored.isValid()
-                               ? QMargins(storedFrame.x(), storedFrame.y(), storedFrame.width(), storedFrame.height())
-                           : calculator ? FrameOf(calculator)
-                                        : QMargins();
-    QScreen *screen = calculator ? calculator->screen() : QGuiApplication::primaryScreen();
-    if (QScreen *storedScreen = QGuiApplication::screenAt(stored.center()); stored.isValid() && storedScreen)
-        screen = storedScreen;
-    const QRect available = AvailableArea(screen);
-
-    const QSize wanted = (stored.isValid() ? stored.size() : size()).grownBy(frame);
-    QRect placed;
-    if (stored.isValid()) {
-        placed = KeepInside(stored.marginsAdded(frame), available);
-    } else if (calculator) {
-        const Placement placement = PlaceBesideCalculator(calculator->frameGeometry(), EntryArea(calculator), wanted,
-                                                          QSize(OneColumnWidth(), kLeastHeight).grownBy(frame),
-                                                          available, !calculator->movedByPerson());
-        if (placement.calculator != calculator->frameGeometry())
-            calculator->moveAside(placement.calculator.topLeft());
-        placed = placement.details;
-    } else {
-        placed = KeepInside({available.topLeft(), wanted}, available);
-    }
-    setGeometry(placed.marginsRemoved(frame));
+    setGeometry(OpenWhereKept(this, kPlaceGroup, QSize(OneColumnWidth(), kLeastHeight)));
     ArrangeRows(width());
-}
-
-// Once the window manager has framed the window, its frame is known: a frame
-// larger than the one foreseen could reach past the screen's edge.
-void DetailsWindow::KeepFrameOnScreen()
-{
-    const QRect available = AvailableArea(screen());
-    const QRect frame = frameGeometry();
-    if (!available.contains(frame))
-        setGeometry(KeepInside(frame, available).marginsRemoved(FrameOf(this)));
 }
 
 bool DetailsWindow::eventFilter(QObject *watched, QEvent *event)
@@ -316,7 +234,7 @@ void DetailsWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_framed) {
         m_framed = true;
-        KeepFrameOnScreen();
+        KeepFrameOnScreen(this);
     }
     QMainWindow::changeEvent(event);
 }
@@ -583,6 +501,7 @@ void DetailsWindow::Event_EnableMenuItems()
     ControlMenuItem()->setEnabled(true);
     DescriptionMenuItem()->setEnabled(true);
     AboutMenuItem()->setEnabled(true);
+    LevelsMenuItem()->setEnabled(true);
     FileCloseMenuItem()->setEnabled(true);
     const bool figures = LastCalculation()->measures().has_value();
     PrintMenuItem()->setEnabled(figures);

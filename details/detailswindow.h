@@ -75,7 +75,6 @@ private:
     void ShowDocumentName();
     void ChooseWhatIf(const QString &text);
     void Place();
-    void KeepFrameOnScreen();
     void Refresh();
     void FillTable();
     void ShowDefinition(int row);

@@ -206,6 +206,7 @@ scenario::Scenario ScenarioDocument::Current() const
     current.secondTest = record->secondTest();
     current.title = record->title();
     current.note = record->note();
+    current.levels = record->levels();
     current.titles = m_titles;
     current.notes = m_notes;
     return current;
@@ -217,7 +218,7 @@ void ScenarioDocument::Show(const scenario::Scenario &scenario, const QString &f
     for (qsizetype i = kFirstPercentage; i < entries.size(); ++i)
         entries[i] = WithDecimalSeparator(entries[i]);
     Calculator()->showEntries(entries);
-    TheCase()->set(scenario.whatIf, scenario.secondTest, scenario.title, scenario.note);
+    TheCase()->set(scenario.whatIf, scenario.secondTest, scenario.title, scenario.note, scenario.levels);
     m_titles = scenario.titles;
     m_notes = scenario.notes;
     m_filePath = filePath;

@@ -353,6 +353,7 @@ void ControlWindow::Event_EnableMenuItems()
     DescriptionMenuItem()->setEnabled(true);
     AboutMenuItem()->setEnabled(true);
     DetailsMenuItem()->setEnabled(true);
+    LevelsMenuItem()->setEnabled(true);
 }
 
 bool ControlWindow::Canvas2_MouseDown(Canvas *, qint64, qint64)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Brings the translation sources in translations/ up to date with every text
 # the program marks for translation (tr() and the .ui files in app/,
-# mainwindow/, windows/, details/, document/ and reporting/, quorvane-report's in cli/
+# mainwindow/, windows/, details/, levels/, document/ and reporting/, quorvane-report's in cli/
 # and the scenario file's messages in scenario/). quorvane_en.ts holds only
 # the English plural forms ("1 person", "2 people"). Translators then fill in
 # the new entries, with Qt Linguist or by hand.
@@ -12,7 +12,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 lupdate=/usr/lib/qt6/bin/lupdate
-sources=("$root/app" "$root/mainwindow" "$root/windows" "$root/details" "$root/document" "$root/reporting" "$root/cli"
+sources=("$root/app" "$root/mainwindow" "$root/windows" "$root/details" "$root/levels" "$root/document" "$root/reporting" "$root/cli"
     "$root/scenario")
 folder=$root/translations
 

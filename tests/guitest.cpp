@@ -71,6 +71,7 @@ void ForgetDetailsSettings()
     delete TheCase();
     QSettings settings(QStringLiteral("Quorvane"), QStringLiteral("Quorvane"));
     settings.remove(QStringLiteral("Details"));
+    settings.remove(QStringLiteral("Levels"));
     settings.remove(QStringLiteral("Files"));
 }
 

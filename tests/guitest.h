@@ -50,9 +50,9 @@ ControlWindow *OpenCalculator();
 // Deletes every window, as if the user had closed them.
 void DeleteAllWindows();
 
-// Forgets the Details window's place and size, the case it keeps (the
-// "what if" prevalence, the second test, the title and the note) and the
-// files used lately, as a new account starts.
+// Forgets the Details window's and the levels window's place and size, the
+// case they keep (the "what if" prevalence, the second test, the title, the
+// note and the levels) and the files used lately, as a new account starts.
 void ForgetDetailsSettings();
 
 // Waits (without blocking the event loop) until a modal window that step

@@ -78,6 +78,7 @@ void DescriptionWindow::Event_EnableMenuItems()
     AboutMenuItem()->setEnabled(true);
     PrintMenuItem()->setEnabled(true);
     DetailsMenuItem()->setEnabled(true);
+    LevelsMenuItem()->setEnabled(true);
     FileCloseMenuItem()->setEnabled(true);
 }
 

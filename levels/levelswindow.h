@@ -1,0 +1,97 @@
+#pragma once
+
+// The results of a test read in levels (a band, a category, a score): the
+// study's counts at each level, typed or pasted; for each level its
+// likelihood ratio and the probability of the disorder after that result;
+// for each cut-off sensitivity, specificity and their ratios; and the ROC
+// curve with its area. A chosen cut-off goes to the calculator as its 2x2
+// table, so that the calculator and Details explain it.
+//
+//   levelsInput edited, pasted, rows added, removed or moved --> the case
+//       record (kept across runs and in scenario files) --> Recompute:
+//       calc::ComputeLevels --> the tables, the words and the curve
+//   a cut-off chosen (its row, or its point on the curve) --> ringed, in words
+//   Send to the Calculator, or Return / double-click on a cut-off
+//       --> ControlWindow::showEntries
+//
+// It opens beside the calculator as Details does (windowplace.h).
+
+#include "levels.h"
+#include "menuclient.h"
+#include "scenario.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class LevelsWindow;
+}
+
+class LevelsWindow : public QMainWindow, public MenuClient {
+    Q_OBJECT
+
+public:
+    explicit LevelsWindow(QWidget *parent = nullptr);
+    ~LevelsWindow() override;
+
+    void Event_EnableMenuItems() override;
+
+    // The rows as typed, without the blank rows at the end.
+    [[nodiscard]] QList<scenario::LevelRow> rows() const;
+
+    // Rows read from a spreadsheet's text, one a line, their cells separated
+    // by tabs or semicolons: label, with, without (or only the two counts).
+    // A first line that holds no counts is a header and skipped. They replace
+    // the rows from the current one on. False, with a message, when a line
+    // holds no counts or there would be more than the most rows.
+    bool pasteRows(const QString &text);
+
+    // What Edit > Copy puts on the clipboard: the tables, tab-separated, and
+    // the area under the curve; empty without figures.
+    [[nodiscard]] QString report() const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void AddMenuHandlers();
+    void ShowRows(const QList<scenario::LevelRow> &rows);
+    void Edited();
+    void AddLevel();
+    void RemoveLevel();
+    void MoveLevel(int by);
+    void EnableRowButtons();
+    void Recompute();
+    void FillLevels();
+    void FillCutOffs();
+    void ShowLevel(int row);
+    void ChooseCutOff(int cutOff);
+    void SendCutOff();
+    [[nodiscard]] int LeastWidth() const;
+    [[nodiscard]] QString Label(std::size_t level) const;
+    [[nodiscard]] QStringList Labels() const;
+    [[nodiscard]] double Prevalence() const;
+    [[nodiscard]] bool PrevalenceTyped() const;
+
+    bool ControlMenuItem_Action();
+    bool DescriptionMenuItem_Action();
+    bool DetailsMenuItem_Action();
+    bool AboutMenuItem_Action();
+    bool EditCopy_Action() const;
+    bool EditPaste_Action();
+    bool FileClose_Action();
+
+    std::unique_ptr<Ui::LevelsWindow> ui;
+    QList<scenario::LevelRow> m_shown; // the rows as last read from or put into the table
+    calc::Levels m_levels;
+    bool m_placed = false;
+    bool m_framed = false;
+};
+
+// The one window: created and shown on the first call, the same window after
+// that, a new one once the user has closed it.
+LevelsWindow *LevelsWnd();
