@@ -372,9 +372,15 @@ void LevelsWindow::EnableRowButtons()
     ui->moveDownBtn->setEnabled(row >= 0 && row + 1 < table->rowCount());
 }
 
+// The figures' least width counts while they are hidden too, so that the
+// window, placed before the levels are typed, has room for them.
 int LevelsWindow::LeastWidth() const
 {
-    return ui->content->minimumSizeHint().width() + ui->contentPage->verticalScrollBar()->sizeHint().width();
+    ui->contentLayout->activate();
+    const QMargins margins = ui->contentLayout->contentsMargins();
+    const int content = std::max(ui->content->minimumSizeHint().width(),
+                                 ui->results->minimumSizeHint().width() + margins.left() + margins.right());
+    return content + ui->contentPage->verticalScrollBar()->sizeHint().width();
 }
 
 QString LevelsWindow::Label(std::size_t level) const
@@ -449,7 +455,12 @@ void LevelsWindow::Recompute()
     }
     ui->problemText->setText(problem);
     // No narrower than its content: nothing reaches past the view's edge.
-    const auto fitContent = qScopeGuard([this] { setMinimumWidth(LeastWidth()); });
+    // Grown for longer labels, it stays on the screen.
+    const auto fitContent = qScopeGuard([this] {
+        setMinimumWidth(LeastWidth());
+        if (isVisible())
+            KeepFrameOnScreen(this);
+    });
     ui->problemText->setVisible(!problem.isEmpty());
     const bool figures = m_levels.problem == calc::LevelsProblem::None;
     ui->results->setVisible(figures);
@@ -647,7 +658,9 @@ void LevelsWindow::showEvent(QShowEvent *event)
 {
     if (!m_placed) {
         m_placed = true;
-        setGeometry(OpenWhereKept(this, kPlaceGroup, QSize(LeastWidth(), kLeastHeight)));
+        const int least = LeastWidth();
+        setMinimumWidth(least);
+        setGeometry(OpenWhereKept(this, kPlaceGroup, QSize(least, kLeastHeight)));
     }
     QMainWindow::showEvent(event);
 }

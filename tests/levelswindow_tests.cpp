@@ -7,6 +7,8 @@
 #include "guitest.h"
 #include "levelswindow.h"
 #include "roccurve.h"
+#include "scenario.h"
+#include "scenariodocument.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -15,7 +17,9 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QFile>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextEdit>
 
 using namespace Qt::StringLiterals;
@@ -40,6 +44,7 @@ private slots:
     void countCellsTakeOnlyCounts();
     void rowsAddedMovedRemovedAndKept();
     void copyHoldsEveryTable();
+    void levelsTravelInScenarioFiles();
     void nothingReachesPastTheRightEdge_data();
     void nothingReachesPastTheRightEdge();
 
@@ -289,6 +294,37 @@ void LevelsWindowTest::copyHoldsEveryTable()
          {u"Level 5\t30\t2"_s, u"Level 5\t37.5\u00a0%\t1.00\u00a0%\t37.5 (9.18–153)\t93.8\u00a0%"_s,
           u"Level 4 or more suggestive\t62.5\u00a0% (51.5–72.3\u00a0%)"_s, u"Area under the curve: 0.898"_s})
         QVERIFY2(copied.contains(line), qPrintable(line));
+}
+
+// A scenario opened shows its levels; an edit marks the case changed, and
+// File > New empties the table.
+void LevelsWindowTest::levelsTravelInScenarioFiles()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"ferritin.quorvane"_s);
+    scenario::Scenario saved;
+    saved.levels = {{u"< 15 µg/l"_s, u"474"_s, u"20"_s}, {u"15–34"_s, u"175"_s, u"79"_s}, {u"≥ 35"_s, u"82"_s, u"171"_s}};
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(scenario::Write(saved, u"3.0"_s)) > 0);
+    out.close();
+    LevelsWindow *window = open();
+    QVERIFY(window);
+    QVERIFY(Document()->openFile(file));
+    QCOMPARE(window->rows(), saved.levels);
+    QVERIFY(!Document()->isModified());
+    QCOMPARE(table(window, "cutOffsTable")->rowCount(), 2);
+
+    typeCell(table(window, "levelsInput"), 2, 2, u"170"_s);
+    QVERIFY(Document()->isModified());
+    QVERIFY(ChooseMenuItem(u"FileSave"_s));
+    QFile in(file);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const scenario::Reading reading = scenario::Read(in.readAll());
+    QVERIFY2(reading.scenario, qPrintable(reading.error));
+    QCOMPARE(reading.scenario->levels.at(2).withoutDisorder, u"170"_s);
+
+    QVERIFY(Activate(m_calculator) && ChooseMenuItem(u"FileNew"_s));
+    QVERIFY(window->rows().isEmpty());
 }
 
 void LevelsWindowTest::nothingReachesPastTheRightEdge_data()

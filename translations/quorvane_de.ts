@@ -631,6 +631,271 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>LevelsWindow</name>
+    <message>
+        <source>Results at Several Levels</source>
+        <translation>Ergebnisse mit mehreren Stufen</translation>
+    </message>
+    <message>
+        <source>Results at several levels</source>
+        <translation>Ergebnisse mit mehreren Stufen</translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <translation>&amp;Stufen</translation>
+    </message>
+    <message>
+        <source>One row for each level of the result, from the one most suggestive of the disorder to the least: a label, and how many people of the study with and without the disorder had that result. Paste rows from a spreadsheet with Ctrl+V.</source>
+        <translation>Eine Zeile je Stufe des Ergebnisses, von der Stufe, die am stärksten für die Erkrankung spricht, bis zu der, die am wenigsten für sie spricht: eine Bezeichnung und wie viele Personen der Studie mit und ohne die Erkrankung dieses Ergebnis hatten. Zeilen aus einer Tabellenkalkulation fügen Sie mit Strg+V ein.</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Stufen</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>With the disorder</source>
+        <translation>Mit der Erkrankung</translation>
+    </message>
+    <message>
+        <source>Without the disorder</source>
+        <translation>Ohne die Erkrankung</translation>
+    </message>
+    <message>
+        <source>&amp;Add Level</source>
+        <translation>Stufe &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Level</source>
+        <translation>Stufe &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>&amp;Prevalence for the probabilities after a result, %:</source>
+        <translation>&amp;Prävalenz für die Wahrscheinlichkeiten nach einem Ergebnis, %:</translation>
+    </message>
+    <message>
+        <source>this study’s</source>
+        <translation>wie in der Studie</translation>
+    </message>
+    <message>
+        <source>Each level</source>
+        <translation>Je Stufe</translation>
+    </message>
+    <message>
+        <source>Share with
+the disorder</source>
+        <translation>Anteil mit
+der Erkrankung</translation>
+    </message>
+    <message>
+        <source>Share
+without it</source>
+        <translation>Anteil ohne
+die Erkrankung</translation>
+    </message>
+    <message>
+        <source>Likelihood ratio
+(95&#xa0;% interval)</source>
+        <translation>Likelihood-Quotient
+(95-%-Intervall)</translation>
+    </message>
+    <message>
+        <source>Probability
+after this result</source>
+        <translation>Wahrscheinlichkeit
+nach diesem Ergebnis</translation>
+    </message>
+    <message>
+        <source>Each cut-off</source>
+        <translation>Je Trennwert</translation>
+    </message>
+    <message>
+        <source>Sensitivity
+(95&#xa0;% interval)</source>
+        <translation>Sensitivität
+(95-%-Intervall)</translation>
+    </message>
+    <message>
+        <source>Specificity
+(95&#xa0;% interval)</source>
+        <translation>Spezifität
+(95-%-Intervall)</translation>
+    </message>
+    <message>
+        <source>Youden’s J</source>
+        <translation>Youden-Index J</translation>
+    </message>
+    <message>
+        <source>Send to the &amp;Calculator</source>
+        <translation>An den &amp;Rechner senden</translation>
+    </message>
+    <message>
+        <source>ROC curve</source>
+        <translation>ROC-Kurve</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is a value, %2 its 95 % interval.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Line %1 of the pasted text, “%2”, is not a level: each line needs a label, then the count with the disorder and the count without it.</source>
+        <extracomment>%1 is a line&apos;s number in the pasted text, %2 the line.</extracomment>
+        <translation>Zeile %1 des eingefügten Textes, „%2“, ist keine Stufe: Jede Zeile braucht eine Bezeichnung, dann die Häufigkeit mit der Erkrankung und die Häufigkeit ohne sie.</translation>
+    </message>
+    <message>
+        <source>The pasted rows would make more than %1 levels.</source>
+        <translation>Mit den eingefügten Zeilen wären es mehr als %1 Stufen.</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>Left out, with nobody at them: rows %1.</source>
+        <extracomment>%1 lists row numbers: &quot;3, 5&quot;.</extracomment>
+        <translation>Ausgelassen, weil niemand auf sie entfällt: Zeilen %1.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds something that is not a count.</source>
+        <translation>Zeile %1 enthält etwas, das keine Häufigkeit ist.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds a count above %2.</source>
+        <translation>Zeile %1 enthält eine Häufigkeit über %2.</translation>
+    </message>
+    <message>
+        <source>Type the counts of at least %1 levels.</source>
+        <translation>Geben Sie die Häufigkeiten von mindestens %1 Stufen ein.</translation>
+    </message>
+    <message>
+        <source>At most %1 levels can be worked out.</source>
+        <translation>Es lassen sich höchstens %1 Stufen berechnen.</translation>
+    </message>
+    <message>
+        <source>Nobody with the disorder is counted yet: the figures need people with it and without it.</source>
+        <translation>Noch ist niemand mit der Erkrankung gezählt: Die Berechnung erfordert Personen mit und Personen ohne die Erkrankung.</translation>
+    </message>
+    <message>
+        <source>Nobody without the disorder is counted yet: the figures need people with it and without it.</source>
+        <translation>Noch ist niemand ohne die Erkrankung gezählt: Die Berechnung erfordert Personen mit und Personen ohne die Erkrankung.</translation>
+    </message>
+    <message>
+        <source>Area under the curve: %1, by the Mann–Whitney statistic with ties counted half; its interval by DeLong’s method. An area of 0.5 is no better than chance, 1 a perfect test.</source>
+        <extracomment>%1 is the area with its interval.</extracomment>
+        <translation>Fläche unter der Kurve: %1, nach der Mann-Whitney-Statistik, Bindungen zur Hälfte gezählt; das Intervall nach der Methode von DeLong. Eine Fläche von 0,5 ist nicht besser als der Zufall, 1 entspricht einem perfekten Test.</translation>
+    </message>
+    <message>
+        <source>A result of this level makes the disorder %1 times as likely: in this study’s group, from %2 to %3.</source>
+        <extracomment>%1 is a likelihood ratio, %2 and %3 percentages.</extracomment>
+        <translation>Ein Ergebnis dieser Stufe macht die Erkrankung %1-mal so wahrscheinlich: in dieser Studiengruppe von %2 auf %3.</translation>
+    </message>
+    <message>
+        <source>A result of this level makes the disorder %1 times as likely: in a group where %2 have it, from %2 to %3.</source>
+        <extracomment>%1 is a likelihood ratio, %2 and %3 percentages.</extracomment>
+        <translation>Ein Ergebnis dieser Stufe macht die Erkrankung %1-mal so wahrscheinlich: in einer Gruppe, in der %2 die Erkrankung haben, von %2 auf %3.</translation>
+    </message>
+    <message>
+        <source>A result of this level makes the disorder less likely (likelihood ratio %1): in this study’s group, from %2 to %3.</source>
+        <extracomment>%1 is a likelihood ratio below 1, %2 and %3 percentages.</extracomment>
+        <translation>Ein Ergebnis dieser Stufe macht die Erkrankung weniger wahrscheinlich (Likelihood-Quotient %1): in dieser Studiengruppe von %2 auf %3.</translation>
+    </message>
+    <message>
+        <source>A result of this level makes the disorder less likely (likelihood ratio %1): in a group where %2 have it, from %2 to %3.</source>
+        <extracomment>%1 is a likelihood ratio below 1, %2 and %3 percentages.</extracomment>
+        <translation>Ein Ergebnis dieser Stufe macht die Erkrankung weniger wahrscheinlich (Likelihood-Quotient %1): in einer Gruppe, in der %2 die Erkrankung haben, von %2 auf %3.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 people with the disorder</source>
+        <extracomment>%1 and %2 are counts of people.</extracomment>
+        <translation>%1 von %2 Personen mit der Erkrankung</translation>
+    </message>
+    <message>
+        <source>%1 of %2 people without the disorder</source>
+        <extracomment>%1 and %2 are counts of people.</extracomment>
+        <translation>%1 von %2 Personen ohne die Erkrankung</translation>
+    </message>
+    <message>
+        <source>A count of this level is 0: 0.5 was added to both of its counts for the ratio and its interval.</source>
+        <translation>Eine Häufigkeit dieser Stufe ist 0: Für den Quotienten und sein Intervall wurde zu ihren beiden Häufigkeiten 0,5 addiert.</translation>
+    </message>
+    <message>
+        <source>95&#xa0;% confidence interval, log method</source>
+        <translation>95-%-Konfidenzintervall, Log-Methode</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a level&apos;s label, %2 the sentence about it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>† A count of this level is 0: 0.5 was added to both of its counts for the ratio and its interval.</source>
+        <translation>† Eine Häufigkeit dieser Stufe ist 0: Für den Quotienten und sein Intervall wurde zu ihren beiden Häufigkeiten 0,5 addiert.</translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation>unendlich</translation>
+    </message>
+    <message>
+        <source>%1 or more suggestive</source>
+        <extracomment>A cut-off: a level&apos;s label, and every level above it counts as positive.</extracomment>
+        <translation>%1 oder auffälliger</translation>
+    </message>
+    <message>
+        <source>95&#xa0;% confidence interval, Wilson</source>
+        <translation>95-%-Konfidenzintervall, Wilson</translation>
+    </message>
+    <message>
+        <source>Youden’s J is highest, %1, with “%2” or more suggestive counted as positive.</source>
+        <extracomment>%1 is Youden&apos;s J, %2 a level&apos;s label.</extracomment>
+        <translation>Der Youden-Index J ist mit %1 am höchsten, wenn „%2“ oder auffälliger als positiv gewertet wird.</translation>
+    </message>
+    <message>
+        <source>With “%1” or more suggestive counted as positive, the calculator’s table is: true positives %2, false positives %3, false negatives %4, true negatives %5.</source>
+        <extracomment>%1 is a level&apos;s label; %2 to %5 are counts of people.</extracomment>
+        <translation>Wird „%1“ oder auffälliger als positiv gewertet, lautet die Tabelle des Rechners: richtig positiv %2, falsch positiv %3, falsch negativ %4, richtig negativ %5.</translation>
+    </message>
+    <message>
+        <source>The calculator needs at least 1 in every cell, so this cut-off cannot go to it.</source>
+        <translation>Der Rechner braucht in jeder Zelle mindestens 1, daher lässt sich dieser Trennwert nicht an ihn senden.</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <translation>Positiv</translation>
+    </message>
+    <message>
+        <source>Positive
+LR</source>
+        <translation>Positiver
+LQ</translation>
+    </message>
+    <message>
+        <source>Negative
+LR</source>
+        <translation>Negativer
+LQ</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>&amp;File</source>
@@ -715,6 +980,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Save &amp;As…</source>
         <translation>Speichern &amp;unter…</translation>
+    </message>
+    <message>
+        <source>Results at Several Levels</source>
+        <translation>Ergebnisse mit mehreren Stufen</translation>
     </message>
 </context>
 <context>
@@ -898,6 +1167,52 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>RocCurve</name>
+    <message>
+        <source>%1 (95&#xa0;% interval %2)</source>
+        <extracomment>%1 is the area under the ROC curve, %2 its interval: &quot;0.898 (95 % interval 0.857–0.940)&quot;.</extracomment>
+        <translation>%1 (95-%-Intervall %2)</translation>
+    </message>
+    <message>
+        <source>ROC curve</source>
+        <translation>ROC-Kurve</translation>
+    </message>
+    <message>
+        <source>ROC curve: nothing to show until the levels have counts.</source>
+        <translation>ROC-Kurve: Solange die Stufen keine Häufigkeiten haben, ist nichts darzustellen.</translation>
+    </message>
+    <message>
+        <source>The ROC curve: sensitivity against the false-positive rate (1 − specificity) for each cut-off, from the most suggestive level alone to all levels but the last, with the chance diagonal. Area under the curve: %1.</source>
+        <extracomment>%1 is the area under the curve with its interval.</extracomment>
+        <translation>Die ROC-Kurve: Sensitivität gegen Falsch-positiv-Rate (1 − Spezifität) für jeden Trennwert, von der auffälligsten Stufe allein bis zu allen Stufen außer der letzten, mit der Zufallsdiagonalen. Fläche unter der Kurve: %1.</translation>
+    </message>
+    <message>
+        <source>Positive from “%1” on: sensitivity %2, false-positive rate %3.</source>
+        <extracomment>One point of the curve: %1 a level&apos;s label, %2 the sensitivity, %3 the false-positive rate.</extracomment>
+        <translation>Positiv ab „%1“: Sensitivität %2, Falsch-positiv-Rate %3.</translation>
+    </message>
+    <message>
+        <source>The chosen cut-off is “%1”.</source>
+        <translation>Der gewählte Trennwert ist „%1“.</translation>
+    </message>
+    <message>
+        <source>False-positive rate (1 − specificity), %</source>
+        <translation>Falsch-positiv-Rate (1 − Spezifität), %</translation>
+    </message>
+    <message>
+        <source>Sensitivity, %</source>
+        <translation>Sensitivität, %</translation>
+    </message>
+    <message>
+        <source>Area under the curve</source>
+        <translation>Fläche unter der Kurve</translation>
+    </message>
+    <message>
+        <source>Dashed: chance, an area of 0.5</source>
+        <translation>Gestrichelt: Zufall, eine Fläche von 0,5</translation>
+    </message>
+</context>
+<context>
     <name>Scenario</name>
     <message>
         <source>The file is larger than 1 MiB, too large for a scenario.</source>
@@ -994,6 +1309,25 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>It is a folder, not a file.</source>
         <translation>Das ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is not an array.</source>
+        <translation>Das Element „%1“ ist kein Array.</translation>
+    </message>
+    <message>
+        <source>The member “%1” has %2 rows, more than the %3 Quorvane takes.</source>
+        <extracomment>%1 is the member&apos;s name, %2 how many rows it has, %3 the most there may be.</extracomment>
+        <translation>Das Element „%1“ hat %2 Zeilen, mehr als die %3, die Quorvane annimmt.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is longer than %2 characters.</source>
+        <extracomment>%1 is the member&apos;s name, %2 the most characters it may have.</extracomment>
+        <translation>Das Element „%1“ ist länger als %2 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is more than 10^12.</source>
+        <extracomment>%1 is the member&apos;s name, %2 its count.</extracomment>
+        <translation>Das Element „%1“ ist „%2“ und damit größer als 10^12.</translation>
     </message>
 </context>
 <context>

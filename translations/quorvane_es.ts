@@ -631,6 +631,271 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>LevelsWindow</name>
+    <message>
+        <source>Results at Several Levels</source>
+        <translation>Resultados con varios niveles</translation>
+    </message>
+    <message>
+        <source>Results at several levels</source>
+        <translation>Resultados con varios niveles</translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <translation>&amp;Niveles</translation>
+    </message>
+    <message>
+        <source>One row for each level of the result, from the one most suggestive of the disorder to the least: a label, and how many people of the study with and without the disorder had that result. Paste rows from a spreadsheet with Ctrl+V.</source>
+        <translation>Una fila por cada nivel del resultado, desde el más indicativo de la enfermedad hasta el menos: una etiqueta y cuántas personas del estudio, con y sin la enfermedad, tuvieron ese resultado. Pegue filas desde una hoja de cálculo con Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Niveles</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Etiqueta</translation>
+    </message>
+    <message>
+        <source>With the disorder</source>
+        <translation>Con la enfermedad</translation>
+    </message>
+    <message>
+        <source>Without the disorder</source>
+        <translation>Sin la enfermedad</translation>
+    </message>
+    <message>
+        <source>&amp;Add Level</source>
+        <translation>Aña&amp;dir nivel</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Level</source>
+        <translation>&amp;Quitar nivel</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Bajar</translation>
+    </message>
+    <message>
+        <source>&amp;Prevalence for the probabilities after a result, %:</source>
+        <translation>&amp;Prevalencia para las probabilidades tras un resultado, %:</translation>
+    </message>
+    <message>
+        <source>this study’s</source>
+        <translation>la de este estudio</translation>
+    </message>
+    <message>
+        <source>Each level</source>
+        <translation>Por nivel</translation>
+    </message>
+    <message>
+        <source>Share with
+the disorder</source>
+        <translation>Proporción con
+la enfermedad</translation>
+    </message>
+    <message>
+        <source>Share
+without it</source>
+        <translation>Proporción sin
+la enfermedad</translation>
+    </message>
+    <message>
+        <source>Likelihood ratio
+(95&#xa0;% interval)</source>
+        <translation>Razón de verosimilitud
+(intervalo del 95&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>Probability
+after this result</source>
+        <translation>Probabilidad tras
+este resultado</translation>
+    </message>
+    <message>
+        <source>Each cut-off</source>
+        <translation>Por punto de corte</translation>
+    </message>
+    <message>
+        <source>Sensitivity
+(95&#xa0;% interval)</source>
+        <translation>Sensibilidad
+(intervalo del 95&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>Specificity
+(95&#xa0;% interval)</source>
+        <translation>Especificidad
+(intervalo del 95&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>Youden’s J</source>
+        <translation>Índice J de Youden</translation>
+    </message>
+    <message>
+        <source>Send to the &amp;Calculator</source>
+        <translation>Enviar a la &amp;calculadora</translation>
+    </message>
+    <message>
+        <source>ROC curve</source>
+        <translation>Curva ROC</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is a value, %2 its 95 % interval.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Line %1 of the pasted text, “%2”, is not a level: each line needs a label, then the count with the disorder and the count without it.</source>
+        <extracomment>%1 is a line&apos;s number in the pasted text, %2 the line.</extracomment>
+        <translation>La línea %1 del texto pegado, «%2», no es un nivel: cada línea necesita una etiqueta y, después, el recuento con la enfermedad y el recuento sin ella.</translation>
+    </message>
+    <message>
+        <source>The pasted rows would make more than %1 levels.</source>
+        <translation>Con las filas pegadas habría más de %1 niveles.</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Left out, with nobody at them: rows %1.</source>
+        <extracomment>%1 lists row numbers: &quot;3, 5&quot;.</extracomment>
+        <translation>Se omiten, porque no hay nadie en ellas: filas %1.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds something that is not a count.</source>
+        <translation>La fila %1 contiene algo que no es un recuento.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds a count above %2.</source>
+        <translation>La fila %1 contiene un recuento superior a %2.</translation>
+    </message>
+    <message>
+        <source>Type the counts of at least %1 levels.</source>
+        <translation>Introduzca los recuentos de al menos %1 niveles.</translation>
+    </message>
+    <message>
+        <source>At most %1 levels can be worked out.</source>
+        <translation>Se pueden calcular como máximo %1 niveles.</translation>
+    </message>
+    <message>
+        <source>Nobody with the disorder is counted yet: the figures need people with it and without it.</source>
+        <translation>Aún no se ha contado a nadie con la enfermedad: para las cifras hacen falta personas con la enfermedad y personas sin ella.</translation>
+    </message>
+    <message>
+        <source>Nobody without the disorder is counted yet: the figures need people with it and without it.</source>
+        <translation>Aún no se ha contado a nadie sin la enfermedad: para las cifras hacen falta personas con la enfermedad y personas sin ella.</translation>
+    </message>
+    <message>
+        <source>Area under the curve: %1, by the Mann–Whitney statistic with ties counted half; its interval by DeLong’s method. An area of 0.5 is no better than chance, 1 a perfect test.</source>
+        <extracomment>%1 is the area with its interval.</extracomment>
+        <translation>Área bajo la curva: %1, por el estadístico de Mann-Whitney, con los empates contados por la mitad; su intervalo, por el método de DeLong. Un área de 0,5 no es mejor que el azar; un área de 1 corresponde a una prueba perfecta.</translation>
+    </message>
+    <message>
+        <source>A result of this level makes the disorder %1 times as likely: in this study’s group, from %2 to %3.</source>
+        <extracomment>%1 is a likelihood ratio, %2 and %3 percentages.</extracomment>
+        <translation>Un resultado de este nivel hace %1 veces más probable la enfermedad: en el grupo de este estudio, la probabilidad pasa del %2 al %3.</translation>
+    </message>
+    <message>
+        <source>A result of this level makes the disorder %1 times as likely: in a group where %2 have it, from %2 to %3.</source>
+        <extracomment>%1 is a likelihood ratio, %2 and %3 percentages.</extracomment>
+        <translation>Un resultado de este nivel hace %1 veces más probable la enfermedad: en un grupo en el que el %2 la tiene, la probabilidad pasa del %2 al %3.</translation>
+    </message>
+    <message>
+        <source>A result of this level makes the disorder less likely (likelihood ratio %1): in this study’s group, from %2 to %3.</source>
+        <extracomment>%1 is a likelihood ratio below 1, %2 and %3 percentages.</extracomment>
+        <translation>Un resultado de este nivel hace menos probable la enfermedad (razón de verosimilitud %1): en el grupo de este estudio, la probabilidad pasa del %2 al %3.</translation>
+    </message>
+    <message>
+        <source>A result of this level makes the disorder less likely (likelihood ratio %1): in a group where %2 have it, from %2 to %3.</source>
+        <extracomment>%1 is a likelihood ratio below 1, %2 and %3 percentages.</extracomment>
+        <translation>Un resultado de este nivel hace menos probable la enfermedad (razón de verosimilitud %1): en un grupo en el que el %2 la tiene, la probabilidad pasa del %2 al %3.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 people with the disorder</source>
+        <extracomment>%1 and %2 are counts of people.</extracomment>
+        <translation>%1 de %2 personas con la enfermedad</translation>
+    </message>
+    <message>
+        <source>%1 of %2 people without the disorder</source>
+        <extracomment>%1 and %2 are counts of people.</extracomment>
+        <translation>%1 de %2 personas sin la enfermedad</translation>
+    </message>
+    <message>
+        <source>A count of this level is 0: 0.5 was added to both of its counts for the ratio and its interval.</source>
+        <translation>Uno de los recuentos de este nivel es 0: se sumó 0,5 a sus dos recuentos para calcular la razón y su intervalo.</translation>
+    </message>
+    <message>
+        <source>95&#xa0;% confidence interval, log method</source>
+        <translation>Intervalo de confianza del 95&#xa0;%, método logarítmico</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a level&apos;s label, %2 the sentence about it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>† A count of this level is 0: 0.5 was added to both of its counts for the ratio and its interval.</source>
+        <translation>† Uno de los recuentos de este nivel es 0: se sumó 0,5 a sus dos recuentos para calcular la razón y su intervalo.</translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation>infinita</translation>
+    </message>
+    <message>
+        <source>%1 or more suggestive</source>
+        <extracomment>A cut-off: a level&apos;s label, and every level above it counts as positive.</extracomment>
+        <translation>%1 o más indicativo</translation>
+    </message>
+    <message>
+        <source>95&#xa0;% confidence interval, Wilson</source>
+        <translation>Intervalo de confianza del 95&#xa0;%, Wilson</translation>
+    </message>
+    <message>
+        <source>Youden’s J is highest, %1, with “%2” or more suggestive counted as positive.</source>
+        <extracomment>%1 is Youden&apos;s J, %2 a level&apos;s label.</extracomment>
+        <translation>El índice J de Youden alcanza su máximo, %1, cuando se considera positivo «%2» o más indicativo.</translation>
+    </message>
+    <message>
+        <source>With “%1” or more suggestive counted as positive, the calculator’s table is: true positives %2, false positives %3, false negatives %4, true negatives %5.</source>
+        <extracomment>%1 is a level&apos;s label; %2 to %5 are counts of people.</extracomment>
+        <translation>Si se considera positivo «%1» o más indicativo, la tabla de la calculadora queda así: verdaderos positivos %2, falsos positivos %3, falsos negativos %4, verdaderos negativos %5.</translation>
+    </message>
+    <message>
+        <source>The calculator needs at least 1 in every cell, so this cut-off cannot go to it.</source>
+        <translation>La calculadora necesita al menos 1 en cada casilla, por lo que no se le puede enviar este punto de corte.</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <translation>Positivo</translation>
+    </message>
+    <message>
+        <source>Positive
+LR</source>
+        <translation>RV
+positiva</translation>
+    </message>
+    <message>
+        <source>Negative
+LR</source>
+        <translation>RV
+negativa</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>&amp;File</source>
@@ -715,6 +980,10 @@ Do you want to replace it?</source>
     <message>
         <source>Save &amp;As…</source>
         <translation>Guardar &amp;como…</translation>
+    </message>
+    <message>
+        <source>Results at Several Levels</source>
+        <translation>Resultados con varios niveles</translation>
     </message>
 </context>
 <context>
@@ -898,6 +1167,52 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>RocCurve</name>
+    <message>
+        <source>%1 (95&#xa0;% interval %2)</source>
+        <extracomment>%1 is the area under the ROC curve, %2 its interval: &quot;0.898 (95 % interval 0.857–0.940)&quot;.</extracomment>
+        <translation>%1 (intervalo del 95&#xa0;%: %2)</translation>
+    </message>
+    <message>
+        <source>ROC curve</source>
+        <translation>Curva ROC</translation>
+    </message>
+    <message>
+        <source>ROC curve: nothing to show until the levels have counts.</source>
+        <translation>Curva ROC: no hay nada que mostrar hasta que los niveles tengan recuentos.</translation>
+    </message>
+    <message>
+        <source>The ROC curve: sensitivity against the false-positive rate (1 − specificity) for each cut-off, from the most suggestive level alone to all levels but the last, with the chance diagonal. Area under the curve: %1.</source>
+        <extracomment>%1 is the area under the curve with its interval.</extracomment>
+        <translation>La curva ROC: la sensibilidad frente a la tasa de falsos positivos (1 − especificidad) para cada punto de corte, desde el nivel más indicativo solo hasta todos los niveles salvo el último, con la diagonal del azar. Área bajo la curva: %1.</translation>
+    </message>
+    <message>
+        <source>Positive from “%1” on: sensitivity %2, false-positive rate %3.</source>
+        <extracomment>One point of the curve: %1 a level&apos;s label, %2 the sensitivity, %3 the false-positive rate.</extracomment>
+        <translation>Positivo a partir de «%1»: sensibilidad %2, tasa de falsos positivos %3.</translation>
+    </message>
+    <message>
+        <source>The chosen cut-off is “%1”.</source>
+        <translation>El punto de corte elegido es «%1».</translation>
+    </message>
+    <message>
+        <source>False-positive rate (1 − specificity), %</source>
+        <translation>Tasa de falsos positivos (1 − especificidad), %</translation>
+    </message>
+    <message>
+        <source>Sensitivity, %</source>
+        <translation>Sensibilidad, %</translation>
+    </message>
+    <message>
+        <source>Area under the curve</source>
+        <translation>Área bajo la curva</translation>
+    </message>
+    <message>
+        <source>Dashed: chance, an area of 0.5</source>
+        <translation>Línea discontinua: el azar, un área de 0,5</translation>
+    </message>
+</context>
+<context>
     <name>Scenario</name>
     <message>
         <source>The file is larger than 1 MiB, too large for a scenario.</source>
@@ -994,6 +1309,25 @@ Do you want to replace it?</source>
     <message>
         <source>It is a folder, not a file.</source>
         <translation>Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is not an array.</source>
+        <translation>El miembro «%1» no es una matriz.</translation>
+    </message>
+    <message>
+        <source>The member “%1” has %2 rows, more than the %3 Quorvane takes.</source>
+        <extracomment>%1 is the member&apos;s name, %2 how many rows it has, %3 the most there may be.</extracomment>
+        <translation>El miembro «%1» tiene %2 filas, más de las %3 que admite Quorvane.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is longer than %2 characters.</source>
+        <extracomment>%1 is the member&apos;s name, %2 the most characters it may have.</extracomment>
+        <translation>El miembro «%1» tiene más de %2 caracteres.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is more than 10^12.</source>
+        <extracomment>%1 is the member&apos;s name, %2 its count.</extracomment>
+        <translation>El miembro «%1» vale «%2», que es más de 10^12.</translation>
     </message>
 </context>
 <context>

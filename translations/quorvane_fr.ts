@@ -631,6 +631,271 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
 </context>
 <context>
+    <name>LevelsWindow</name>
+    <message>
+        <source>Results at Several Levels</source>
+        <translation>Résultats à plusieurs niveaux</translation>
+    </message>
+    <message>
+        <source>Results at several levels</source>
+        <translation>Résultats à plusieurs niveaux</translation>
+    </message>
+    <message>
+        <source>&amp;Levels</source>
+        <translation>Ni&amp;veaux</translation>
+    </message>
+    <message>
+        <source>One row for each level of the result, from the one most suggestive of the disorder to the least: a label, and how many people of the study with and without the disorder had that result. Paste rows from a spreadsheet with Ctrl+V.</source>
+        <translation>Une ligne pour chaque niveau du résultat, du plus évocateur de la maladie au moins évocateur&#x202f;: un libellé, et le nombre de personnes de l’étude, avec et sans la maladie, qui ont eu ce résultat. Collez des lignes depuis un tableur avec Ctrl+V.</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Niveaux</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>Libellé</translation>
+    </message>
+    <message>
+        <source>With the disorder</source>
+        <translation>Avec la maladie</translation>
+    </message>
+    <message>
+        <source>Without the disorder</source>
+        <translation>Sans la maladie</translation>
+    </message>
+    <message>
+        <source>&amp;Add Level</source>
+        <translation>&amp;Ajouter un niveau</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Level</source>
+        <translation>&amp;Supprimer le niveau</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>D&amp;escendre</translation>
+    </message>
+    <message>
+        <source>&amp;Prevalence for the probabilities after a result, %:</source>
+        <translation>&amp;Prévalence pour les probabilités après un résultat, %&#x202f;:</translation>
+    </message>
+    <message>
+        <source>this study’s</source>
+        <translation>celle de l’étude</translation>
+    </message>
+    <message>
+        <source>Each level</source>
+        <translation>Par niveau</translation>
+    </message>
+    <message>
+        <source>Share with
+the disorder</source>
+        <translation>Proportion avec
+la maladie</translation>
+    </message>
+    <message>
+        <source>Share
+without it</source>
+        <translation>Proportion sans
+la maladie</translation>
+    </message>
+    <message>
+        <source>Likelihood ratio
+(95&#xa0;% interval)</source>
+        <translation>Rapport de vraisemblance
+(intervalle à 95&#x202f;%)</translation>
+    </message>
+    <message>
+        <source>Probability
+after this result</source>
+        <translation>Probabilité après
+ce résultat</translation>
+    </message>
+    <message>
+        <source>Each cut-off</source>
+        <translation>Par seuil</translation>
+    </message>
+    <message>
+        <source>Sensitivity
+(95&#xa0;% interval)</source>
+        <translation>Sensibilité
+(intervalle à 95&#x202f;%)</translation>
+    </message>
+    <message>
+        <source>Specificity
+(95&#xa0;% interval)</source>
+        <translation>Spécificité
+(intervalle à 95&#x202f;%)</translation>
+    </message>
+    <message>
+        <source>Youden’s J</source>
+        <translation>Indice J de Youden</translation>
+    </message>
+    <message>
+        <source>Send to the &amp;Calculator</source>
+        <translation>Envoyer à la &amp;calculatrice</translation>
+    </message>
+    <message>
+        <source>ROC curve</source>
+        <translation>Courbe ROC</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is a value, %2 its 95 % interval.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+    <message>
+        <source>Line %1 of the pasted text, “%2”, is not a level: each line needs a label, then the count with the disorder and the count without it.</source>
+        <extracomment>%1 is a line&apos;s number in the pasted text, %2 the line.</extracomment>
+        <translation>La ligne %1 du texte collé, «&#x202f;%2&#x202f;», n’est pas un niveau&#x202f;: chaque ligne doit comporter un libellé, puis l’effectif avec la maladie et l’effectif sans la maladie.</translation>
+    </message>
+    <message>
+        <source>The pasted rows would make more than %1 levels.</source>
+        <translation>Avec les lignes collées, il y aurait plus de %1 niveaux.</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Left out, with nobody at them: rows %1.</source>
+        <extracomment>%1 lists row numbers: &quot;3, 5&quot;.</extracomment>
+        <translation>Écartées, car personne n’y figure&#x202f;: lignes %1.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds something that is not a count.</source>
+        <translation>La ligne %1 contient autre chose qu’un effectif.</translation>
+    </message>
+    <message>
+        <source>Row %1 holds a count above %2.</source>
+        <translation>La ligne %1 contient un effectif supérieur à %2.</translation>
+    </message>
+    <message>
+        <source>Type the counts of at least %1 levels.</source>
+        <translation>Saisissez les effectifs d’au moins %1 niveaux.</translation>
+    </message>
+    <message>
+        <source>At most %1 levels can be worked out.</source>
+        <translation>Le calcul ne peut porter que sur %1 niveaux au plus.</translation>
+    </message>
+    <message>
+        <source>Nobody with the disorder is counted yet: the figures need people with it and without it.</source>
+        <translation>Aucune personne ayant la maladie n’est encore comptée&#x202f;: le calcul demande des personnes ayant la maladie et des personnes ne l’ayant pas.</translation>
+    </message>
+    <message>
+        <source>Nobody without the disorder is counted yet: the figures need people with it and without it.</source>
+        <translation>Aucune personne sans la maladie n’est encore comptée&#x202f;: le calcul demande des personnes ayant la maladie et des personnes ne l’ayant pas.</translation>
+    </message>
+    <message>
+        <source>Area under the curve: %1, by the Mann–Whitney statistic with ties counted half; its interval by DeLong’s method. An area of 0.5 is no better than chance, 1 a perfect test.</source>
+        <extracomment>%1 is the area with its interval.</extracomment>
+        <translation>Aire sous la courbe&#x202f;: %1, par la statistique de Mann-Whitney, les ex aequo comptant pour moitié&#x202f;; son intervalle par la méthode de DeLong. Une aire de 0,5 ne fait pas mieux que le hasard, une aire de 1 correspond à un test parfait.</translation>
+    </message>
+    <message>
+        <source>A result of this level makes the disorder %1 times as likely: in this study’s group, from %2 to %3.</source>
+        <extracomment>%1 is a likelihood ratio, %2 and %3 percentages.</extracomment>
+        <translation>Un résultat de ce niveau rend la maladie %1 fois plus probable&#x202f;: dans le groupe étudié, la probabilité passe de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>A result of this level makes the disorder %1 times as likely: in a group where %2 have it, from %2 to %3.</source>
+        <extracomment>%1 is a likelihood ratio, %2 and %3 percentages.</extracomment>
+        <translation>Un résultat de ce niveau rend la maladie %1 fois plus probable&#x202f;: dans un groupe où %2 des personnes ont la maladie, la probabilité passe de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>A result of this level makes the disorder less likely (likelihood ratio %1): in this study’s group, from %2 to %3.</source>
+        <extracomment>%1 is a likelihood ratio below 1, %2 and %3 percentages.</extracomment>
+        <translation>Un résultat de ce niveau rend la maladie moins probable (rapport de vraisemblance %1)&#x202f;: dans le groupe étudié, la probabilité passe de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>A result of this level makes the disorder less likely (likelihood ratio %1): in a group where %2 have it, from %2 to %3.</source>
+        <extracomment>%1 is a likelihood ratio below 1, %2 and %3 percentages.</extracomment>
+        <translation>Un résultat de ce niveau rend la maladie moins probable (rapport de vraisemblance %1)&#x202f;: dans un groupe où %2 des personnes ont la maladie, la probabilité passe de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 people with the disorder</source>
+        <extracomment>%1 and %2 are counts of people.</extracomment>
+        <translation>%1 sur %2 personnes ayant la maladie</translation>
+    </message>
+    <message>
+        <source>%1 of %2 people without the disorder</source>
+        <extracomment>%1 and %2 are counts of people.</extracomment>
+        <translation>%1 sur %2 personnes sans la maladie</translation>
+    </message>
+    <message>
+        <source>A count of this level is 0: 0.5 was added to both of its counts for the ratio and its interval.</source>
+        <translation>L’un des effectifs de ce niveau est nul&#x202f;: 0,5 a été ajouté à ses deux effectifs pour le calcul du rapport et de son intervalle.</translation>
+    </message>
+    <message>
+        <source>95&#xa0;% confidence interval, log method</source>
+        <translation>Intervalle de confiance à 95&#x202f;%, méthode logarithmique</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a level&apos;s label, %2 the sentence about it.</extracomment>
+        <translation>%1&#x202f;: %2</translation>
+    </message>
+    <message>
+        <source>† A count of this level is 0: 0.5 was added to both of its counts for the ratio and its interval.</source>
+        <translation>† L’un des effectifs de ce niveau est nul&#x202f;: 0,5 a été ajouté à ses deux effectifs pour le calcul du rapport et de son intervalle.</translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation>infini</translation>
+    </message>
+    <message>
+        <source>%1 or more suggestive</source>
+        <extracomment>A cut-off: a level&apos;s label, and every level above it counts as positive.</extracomment>
+        <translation>%1 ou plus évocateur</translation>
+    </message>
+    <message>
+        <source>95&#xa0;% confidence interval, Wilson</source>
+        <translation>Intervalle de confiance à 95&#x202f;%, Wilson</translation>
+    </message>
+    <message>
+        <source>Youden’s J is highest, %1, with “%2” or more suggestive counted as positive.</source>
+        <extracomment>%1 is Youden&apos;s J, %2 a level&apos;s label.</extracomment>
+        <translation>L’indice J de Youden atteint son maximum, %1, lorsque «&#x202f;%2&#x202f;» ou plus évocateur est compté comme positif.</translation>
+    </message>
+    <message>
+        <source>With “%1” or more suggestive counted as positive, the calculator’s table is: true positives %2, false positives %3, false negatives %4, true negatives %5.</source>
+        <extracomment>%1 is a level&apos;s label; %2 to %5 are counts of people.</extracomment>
+        <translation>Si «&#x202f;%1&#x202f;» ou plus évocateur est compté comme positif, le tableau de la calculatrice est le suivant&#x202f;: vrais positifs %2, faux positifs %3, faux négatifs %4, vrais négatifs %5.</translation>
+    </message>
+    <message>
+        <source>The calculator needs at least 1 in every cell, so this cut-off cannot go to it.</source>
+        <translation>La calculatrice exige au moins 1 dans chaque case&#x202f;; ce seuil ne peut donc pas lui être envoyé.</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <translation>Positif</translation>
+    </message>
+    <message>
+        <source>Positive
+LR</source>
+        <translation>RV
+positif</translation>
+    </message>
+    <message>
+        <source>Negative
+LR</source>
+        <translation>RV
+négatif</translation>
+    </message>
+</context>
+<context>
     <name>MenuBar</name>
     <message>
         <source>&amp;File</source>
@@ -715,6 +980,10 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>Save &amp;As…</source>
         <translation>Enregistrer &amp;sous…</translation>
+    </message>
+    <message>
+        <source>Results at Several Levels</source>
+        <translation>Résultats à plusieurs niveaux</translation>
     </message>
 </context>
 <context>
@@ -898,6 +1167,52 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
 </context>
 <context>
+    <name>RocCurve</name>
+    <message>
+        <source>%1 (95&#xa0;% interval %2)</source>
+        <extracomment>%1 is the area under the ROC curve, %2 its interval: &quot;0.898 (95 % interval 0.857–0.940)&quot;.</extracomment>
+        <translation>%1 (intervalle à 95&#x202f;%&#x202f;: %2)</translation>
+    </message>
+    <message>
+        <source>ROC curve</source>
+        <translation>Courbe ROC</translation>
+    </message>
+    <message>
+        <source>ROC curve: nothing to show until the levels have counts.</source>
+        <translation>Courbe ROC&#x202f;: rien à afficher tant que les niveaux n’ont pas d’effectifs.</translation>
+    </message>
+    <message>
+        <source>The ROC curve: sensitivity against the false-positive rate (1 − specificity) for each cut-off, from the most suggestive level alone to all levels but the last, with the chance diagonal. Area under the curve: %1.</source>
+        <extracomment>%1 is the area under the curve with its interval.</extracomment>
+        <translation>La courbe ROC&#x202f;: la sensibilité en fonction du taux de faux positifs (1 − spécificité) pour chaque seuil, du niveau le plus évocateur seul à tous les niveaux sauf le dernier, avec la diagonale du hasard. Aire sous la courbe&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>Positive from “%1” on: sensitivity %2, false-positive rate %3.</source>
+        <extracomment>One point of the curve: %1 a level&apos;s label, %2 the sensitivity, %3 the false-positive rate.</extracomment>
+        <translation>Positif à partir de «&#x202f;%1&#x202f;»&#x202f;: sensibilité %2, taux de faux positifs %3.</translation>
+    </message>
+    <message>
+        <source>The chosen cut-off is “%1”.</source>
+        <translation>Le seuil choisi est «&#x202f;%1&#x202f;».</translation>
+    </message>
+    <message>
+        <source>False-positive rate (1 − specificity), %</source>
+        <translation>Taux de faux positifs (1 − spécificité), %</translation>
+    </message>
+    <message>
+        <source>Sensitivity, %</source>
+        <translation>Sensibilité, %</translation>
+    </message>
+    <message>
+        <source>Area under the curve</source>
+        <translation>Aire sous la courbe</translation>
+    </message>
+    <message>
+        <source>Dashed: chance, an area of 0.5</source>
+        <translation>Tireté&#x202f;: le hasard, une aire de 0,5</translation>
+    </message>
+</context>
+<context>
     <name>Scenario</name>
     <message>
         <source>The file is larger than 1 MiB, too large for a scenario.</source>
@@ -994,6 +1309,25 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>It is a folder, not a file.</source>
         <translation>C’est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is not an array.</source>
+        <translation>Le membre «&#x202f;%1&#x202f;» n’est pas un tableau.</translation>
+    </message>
+    <message>
+        <source>The member “%1” has %2 rows, more than the %3 Quorvane takes.</source>
+        <extracomment>%1 is the member&apos;s name, %2 how many rows it has, %3 the most there may be.</extracomment>
+        <translation>Le membre «&#x202f;%1&#x202f;» a %2 lignes, plus que les %3 qu’accepte Quorvane.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is longer than %2 characters.</source>
+        <extracomment>%1 is the member&apos;s name, %2 the most characters it may have.</extracomment>
+        <translation>Le membre «&#x202f;%1&#x202f;» dépasse %2 caractères.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is more than 10^12.</source>
+        <extracomment>%1 is the member&apos;s name, %2 its count.</extracomment>
+        <translation>Le membre «&#x202f;%1&#x202f;» vaut «&#x202f;%2&#x202f;», soit plus de 10^12.</translation>
     </message>
 </context>
 <context>
