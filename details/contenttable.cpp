@@ -9,6 +9,13 @@
 
 namespace {
 
+// Qt's line breaking lets "0.631" break after its point; a number stays whole.
+bool InsideNumber(const QString &text, qsizetype position)
+{
+    return position > 1 && position < text.size() && text[position].isDigit() &&
+           (text[position - 1] == u'.' || text[position - 1] == u',') && text[position - 2].isDigit();
+}
+
 // The widest piece of text between two places where a line may break.
 int LongestWord(const QFontMetrics &metrics, const QString &text)
 {
@@ -16,6 +23,8 @@ int LongestWord(const QFontMetrics &metrics, const QString &text)
     int widest = 0;
     qsizetype start = 0;
     while (breaks.toNextBoundary() != -1) {
+        if (InsideNumber(text, breaks.position()))
+            continue;
         widest = std::max(widest, metrics.horizontalAdvance(text.mid(start, breaks.position() - start).trimmed()));
         start = breaks.position();
     }

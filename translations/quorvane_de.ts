@@ -883,16 +883,12 @@ nach diesem Ergebnis</translation>
         <translation>Positiv</translation>
     </message>
     <message>
-        <source>Positive
-LR</source>
-        <translation>Positiver
-LQ</translation>
+        <source>LR+</source>
+        <translation>LQ+</translation>
     </message>
     <message>
-        <source>Negative
-LR</source>
-        <translation>Negativer
-LQ</translation>
+        <source>LR−</source>
+        <translation>LQ−</translation>
     </message>
 </context>
 <context>

@@ -883,16 +883,12 @@ este resultado</translation>
         <translation>Positivo</translation>
     </message>
     <message>
-        <source>Positive
-LR</source>
-        <translation>RV
-positiva</translation>
+        <source>LR+</source>
+        <translation>RV+</translation>
     </message>
     <message>
-        <source>Negative
-LR</source>
-        <translation>RV
-negativa</translation>
+        <source>LR−</source>
+        <translation>RV−</translation>
     </message>
 </context>
 <context>

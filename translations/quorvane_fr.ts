@@ -883,16 +883,12 @@ ce résultat</translation>
         <translation>Positif</translation>
     </message>
     <message>
-        <source>Positive
-LR</source>
-        <translation>RV
-positif</translation>
+        <source>LR+</source>
+        <translation>RV+</translation>
     </message>
     <message>
-        <source>Negative
-LR</source>
-        <translation>RV
-négatif</translation>
+        <source>LR−</source>
+        <translation>RV−</translation>
     </message>
 </context>
 <context>
