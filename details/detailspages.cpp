@@ -37,6 +37,11 @@ void DetailsPages::addCharts(const Chart *left, const Chart *right)
     m_blocks.append({ChartHeight(width) + kGap, true, [left, right](QPainter &painter, const QRectF &rect) {
                          const qreal width = (rect.width() - kGap) / 2;
                          const qreal height = ChartHeight(width);
+                         if (!right) {
+                             left->render(painter, QRectF(rect.center().x() - width / 2, rect.top(), width, height),
+                                          chart::Paper());
+                             return;
+                         }
                          left->render(painter, QRectF(rect.left(), rect.top(), width, height), chart::Paper());
                          right->render(painter, QRectF(rect.right() - width, rect.top(), width, height),
                                        chart::Paper());

@@ -32,7 +32,7 @@ public:
     static constexpr qreal kOnePage = std::numeric_limits<qreal>::infinity();
 
     void addText(const QString &html);
-    // Two pictures side by side.
+    // Two pictures side by side; without right, left alone in the middle.
     void addCharts(const Chart *left, const Chart *right);
 
     struct Placed {

@@ -13,6 +13,7 @@
 #include "keyfilter.h"
 #include "menubar.h"
 #include "number.h"
+#include "pagesoutput.h"
 #include "report.h"
 #include "scenariodocument.h"
 #include "secondtestsection.h"
@@ -21,21 +22,14 @@
 #include "wording.h"
 
 #include <QClipboard>
-#include <QDir>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QTextEdit>
 
 #include <cmath>
@@ -452,48 +446,7 @@ void DetailsWindow::print(QPrinter *printer) const
 
 bool DetailsWindow::saveExport(const QString &fileName)
 {
-    QSaveFile file(fileName);
-    bool saved = LastCalculation()->measures() && file.open(QIODevice::WriteOnly);
-    if (saved && fileName.endsWith(u".png"_s, Qt::CaseInsensitive)) {
-        saved = pages().image(2).save(&file, "PNG");
-    } else if (saved) {
-        QPdfWriter writer(&file);
-        writer.setTitle(Report::title());
-        writer.setCreator(QCoreApplication::applicationName() + u' ' + QCoreApplication::applicationVersion());
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        QPainter painter;
-        saved = painter.begin(&writer);
-        if (saved) {
-            pages().paint(painter, &writer);
-            saved = painter.end();
-        }
-    }
-    saved = saved && file.commit();
-    if (!saved) {
-        QMessageBox::warning(this, tr("Export"),
-                             tr("Quorvane could not save “%1”.\n%2")
-                                 .arg(QDir::toNativeSeparators(fileName), WhyNotSaved(fileName, file.errorString())));
-    }
-    return saved;
-}
-
-// The reason, as a sentence: what the system says of the folder and the file,
-// or else the error the file reported.
-QString DetailsWindow::WhyNotSaved(const QString &fileName, const QString &error)
-{
-    const QFileInfo file(fileName);
-    const QFileInfo folder(file.absolutePath());
-    const QString folderName = QDir::toNativeSeparators(folder.absoluteFilePath());
-    if (!folder.exists())
-        return tr("The folder “%1” does not exist.").arg(folderName);
-    if (!folder.isDir())
-        return tr("“%1” is not a folder.").arg(folderName);
-    if (!folder.isWritable())
-        return tr("You are not allowed to write in the folder “%1”.").arg(folderName);
-    if (file.exists() && !file.isWritable())
-        return tr("You are not allowed to replace “%1”.").arg(QDir::toNativeSeparators(fileName));
-    return error.endsWith(u'.') ? error : error + u'.';
+    return LastCalculation()->measures() && PagesOutput::save(this, fileName, pages(), Report::title());
 }
 
 void DetailsWindow::Event_EnableMenuItems()
@@ -526,51 +479,15 @@ bool DetailsWindow::AboutMenuItem_Action() { return ShowAboutBox(); }
 
 bool DetailsWindow::Print_Action()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    QPrintDialog dialog(&printer, this);
-    if (dialog.exec() == QDialog::Accepted)
-        print(&printer);
+    PagesOutput::print(this, pages());
     return false;
 }
 
-// The extension of the chosen type is added before the dialog checks whether
-// the file exists, so that replacing a file is always asked first.
 bool DetailsWindow::Export_Action()
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!QDir(folder).exists())
-        folder = QDir::homePath();
-    const QString pdf = tr("PDF document (*.pdf)");
-    const QString png = tr("PNG image (*.png)");
-    QFileDialog dialog(this, tr("Export Details"), folder);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({pdf, png});
-    dialog.setDefaultSuffix(u"pdf"_s);
-    dialog.selectFile(tr("Quorvane details") + u".pdf"_s);
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, png](const QString &filter) {
-        const QString suffix = filter == png ? u"png"_s : u"pdf"_s;
-        dialog.setDefaultSuffix(suffix);
-        const QFileInfo typed(dialog.selectedFiles().value(0));
-        if (!typed.completeBaseName().isEmpty())
-            dialog.selectFile(typed.completeBaseName() + u'.' + suffix);
-    });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-
-    QString fileName = dialog.selectedFiles().constFirst();
-    const bool known =
-        fileName.endsWith(u".pdf"_s, Qt::CaseInsensitive) || fileName.endsWith(u".png"_s, Qt::CaseInsensitive);
-    if (!known) {
-        // A dialog of the desktop's own may hand the name back as typed.
-        fileName += u'.' + dialog.defaultSuffix();
-        if (QFileInfo::exists(fileName) &&
-            QMessageBox::warning(
-                this, tr("Export Details"),
-                tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(fileName).fileName()),
-                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
-            return false;
-    }
-    (void)saveExport(fileName);
+    if (const QString fileName = PagesOutput::askExportName(this, tr("Export Details"), tr("Quorvane details"));
+        !fileName.isEmpty())
+        (void)saveExport(fileName);
     return false;
 }
 

@@ -84,7 +84,6 @@ private:
     [[nodiscard]] QList<QBoxLayout *> Rows() const;
     [[nodiscard]] int OneColumnWidth();
     [[nodiscard]] std::optional<Report> MakeReport() const;
-    [[nodiscard]] static QString WhyNotSaved(const QString &fileName, const QString &error);
 
     bool ControlMenuItem_Action();
     bool DescriptionMenuItem_Action();

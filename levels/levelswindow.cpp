@@ -12,10 +12,13 @@
 #include "keyfilter.h"
 #include "menubar.h"
 #include "number.h"
+#include "pagesoutput.h"
+#include "report.h"
 #include "singleinstance.h"
 #include "windowplace.h"
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -149,20 +152,23 @@ QString Decimals(double value) { return QLocale().toString(value, 'f', 3); }
 
 QString Count(double count) { return QString::number(qint64(count)); }
 
-// The texts of a table, a header row first, tab-separated.
-QString TabSeparated(const QTableWidget *table, const QString &corner)
+// A heading or a column's title as one line, without its access key.
+QString Plain(QString text) { return text.remove(u'&').replace(u'\n', u' '); }
+
+// The texts of a table, a header row first: corner, then the columns' titles.
+QList<QStringList> Rows(const QTableWidget *table, const QString &corner)
 {
     QStringList header = {corner};
     for (int column = 0; column < table->columnCount(); ++column)
-        header << table->horizontalHeaderItem(column)->text();
-    QStringList lines = {header.join(u'\t')};
+        header << Plain(table->horizontalHeaderItem(column)->text());
+    QList<QStringList> rows = {header};
     for (int row = 0; row < table->rowCount(); ++row) {
         QStringList cells = {table->verticalHeaderItem(row)->text()};
         for (int column = 0; column < table->columnCount(); ++column)
             cells << table->item(row, column)->text();
-        lines << cells.join(u'\t');
+        rows << cells;
     }
-    return lines.join(u'\n');
+    return rows;
 }
 
 } // namespace
@@ -221,6 +227,8 @@ void LevelsWindow::AddMenuHandlers()
     AddMenuHandler(u"DetailsMenuItem"_s, [this] { return DetailsMenuItem_Action(); });
     AddMenuHandler(u"AboutMenuItem"_s, [this] { return AboutMenuItem_Action(); });
     AddMenuHandler(u"EditCopy"_s, [this] { return EditCopy_Action(); });
+    AddMenuHandler(u"Print"_s, [this] { return Print_Action(); });
+    AddMenuHandler(u"Export"_s, [this] { return Export_Action(); });
     AddMenuHandler(u"EditPaste"_s, [this] { return EditPaste_Action(); });
     AddMenuHandler(u"FileClose"_s, [this] { return FileClose_Action(); });
 }
@@ -551,16 +559,27 @@ void LevelsWindow::ShowLevel(int row)
 {
     if (row < 0 || row >= int(m_levels.levels.size()))
         return;
-    const calc::Level &level = m_levels.levels[std::size_t(row)];
+    ui->levelText->setText(LevelWords(std::size_t(row)) + CorrectionNote());
+}
+
+// "Level 5: A result of this level makes the disorder 37.5 times as likely: …"
+QString LevelsWindow::LevelWords(std::size_t level) const
+{
+    const calc::Level &figures = m_levels.levels[level];
     const double prevalence = Prevalence();
-    const double after = calc::PostTestProbability(level, prevalence).value_or(level.postTest);
+    const double after = calc::PostTestProbability(figures, prevalence).value_or(figures.postTest);
     //: %1 is a level's label, %2 the sentence about it.
-    QString text =
-        tr("%1: %2").arg(Label(std::size_t(row)), LevelSentence(level, prevalence, after, !PrevalenceTyped()));
-    if (std::ranges::any_of(m_levels.levels, &calc::Level::corrected))
-        text += u'\n' + tr("\u2020 A count of this level is 0: 0.5 was added to both of its counts for the ratio and "
-                           "its interval.");
-    ui->levelText->setText(text);
+    return tr("%1: %2").arg(Label(level), LevelSentence(figures, prevalence, after, !PrevalenceTyped()));
+}
+
+// Says how the marked ratios were worked out, on a line of its own; empty
+// when no level has a count of 0.
+QString LevelsWindow::CorrectionNote() const
+{
+    if (std::ranges::none_of(m_levels.levels, &calc::Level::corrected))
+        return {};
+    return u'\n' + tr("\u2020 A level so marked has a count of 0: 0.5 was added to both of its counts for the ratio "
+                      "and its interval.");
 }
 
 void LevelsWindow::FillCutOffs()
@@ -622,17 +641,67 @@ void LevelsWindow::SendCutOff()
     ControlWnd()->showEntries({Count(cut.tp), Count(cut.fp), Count(cut.fn), Count(cut.tn), {}, {}, {}});
 }
 
+QString LevelsWindow::AllLevelWords() const
+{
+    QStringList words;
+    for (std::size_t i = 0; i < m_levels.levels.size(); ++i)
+        words << LevelWords(i);
+    return words.join(u'\n') + CorrectionNote();
+}
+
+QList<LevelsWindow::Part> LevelsWindow::Parts() const
+{
+    QList<QStringList> input = {{tr("Level"), tr("With the disorder"), tr("Without the disorder")}};
+    for (const scenario::LevelRow &row : m_shown)
+        input << QStringList{row.label, row.withDisorder, row.withoutDisorder};
+    return {{Plain(ui->levelsInputHeading->text()), input, {}},
+            {ui->eachLevelHeading->text(), Rows(ui->levelsTable, tr("Level")), AllLevelWords()},
+            {ui->eachCutOffHeading->text(), Rows(ui->cutOffsTable, tr("Positive")), ui->cutOffText->text()},
+            {ui->rocHeading->text(), {}, ui->aucText->text()}};
+}
+
 QString LevelsWindow::report() const
 {
     if (m_levels.problem != calc::LevelsProblem::None)
         return {};
-    QStringList input = {QStringList{tr("Level"), tr("With the disorder"), tr("Without the disorder")}.join(u'\t')};
-    for (const scenario::LevelRow &row : m_shown)
-        input << QStringList{row.label, row.withDisorder, row.withoutDisorder}.join(u'\t');
-    return windowTitle() + u"\n\n"_s + input.join(u'\n') + u"\n\n"_s + ui->eachLevelHeading->text() + u'\n' +
-           TabSeparated(ui->levelsTable, tr("Level")) + u'\n' + ui->levelText->text() + u"\n\n"_s +
-           ui->eachCutOffHeading->text() + u'\n' + TabSeparated(ui->cutOffsTable, tr("Positive")) + u'\n' +
-           ui->cutOffText->text() + u"\n\n"_s + ui->rocHeading->text() + u'\n' + ui->aucText->text() + u'\n';
+    QString text = windowTitle() + u'\n' + Report::dateLine(QDateTime::currentDateTime()) + u'\n';
+    for (const Part &part : Parts()) {
+        text += u'\n' + part.heading + u'\n';
+        for (const QStringList &row : part.rows)
+            text += row.join(u'\t') + u'\n';
+        if (!part.words.isEmpty())
+            text += part.words + u'\n';
+    }
+    return text;
+}
+
+DetailsPages LevelsWindow::pages() const
+{
+    DetailsPages pages;
+    if (m_levels.problem != calc::LevelsProblem::None)
+        return pages;
+    const auto paragraphs = [](const QString &words) {
+        QString html;
+        for (const QString &paragraph : words.split(u'\n', Qt::SkipEmptyParts))
+            html += u"<p>"_s + paragraph.toHtmlEscaped() + u"</p>"_s;
+        return html;
+    };
+    QString html = u"<h2>"_s + windowTitle().toHtmlEscaped() + u"</h2>"_s +
+                   paragraphs(Report::dateLine(QDateTime::currentDateTime()));
+    for (const Part &part : Parts()) {
+        html += u"<h3>"_s + part.heading.toHtmlEscaped() + u"</h3>"_s;
+        if (!part.rows.isEmpty())
+            html += Report::htmlTable(part.rows, true);
+        html += paragraphs(part.words);
+    }
+    pages.addText(html);
+    pages.addCharts(ui->rocCurve, nullptr);
+    return pages;
+}
+
+bool LevelsWindow::saveExport(const QString &fileName)
+{
+    return m_levels.problem == calc::LevelsProblem::None && PagesOutput::save(this, fileName, pages(), windowTitle());
 }
 
 bool LevelsWindow::eventFilter(QObject *watched, QEvent *event)
@@ -682,7 +751,10 @@ void LevelsWindow::Event_EnableMenuItems()
     DetailsMenuItem()->setEnabled(true);
     AboutMenuItem()->setEnabled(true);
     FileCloseMenuItem()->setEnabled(true);
-    if (m_levels.problem == calc::LevelsProblem::None)
+    const bool figures = m_levels.problem == calc::LevelsProblem::None;
+    PrintMenuItem()->setEnabled(figures);
+    ExportMenuItem()->setEnabled(figures);
+    if (figures)
         EditCopyMenuItem()->setEnabled(true);
     if (focusWidget() == ui->levelsInput)
         Menu()->Item(u"EditPaste"_s)->setEnabled(true);
@@ -712,6 +784,21 @@ bool LevelsWindow::EditCopy_Action() const
 {
     if (const QString text = report(); !text.isEmpty())
         QApplication::clipboard()->setText(text);
+    return false;
+}
+
+bool LevelsWindow::Print_Action()
+{
+    PagesOutput::print(this, pages());
+    return false;
+}
+
+bool LevelsWindow::Export_Action()
+{
+    if (const QString fileName =
+            PagesOutput::askExportName(this, tr("Export Results at Several Levels"), tr("Quorvane levels"));
+        !fileName.isEmpty())
+        (void)saveExport(fileName);
     return false;
 }
 

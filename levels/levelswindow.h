@@ -16,6 +16,7 @@
 //
 // It opens beside the calculator as Details does (windowplace.h).
 
+#include "detailspages.h"
 #include "levels.h"
 #include "menuclient.h"
 #include "scenario.h"
@@ -48,9 +49,17 @@ public:
     // holds no counts or there would be more than the most rows.
     bool pasteRows(const QString &text);
 
-    // What Edit > Copy puts on the clipboard: the tables, tab-separated, and
-    // the area under the curve; empty without figures.
+    // What Edit > Copy puts on the clipboard: the tables, tab-separated, with
+    // their words and the area under the curve; empty without figures.
     [[nodiscard]] QString report() const;
+
+    // The same laid out for paper or a picture, with the curve; empty
+    // without figures.
+    [[nodiscard]] DetailsPages pages() const;
+
+    // Saves the pages as a PDF or, for a name ending in .png, an image;
+    // a message box says why a file could not be written.
+    bool saveExport(const QString &fileName);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -69,12 +78,22 @@ private:
     void FillLevels();
     void FillCutOffs();
     void ShowLevel(int row);
+    [[nodiscard]] QString LevelWords(std::size_t level) const;
+    [[nodiscard]] QString AllLevelWords() const;
+    [[nodiscard]] QString CorrectionNote() const;
     void ChooseCutOff(int cutOff);
     void SendCutOff();
     [[nodiscard]] int LeastWidth() const;
     [[nodiscard]] QString Label(std::size_t level) const;
     [[nodiscard]] QStringList Labels() const;
     [[nodiscard]] double Prevalence() const;
+    // The report's parts: a heading, a table's rows (headings first) and words.
+    struct Part {
+        QString heading;
+        QList<QStringList> rows;
+        QString words;
+    };
+    [[nodiscard]] QList<Part> Parts() const;
     [[nodiscard]] bool PrevalenceTyped() const;
 
     bool ControlMenuItem_Action();
@@ -82,6 +101,8 @@ private:
     bool DetailsMenuItem_Action();
     bool AboutMenuItem_Action();
     bool EditCopy_Action() const;
+    bool Print_Action();
+    bool Export_Action();
     bool EditPaste_Action();
     bool FileClose_Action();
 

@@ -37,20 +37,6 @@ QString InputNumber(double number, bool forSpreadsheet)
 }
 
 // "<table>" rows of cells; the first row and column as headers when asked.
-QString HtmlTable(const QList<QStringList> &rows, bool headerRow)
-{
-    QString html = u"<table cellspacing=\"0\" cellpadding=\"4\" border=\"1\" style=\"border-collapse: collapse\">"_s;
-    for (qsizetype r = 0; r < rows.size(); ++r) {
-        html += u"<tr>"_s;
-        for (qsizetype c = 0; c < rows[r].size(); ++c) {
-            const bool header = (headerRow && r == 0) || c == 0;
-            html += (header ? u"<th align=\"left\">"_s : u"<td align=\"right\">"_s) + Escaped(rows[r][c]) +
-                    (header ? u"</th>"_s : u"</td>"_s);
-        }
-        html += u"</tr>"_s;
-    }
-    return html + u"</table>"_s;
-}
 
 } // namespace
 
@@ -138,7 +124,7 @@ QString Report::Html(const QList<Row> &rows, bool headerRow)
         }
         cells.append(QStringList{row.name} + line);
     }
-    return HtmlTable(cells, headerRow);
+    return htmlTable(cells, headerRow);
 }
 
 // The second test's counts as a table of two rows and two columns, or its
@@ -171,13 +157,30 @@ QList<Report::Row> Report::ruleRows(const calc::TwoTests &tests, bool forSpreads
 
 QString Report::title() { return tr("Details of the result"); }
 
-QString Report::dateLine() const
+QString Report::htmlTable(const QList<QStringList> &rows, bool headerRow)
+{
+    QString html = u"<table cellspacing=\"0\" cellpadding=\"4\" border=\"1\" style=\"border-collapse: collapse\">"_s;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        html += u"<tr>"_s;
+        for (qsizetype c = 0; c < rows[r].size(); ++c) {
+            const bool header = (headerRow && r == 0) || c == 0;
+            html += (header ? u"<th align=\"left\">"_s : u"<td align=\"right\">"_s) + Escaped(rows[r][c]) +
+                    (header ? u"</th>"_s : u"</td>"_s);
+        }
+        html += u"</tr>"_s;
+    }
+    return html + u"</table>"_s;
+}
+
+QString Report::dateLine() const { return dateLine(m_created); }
+
+QString Report::dateLine(const QDateTime &created)
 {
     const QLocale locale;
     //: %1 is the date, %2 the time, %3 the program's name and %4 its version: "14 December 2026, 10:30 · Quorvane 3.0".
     return tr("%1, %2 · %3 %4")
-        .arg(locale.toString(m_created.date(), QLocale::LongFormat),
-             locale.toString(m_created.time(), QLocale::ShortFormat), QString::fromUtf8(Version::PackageInfo),
+        .arg(locale.toString(created.date(), QLocale::LongFormat),
+             locale.toString(created.time(), QLocale::ShortFormat), QString::fromUtf8(Version::PackageInfo),
              QString::fromUtf8(Version::ShortVersion));
 }
 
@@ -302,7 +305,7 @@ QString Report::measuresHtml() const
                      measure.value ? withUnit(FigureText::value(measure)) : Wording::notDefined(),
                      withUnit(FigureText::interval(measure))});
     }
-    return Heading(Section::Measures) + HtmlTable(rows, true);
+    return Heading(Section::Measures) + htmlTable(rows, true);
 }
 
 QString Report::whatIfHtml() const

@@ -34,6 +34,11 @@ public:
            QDateTime created, QString caseTitle = {}, QString caseNote = {});
 
     [[nodiscard]] static QString title();
+    // "14 December 2026, 10:30 · Quorvane 3.0": when a report was made, and by what.
+    [[nodiscard]] static QString dateLine(const QDateTime &created);
+    // Rows of texts as an HTML table: the first cell of each row a heading,
+    // and the whole first row with headerRow.
+    [[nodiscard]] static QString htmlTable(const QList<QStringList> &rows, bool headerRow);
 
     // The group a second test is worked out for: the "what if" prevalence
     // the person chose, or the first test's own when none is chosen; its

@@ -11,13 +11,16 @@
 #include "scenariodocument.h"
 
 #include <QClipboard>
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QFile>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -45,6 +48,7 @@ private slots:
     void rowsAddedMovedRemovedAndKept();
     void copyHoldsEveryTable();
     void levelsTravelInScenarioFiles();
+    void exportsHoldTheTablesAndTheCurve();
     void nothingReachesPastTheRightEdge_data();
     void nothingReachesPastTheRightEdge();
 
@@ -290,6 +294,8 @@ void LevelsWindowTest::copyHoldsEveryTable()
     QVERIFY(ChooseMenuItem(u"EditCopy"_s));
     const QString copied = QApplication::clipboard()->text();
     QCOMPARE(copied, window->report());
+    QVERIFY(copied.startsWith(u"Results at Several Levels\n"_s +
+                              QLocale().toString(QDate::currentDate(), QLocale::LongFormat)));
     for (const QString &line :
          {u"Level 5\t30\t2"_s, u"Level 5\t37.5\u00a0%\t1.00\u00a0%\t37.5 (9.18–153)\t93.8\u00a0%"_s,
           u"Level 4 or more suggestive\t62.5\u00a0% (51.5–72.3\u00a0%)"_s, u"Area under the curve: 0.898"_s})
@@ -303,7 +309,8 @@ void LevelsWindowTest::levelsTravelInScenarioFiles()
     QTemporaryDir folder;
     const QString file = folder.filePath(u"ferritin.quorvane"_s);
     scenario::Scenario saved;
-    saved.levels = {{u"< 15 µg/l"_s, u"474"_s, u"20"_s}, {u"15–34"_s, u"175"_s, u"79"_s}, {u"≥ 35"_s, u"82"_s, u"171"_s}};
+    saved.levels = {
+        {u"< 15 µg/l"_s, u"474"_s, u"20"_s}, {u"15–34"_s, u"175"_s, u"79"_s}, {u"≥ 35"_s, u"82"_s, u"171"_s}};
     QFile out(file);
     QVERIFY(out.open(QIODevice::WriteOnly) && out.write(scenario::Write(saved, u"3.0"_s)) > 0);
     out.close();
@@ -325,6 +332,47 @@ void LevelsWindowTest::levelsTravelInScenarioFiles()
 
     QVERIFY(Activate(m_calculator) && ChooseMenuItem(u"FileNew"_s));
     QVERIFY(window->rows().isEmpty());
+}
+
+// The PDF reads as the window does; the PNG has the curve under the tables.
+void LevelsWindowTest::exportsHoldTheTablesAndTheCurve()
+{
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        QSKIP("poppler-utils are not installed");
+    LevelsWindow *window = open();
+    QVERIFY(window);
+    typeExample(window);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"levels.pdf"_s);
+    QVERIFY(window->saveExport(pdf));
+    QProcess pdftotext;
+    pdftotext.start(u"pdftotext"_s, {pdf, u"-"_s});
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    for (const QString &expected : {u"Results at Several Levels"_s, u"Level 5 37.5 % 1.00 % 37.5 (9.18–153) 93.8 %"_s,
+                                    u"Level 4 or more suggestive 62.5 % (51.5–72.3 %)"_s,
+                                    u"Area under the curve: 0.898 (95 % interval 0.857–0.940)"_s})
+        QVERIFY2(text.contains(expected), qPrintable(expected + u" not in: "_s + text));
+
+    const QString png = folder.filePath(u"levels.png"_s);
+    QVERIFY(window->saveExport(png));
+    const QImage image(png);
+    QVERIFY(!image.isNull());
+    // The curve's vermillion, in the picture at the foot of the page only.
+    const auto vermillionRows = [&image](int from, int to) {
+        int rows = 0;
+        for (int y = from; y < to; ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixelColor(x, y) == chart::kDisorder) {
+                    ++rows;
+                    break;
+                }
+            }
+        }
+        return rows;
+    };
+    QVERIFY(vermillionRows(image.height() * 2 / 3, image.height()) > 50);
+    QCOMPARE(vermillionRows(0, image.height() / 3), 0);
 }
 
 void LevelsWindowTest::nothingReachesPastTheRightEdge_data()

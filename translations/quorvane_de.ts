@@ -344,52 +344,12 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>Exportieren</translation>
-    </message>
-    <message>
-        <source>Quorvane could not save “%1”.
-%2</source>
-        <translation>Quorvane konnte „%1“ nicht speichern.
-%2</translation>
-    </message>
-    <message>
-        <source>PDF document (*.pdf)</source>
-        <translation>PDF-Dokument (*.pdf)</translation>
-    </message>
-    <message>
-        <source>PNG image (*.png)</source>
-        <translation>PNG-Bild (*.png)</translation>
-    </message>
-    <message>
         <source>Export Details</source>
         <translation>Details exportieren</translation>
     </message>
     <message>
         <source>Quorvane details</source>
         <translation>Quorvane-Details</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 ist bereits vorhanden.
-Möchten Sie die Datei ersetzen?</translation>
-    </message>
-    <message>
-        <source>The folder “%1” does not exist.</source>
-        <translation>Der Ordner „%1“ existiert nicht.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a folder.</source>
-        <translation>„%1“ ist kein Ordner.</translation>
-    </message>
-    <message>
-        <source>You are not allowed to write in the folder “%1”.</source>
-        <translation>Sie dürfen im Ordner „%1“ nicht schreiben.</translation>
-    </message>
-    <message>
-        <source>You are not allowed to replace “%1”.</source>
-        <translation>Sie dürfen „%1“ nicht ersetzen.</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
@@ -844,10 +804,6 @@ nach diesem Ergebnis</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>† A count of this level is 0: 0.5 was added to both of its counts for the ratio and its interval.</source>
-        <translation>† Eine Häufigkeit dieser Stufe ist 0: Für den Quotienten und sein Intervall wurde zu ihren beiden Häufigkeiten 0,5 addiert.</translation>
-    </message>
-    <message>
         <source>infinite</source>
         <translation>unendlich</translation>
     </message>
@@ -889,6 +845,18 @@ nach diesem Ergebnis</translation>
     <message>
         <source>LR−</source>
         <translation>LQ−</translation>
+    </message>
+    <message>
+        <source>† A level so marked has a count of 0: 0.5 was added to both of its counts for the ratio and its interval.</source>
+        <translation>† Eine so markierte Stufe hat eine Häufigkeit von 0: Für den Quotienten und sein Intervall wurde zu ihren beiden Häufigkeiten 0,5 addiert.</translation>
+    </message>
+    <message>
+        <source>Export Results at Several Levels</source>
+        <translation>Ergebnisse mit mehreren Stufen exportieren</translation>
+    </message>
+    <message>
+        <source>Quorvane levels</source>
+        <translation>Quorvane-Stufen</translation>
     </message>
 </context>
 <context>
@@ -988,6 +956,49 @@ nach diesem Ergebnis</translation>
         <source>File</source>
         <extracomment>The heading of the column that names each row&apos;s scenario file.</extracomment>
         <translation>Datei</translation>
+    </message>
+</context>
+<context>
+    <name>PagesOutput</name>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>Quorvane could not save “%1”.
+%2</source>
+        <translation>Quorvane konnte „%1“ nicht speichern.
+%2</translation>
+    </message>
+    <message>
+        <source>The folder “%1” does not exist.</source>
+        <translation>Der Ordner „%1“ existiert nicht.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a folder.</source>
+        <translation>„%1“ ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write in the folder “%1”.</source>
+        <translation>Sie dürfen im Ordner „%1“ nicht schreiben.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to replace “%1”.</source>
+        <translation>Sie dürfen „%1“ nicht ersetzen.</translation>
     </message>
 </context>
 <context>

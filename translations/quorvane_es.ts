@@ -344,52 +344,12 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>Exportar</translation>
-    </message>
-    <message>
-        <source>Quorvane could not save “%1”.
-%2</source>
-        <translation>Quorvane no pudo guardar «%1».
-%2</translation>
-    </message>
-    <message>
-        <source>PDF document (*.pdf)</source>
-        <translation>Documento PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>PNG image (*.png)</source>
-        <translation>Imagen PNG (*.png)</translation>
-    </message>
-    <message>
         <source>Export Details</source>
         <translation>Exportar detalles</translation>
     </message>
     <message>
         <source>Quorvane details</source>
         <translation>Detalles de Quorvane</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 ya existe.
-¿Desea reemplazarlo?</translation>
-    </message>
-    <message>
-        <source>The folder “%1” does not exist.</source>
-        <translation>La carpeta «%1» no existe.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a folder.</source>
-        <translation>«%1» no es una carpeta.</translation>
-    </message>
-    <message>
-        <source>You are not allowed to write in the folder “%1”.</source>
-        <translation>No tiene permiso para escribir en la carpeta «%1».</translation>
-    </message>
-    <message>
-        <source>You are not allowed to replace “%1”.</source>
-        <translation>No tiene permiso para reemplazar «%1».</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
@@ -844,10 +804,6 @@ este resultado</translation>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>† A count of this level is 0: 0.5 was added to both of its counts for the ratio and its interval.</source>
-        <translation>† Uno de los recuentos de este nivel es 0: se sumó 0,5 a sus dos recuentos para calcular la razón y su intervalo.</translation>
-    </message>
-    <message>
         <source>infinite</source>
         <translation>infinita</translation>
     </message>
@@ -889,6 +845,18 @@ este resultado</translation>
     <message>
         <source>LR−</source>
         <translation>RV−</translation>
+    </message>
+    <message>
+        <source>† A level so marked has a count of 0: 0.5 was added to both of its counts for the ratio and its interval.</source>
+        <translation>† Un nivel marcado así tiene un recuento de 0: se sumó 0,5 a sus dos recuentos para calcular la razón y su intervalo.</translation>
+    </message>
+    <message>
+        <source>Export Results at Several Levels</source>
+        <translation>Exportar resultados con varios niveles</translation>
+    </message>
+    <message>
+        <source>Quorvane levels</source>
+        <translation>Niveles de Quorvane</translation>
     </message>
 </context>
 <context>
@@ -988,6 +956,49 @@ este resultado</translation>
         <source>File</source>
         <extracomment>The heading of the column that names each row&apos;s scenario file.</extracomment>
         <translation>Archivo</translation>
+    </message>
+</context>
+<context>
+    <name>PagesOutput</name>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>Quorvane could not save “%1”.
+%2</source>
+        <translation>Quorvane no pudo guardar «%1».
+%2</translation>
+    </message>
+    <message>
+        <source>The folder “%1” does not exist.</source>
+        <translation>La carpeta «%1» no existe.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a folder.</source>
+        <translation>«%1» no es una carpeta.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write in the folder “%1”.</source>
+        <translation>No tiene permiso para escribir en la carpeta «%1».</translation>
+    </message>
+    <message>
+        <source>You are not allowed to replace “%1”.</source>
+        <translation>No tiene permiso para reemplazar «%1».</translation>
     </message>
 </context>
 <context>

@@ -344,52 +344,12 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
         <translation>%1&#x202f;: %2</translation>
     </message>
     <message>
-        <source>Export</source>
-        <translation>Exporter</translation>
-    </message>
-    <message>
-        <source>Quorvane could not save “%1”.
-%2</source>
-        <translation>Quorvane n’a pas pu enregistrer «&#x202f;%1&#x202f;».
-%2</translation>
-    </message>
-    <message>
-        <source>PDF document (*.pdf)</source>
-        <translation>Document PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>PNG image (*.png)</source>
-        <translation>Image PNG (*.png)</translation>
-    </message>
-    <message>
         <source>Export Details</source>
         <translation>Exporter les détails</translation>
     </message>
     <message>
         <source>Quorvane details</source>
         <translation>Détails Quorvane</translation>
-    </message>
-    <message>
-        <source>%1 already exists.
-Do you want to replace it?</source>
-        <translation>%1 existe déjà.
-Voulez-vous le remplacer&#x202f;?</translation>
-    </message>
-    <message>
-        <source>The folder “%1” does not exist.</source>
-        <translation>Le dossier «&#x202f;%1&#x202f;» n’existe pas.</translation>
-    </message>
-    <message>
-        <source>“%1” is not a folder.</source>
-        <translation>«&#x202f;%1&#x202f;» n’est pas un dossier.</translation>
-    </message>
-    <message>
-        <source>You are not allowed to write in the folder “%1”.</source>
-        <translation>Vous n’avez pas le droit d’écrire dans le dossier «&#x202f;%1&#x202f;».</translation>
-    </message>
-    <message>
-        <source>You are not allowed to replace “%1”.</source>
-        <translation>Vous n’avez pas le droit de remplacer «&#x202f;%1&#x202f;».</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
@@ -844,10 +804,6 @@ ce résultat</translation>
         <translation>%1&#x202f;: %2</translation>
     </message>
     <message>
-        <source>† A count of this level is 0: 0.5 was added to both of its counts for the ratio and its interval.</source>
-        <translation>† L’un des effectifs de ce niveau est nul&#x202f;: 0,5 a été ajouté à ses deux effectifs pour le calcul du rapport et de son intervalle.</translation>
-    </message>
-    <message>
         <source>infinite</source>
         <translation>infini</translation>
     </message>
@@ -889,6 +845,18 @@ ce résultat</translation>
     <message>
         <source>LR−</source>
         <translation>RV−</translation>
+    </message>
+    <message>
+        <source>† A level so marked has a count of 0: 0.5 was added to both of its counts for the ratio and its interval.</source>
+        <translation>† Un niveau ainsi marqué a un effectif nul&#x202f;: 0,5 a été ajouté à ses deux effectifs pour le calcul du rapport et de son intervalle.</translation>
+    </message>
+    <message>
+        <source>Export Results at Several Levels</source>
+        <translation>Exporter les résultats à plusieurs niveaux</translation>
+    </message>
+    <message>
+        <source>Quorvane levels</source>
+        <translation>Niveaux Quorvane</translation>
     </message>
 </context>
 <context>
@@ -988,6 +956,49 @@ ce résultat</translation>
         <source>File</source>
         <extracomment>The heading of the column that names each row&apos;s scenario file.</extracomment>
         <translation>Fichier</translation>
+    </message>
+</context>
+<context>
+    <name>PagesOutput</name>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>Quorvane could not save “%1”.
+%2</source>
+        <translation>Quorvane n’a pas pu enregistrer «&#x202f;%1&#x202f;».
+%2</translation>
+    </message>
+    <message>
+        <source>The folder “%1” does not exist.</source>
+        <translation>Le dossier «&#x202f;%1&#x202f;» n’existe pas.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a folder.</source>
+        <translation>«&#x202f;%1&#x202f;» n’est pas un dossier.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write in the folder “%1”.</source>
+        <translation>Vous n’avez pas le droit d’écrire dans le dossier «&#x202f;%1&#x202f;».</translation>
+    </message>
+    <message>
+        <source>You are not allowed to replace “%1”.</source>
+        <translation>Vous n’avez pas le droit de remplacer «&#x202f;%1&#x202f;».</translation>
     </message>
 </context>
 <context>
