@@ -1081,13 +1081,7 @@ void DetailsTest::nothingReachesPastTheRightEdge()
 {
     QFETCH(int, width);
     QFETCH(qreal, fontSize);
-    const QFont normal = QApplication::font();
-    if (fontSize > 0) {
-        QFont large = normal;
-        large.setPointSizeF(fontSize);
-        QApplication::setFont(large);
-    }
-    const auto restoreFont = qScopeGuard([normal] { QApplication::setFont(normal); });
+    const ApplicationFontSize font(fontSize);
     calculateColorectalTable();
     DetailsWindow *details = openDetails();
     QVERIFY(details);
@@ -1105,19 +1099,8 @@ void DetailsTest::nothingReachesPastTheRightEdge()
     QApplication::processEvents();
 
     auto *page = details->findChild<QScrollArea *>(u"contentPage"_s);
-    QWidget *view = page->viewport();
-    QStringList past;
-    for (QWidget *child : page->widget()->findChildren<QWidget *>()) {
-        if (!child->isVisibleTo(details) || child->width() == 0)
-            continue;
-        const int right = child->mapTo(view, QPoint(child->width(), 0)).x();
-        if (right > view->width() || child->width() < child->minimumSizeHint().width())
-            past << u"%1 (right edge %2, %3 of at least %4 wide)"_s.arg(child->objectName())
-                        .arg(right)
-                        .arg(child->width())
-                        .arg(child->minimumSizeHint().width());
-    }
-    QVERIFY2(past.isEmpty(), qPrintable(u"view %1 wide: "_s.arg(view->width()) + past.join(u", "_s)));
+    const QStringList past = WhatDoesNotFit(page, details);
+    QVERIFY2(past.isEmpty(), qPrintable(u"view %1 wide: "_s.arg(page->viewport()->width()) + past.join(u", "_s)));
     QCOMPARE(page->horizontalScrollBar()->maximum(), 0);
 }
 

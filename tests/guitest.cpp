@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTest>
 #include <QTimer>
@@ -105,4 +106,35 @@ MessageBoxAnswerer::MessageBoxAnswerer() : m_text(std::make_shared<QString>())
         box->button(QMessageBox::Ok)->click();
         return true;
     });
+}
+
+ApplicationFontSize::ApplicationFontSize(qreal pointSize) : m_normal(QApplication::font())
+{
+    if (pointSize > 0) {
+        QFont large = m_normal;
+        large.setPointSizeF(pointSize);
+        QApplication::setFont(large);
+    }
+}
+
+ApplicationFontSize::~ApplicationFontSize() { QApplication::setFont(m_normal); }
+
+QStringList WhatDoesNotFit(const QScrollArea *page, const QWidget *window)
+{
+    const QWidget *view = page->viewport();
+    QStringList past;
+    for (QWidget *child : page->widget()->findChildren<QWidget *>()) {
+        if (!child->isVisibleTo(window) || child->width() == 0)
+            continue;
+        const int right = child->mapTo(view, QPoint(child->width(), 0)).x();
+        // The parts Qt's own widgets are made of (a table's headers) size themselves.
+        const bool ours = !child->objectName().isEmpty() && !child->objectName().startsWith(u"qt_");
+        if (right > view->width() || (ours && child->width() < child->minimumSizeHint().width()))
+            past << QStringLiteral("%1 (right edge %2, %3 of at least %4 wide)")
+                        .arg(child->objectName())
+                        .arg(right)
+                        .arg(child->width())
+                        .arg(child->minimumSizeHint().width());
+    }
+    return past;
 }

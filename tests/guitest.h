@@ -5,13 +5,16 @@
 #include "quorvane.h"
 #include "startup.h"
 
+#include <QFont>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 #include <functional>
 #include <memory>
 
 class ControlWindow;
+class QScrollArea;
 class QWidget;
 
 // Creates the application object as the program does, then runs the suite.
@@ -71,3 +74,20 @@ public:
 private:
     std::shared_ptr<QString> m_text;
 };
+
+// Sets the application's font to pointSize while it lives; 0 leaves it.
+class ApplicationFontSize {
+public:
+    explicit ApplicationFontSize(qreal pointSize);
+    ~ApplicationFontSize();
+    ApplicationFontSize(const ApplicationFontSize &) = delete;
+    ApplicationFontSize &operator=(const ApplicationFontSize &) = delete;
+
+private:
+    QFont m_normal;
+};
+
+// What of page's content, shown in window, reaches past the right edge of
+// page's view, or is one of the named widgets and narrower than its least width, each with where it ends
+// and how wide it is; empty when everything fits.
+[[nodiscard]] QStringList WhatDoesNotFit(const QScrollArea *page, const QWidget *window);

@@ -394,13 +394,7 @@ void LevelsWindowTest::nothingReachesPastTheRightEdge()
 {
     QFETCH(int, width);
     QFETCH(qreal, fontSize);
-    const QFont normal = QApplication::font();
-    if (fontSize > 0) {
-        QFont large = normal;
-        large.setPointSizeF(fontSize);
-        QApplication::setFont(large);
-    }
-    const auto restoreFont = qScopeGuard([normal] { QApplication::setFont(normal); });
+    const ApplicationFontSize font(fontSize);
     QList<scenario::LevelRow> rows;
     for (const auto &[with, without] : kExample)
         rows.append({u"Ferritin 15 to 34 µg/l"_s, with, without});
@@ -416,15 +410,8 @@ void LevelsWindowTest::nothingReachesPastTheRightEdge()
     QApplication::processEvents();
 
     auto *page = window->findChild<QScrollArea *>(u"contentPage"_s);
-    QWidget *view = page->viewport();
-    QStringList past;
-    for (QWidget *child : page->widget()->findChildren<QWidget *>()) {
-        if (!child->isVisibleTo(window) || child->width() == 0)
-            continue;
-        if (const int right = child->mapTo(view, QPoint(child->width(), 0)).x(); right > view->width())
-            past << u"%1 (right edge %2)"_s.arg(child->objectName()).arg(right);
-    }
-    QVERIFY2(past.isEmpty(), qPrintable(u"view %1 wide: "_s.arg(view->width()) + past.join(u", "_s)));
+    const QStringList past = WhatDoesNotFit(page, window);
+    QVERIFY2(past.isEmpty(), qPrintable(u"view %1 wide: "_s.arg(page->viewport()->width()) + past.join(u", "_s)));
     QCOMPARE(page->horizontalScrollBar()->maximum(), 0);
 }
 
