@@ -47,6 +47,9 @@ ContentTable::ContentTable(QWidget *parent) : QTableWidget(parent)
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultAlignment(Qt::Alignment(kWrapped));
+    horizontalHeader()->setDefaultAlignment(Qt::Alignment(int(Qt::AlignCenter) | Qt::TextWordWrap));
+    // A selected row's name is bold; every heading would be, and grow past its width.
+    horizontalHeader()->setHighlightSections(false);
     QSizePolicy policy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -63,16 +66,8 @@ ContentTable::ContentTable(QWidget *parent) : QTableWidget(parent)
 ContentTable::Margins ContentTable::MarginsOf(bool rowNames) const
 {
     const int grid = showGrid() ? 1 : 0;
-    if (rowNames) {
-        // What the style adds around a header's text, measured on one letter.
-        QStyleOptionHeader option;
-        option.initFrom(verticalHeader());
-        option.orientation = Qt::Vertical;
-        option.text = QStringLiteral("x");
-        const QSize size = style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), verticalHeader());
-        const QFontMetrics metrics = verticalHeader()->fontMetrics();
-        return {size.width() - metrics.horizontalAdvance(option.text), size.height() - metrics.height()};
-    }
+    if (rowNames)
+        return HeaderMargins(verticalHeader());
     // What the item delegate adds around a cell's text.
     const QModelIndex index = model()->index(0, 0);
     const QString text = index.data().toString();
@@ -84,12 +79,32 @@ ContentTable::Margins ContentTable::MarginsOf(bool rowNames) const
     return {size.width() - fontMetrics().horizontalAdvance(text) + grid, size.height() - fontMetrics().height() + grid};
 }
 
+// A row's name as wide as it is when its row is selected, in bold.
+QFontMetrics ContentTable::RowNameMetrics() const
+{
+    QFont font = verticalHeader()->font();
+    font.setBold(true);
+    return QFontMetrics(font);
+}
+
+// What the style adds around a header's text, measured on one letter.
+ContentTable::Margins ContentTable::HeaderMargins(const QHeaderView *header) const
+{
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.orientation = header->orientation();
+    option.text = QStringLiteral("x");
+    const QSize size = style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header);
+    const QFontMetrics metrics = header->fontMetrics();
+    return {size.width() - metrics.horizontalAdvance(option.text), size.height() - metrics.height()};
+}
+
 QList<ContentTable::Column> ContentTable::Columns() const
 {
     QList<Column> columns;
     const Margins names = MarginsOf(true);
     const Margins cells = MarginsOf(false);
-    const QFontMetrics nameMetrics = verticalHeader()->fontMetrics();
+    const QFontMetrics nameMetrics = RowNameMetrics();
     Column rowNames{.margins = names};
     for (int row = 0; row < rowCount(); ++row) {
         const QString name = model()->headerData(row, Qt::Vertical).toString();
@@ -97,10 +112,15 @@ QList<ContentTable::Column> ContentTable::Columns() const
         rowNames.least = std::max(rowNames.least, LongestWord(nameMetrics, name) + names.width);
     }
     columns << rowNames;
+    const Margins headings = HeaderMargins(horizontalHeader());
+    const QFontMetrics headingMetrics = horizontalHeader()->fontMetrics();
     for (int column = 0; column < columnCount(); ++column) {
-        // A column heading stays on one line.
-        Column cellColumn{.natural = horizontalHeader()->sectionSizeHint(column), .margins = cells};
-        cellColumn.least = cellColumn.natural;
+        // A column's heading wraps as its cells do; its own line breaks stay.
+        const QString heading = model()->headerData(column, Qt::Horizontal).toString();
+        Column cellColumn{.margins = cells};
+        for (const QString &line : heading.split(u'\n'))
+            cellColumn.natural = std::max(cellColumn.natural, headingMetrics.horizontalAdvance(line) + headings.width);
+        cellColumn.least = LongestWord(headingMetrics, heading) + headings.width;
         for (int row = 0; row < rowCount(); ++row) {
             const QString text = model()->index(row, column).data().toString();
             cellColumn.natural = std::max(cellColumn.natural, fontMetrics().horizontalAdvance(text) + cells.width);
@@ -137,7 +157,7 @@ QList<int> ContentTable::RowHeights(const QList<Column> &columns, const QList<in
     QList<int> heights;
     for (int row = 0; row < rowCount(); ++row) {
         const Column &names = columns[0];
-        int height = WrappedHeight(verticalHeader()->fontMetrics(), model()->headerData(row, Qt::Vertical).toString(),
+        int height = WrappedHeight(RowNameMetrics(), model()->headerData(row, Qt::Vertical).toString(),
                                    widths[0] - names.margins.width) +
                      names.margins.height;
         for (int column = 0; column < columnCount(); ++column) {
@@ -151,10 +171,23 @@ QList<int> ContentTable::RowHeights(const QList<Column> &columns, const QList<in
     return heights;
 }
 
+// The headings' row: as tall as the tallest wrapped heading.
+int ContentTable::HeadingHeight(const QList<int> &widths) const
+{
+    const Margins margins = HeaderMargins(horizontalHeader());
+    const QFontMetrics metrics = horizontalHeader()->fontMetrics();
+    int height = 0;
+    for (int column = 0; column < columnCount(); ++column) {
+        const QString heading = model()->headerData(column, Qt::Horizontal).toString();
+        height = std::max(height, WrappedHeight(metrics, heading, widths[column + 1] - margins.width) + margins.height);
+    }
+    return height;
+}
+
 int ContentTable::HeightFor(const QList<Column> &columns, const QList<int> &widths) const
 {
     const QList<int> rows = RowHeights(columns, widths);
-    return std::accumulate(rows.begin(), rows.end(), horizontalHeader()->sizeHint().height() + 2 * frameWidth());
+    return std::accumulate(rows.begin(), rows.end(), HeadingHeight(widths) + 2 * frameWidth());
 }
 
 int ContentTable::WidthFor(const QList<int> &widths) const
@@ -199,6 +232,8 @@ void ContentTable::Fit()
     verticalHeader()->setFixedWidth(widths[0]);
     for (int column = 0; column < columnCount(); ++column)
         horizontalHeader()->resizeSection(column, widths[column + 1]);
+    // The view lays its cells out below the header's least height.
+    horizontalHeader()->setMinimumHeight(HeadingHeight(widths));
     const QList<int> rows = RowHeights(columns, widths);
     for (int row = 0; row < rowCount(); ++row)
         verticalHeader()->resizeSection(row, rows[row]);

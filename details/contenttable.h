@@ -4,7 +4,7 @@
 
 // A table as large as its texts, whatever the font, with no scroll bars of
 // its own: each column as wide as its longest text where the width allows;
-// where it does not, the row names and the cells wrap, each column giving
+// where it does not, the row names, the headings and the cells wrap, each column giving
 // way in proportion to how far it can, down to its longest word. Its height
 // follows its width.
 //
@@ -38,6 +38,9 @@ private:
         Margins margins;
     };
     [[nodiscard]] Margins MarginsOf(bool rowNames) const;
+    [[nodiscard]] Margins HeaderMargins(const QHeaderView *header) const;
+    [[nodiscard]] QFontMetrics RowNameMetrics() const;
+    [[nodiscard]] int HeadingHeight(const QList<int> &widths) const;
     [[nodiscard]] QList<Column> Columns() const;
     [[nodiscard]] QList<int> Widths(const QList<Column> &columns, int width) const;
     [[nodiscard]] QList<int> RowHeights(const QList<Column> &columns, const QList<int> &widths) const;

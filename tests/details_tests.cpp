@@ -1028,20 +1028,8 @@ void DetailsTest::mnemonicsAreUniqueAndShowTheirField()
     details->resize(details->minimumWidth(), 300);
     QTRY_COMPARE(details->height(), 300);
 
-    QStringList keys;
-    for (const QAction *menu : details->menuBar()->actions())
-        keys << QKeySequence::mnemonic(menu->text()).toString();
     QList<QLabel *> labels;
-    // A label's "&" is a mnemonic only where the label has a buddy.
-    for (QLabel *label : details->findChildren<QLabel *>()) {
-        if (const QKeySequence key = QKeySequence::mnemonic(label->text()); label->buddy() && !key.isEmpty()) {
-            keys << key.toString();
-            labels << label;
-        }
-    }
-    for (const QAbstractButton *button : details->findChildren<QAbstractButton *>())
-        keys << QKeySequence::mnemonic(button->text()).toString();
-    keys.removeAll(QString());
+    const QStringList keys = AccessKeys(details, &labels);
     for (const QString &key : keys)
         QVERIFY2(keys.count(key) == 1, qPrintable(key + u" in "_s + keys.join(u", "_s)));
 

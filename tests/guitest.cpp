@@ -8,6 +8,9 @@
 #include "singleinstance.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -137,4 +140,22 @@ QStringList WhatDoesNotFit(const QScrollArea *page, const QWidget *window)
                         .arg(child->minimumSizeHint().width());
     }
     return past;
+}
+
+QStringList AccessKeys(const QMainWindow *window, QList<QLabel *> *labels)
+{
+    QStringList keys;
+    for (const QAction *menu : window->menuBar()->actions())
+        keys << QKeySequence::mnemonic(menu->text()).toString();
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (const QKeySequence key = QKeySequence::mnemonic(label->text()); label->buddy() && !key.isEmpty()) {
+            keys << key.toString();
+            if (labels)
+                labels->append(label);
+        }
+    }
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        keys << QKeySequence::mnemonic(button->text()).toString();
+    keys.removeAll(QString());
+    return keys;
 }

@@ -14,6 +14,8 @@
 #include <memory>
 
 class ControlWindow;
+class QLabel;
+class QMainWindow;
 class QScrollArea;
 class QWidget;
 
@@ -91,3 +93,8 @@ private:
 // page's view, or is one of the named widgets and narrower than its least width, each with where it ends
 // and how wide it is; empty when everything fits.
 [[nodiscard]] QStringList WhatDoesNotFit(const QScrollArea *page, const QWidget *window);
+
+// The access keys of window: its menus', its buttons' and those of its
+// labels that have a buddy (a label's "&" is an access key only then), which
+// go into labels when it is given.
+[[nodiscard]] QStringList AccessKeys(const QMainWindow *window, QList<QLabel *> *labels = nullptr);

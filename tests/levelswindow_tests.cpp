@@ -49,6 +49,7 @@ private slots:
     void copyHoldsEveryTable();
     void levelsTravelInScenarioFiles();
     void exportsHoldTheTablesAndTheCurve();
+    void accessKeysAreUniqueAndShowTheirField();
     void nothingReachesPastTheRightEdge_data();
     void nothingReachesPastTheRightEdge();
 
@@ -373,6 +374,30 @@ void LevelsWindowTest::exportsHoldTheTablesAndTheCurve()
     };
     QVERIFY(vermillionRows(image.height() * 2 / 3, image.height()) > 50);
     QCOMPARE(vermillionRows(0, image.height() / 3), 0);
+}
+
+void LevelsWindowTest::accessKeysAreUniqueAndShowTheirField()
+{
+    TheCase()->setLevels({{u"a"_s, u"1"_s, u"2"_s}, {u"b"_s, u"3"_s, u"4"_s}});
+    LevelsWindow *window = open();
+    QVERIFY(window);
+    window->resize(window->minimumWidth(), 300);
+    QTRY_COMPARE(window->height(), 300);
+    QList<QLabel *> labels;
+    const QStringList keys = AccessKeys(window, &labels);
+    for (const QString &key : keys)
+        QVERIFY2(keys.count(key) == 1, qPrintable(key + u" in "_s + keys.join(u", "_s)));
+    QCOMPARE(labels.size(), 2); // the levels' table and the prevalence
+    auto *page = window->findChild<QScrollArea *>(u"contentPage"_s);
+    auto *send = window->findChild<QPushButton *>(u"sendCutOffBtn"_s);
+    for (QLabel *label : labels) {
+        send->setFocus(); // at the foot: the field lies out of view
+        const QKeyCombination key = QKeySequence::mnemonic(label->text())[0];
+        QTest::keyClick(window->focusWidget(), key.key(), key.keyboardModifiers());
+        QTRY_COMPARE(window->focusWidget(), label->buddy());
+        const QRect shown(label->buddy()->mapTo(page->viewport(), QPoint()), label->buddy()->size());
+        QVERIFY2(page->viewport()->rect().intersects(shown), qPrintable(label->objectName()));
+    }
 }
 
 void LevelsWindowTest::nothingReachesPastTheRightEdge_data()

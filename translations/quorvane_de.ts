@@ -653,44 +653,32 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
         <translation>Je Stufe</translation>
     </message>
     <message>
-        <source>Share with
-the disorder</source>
-        <translation>Anteil mit
-der Erkrankung</translation>
+        <source>Share with the disorder</source>
+        <translation>Anteil mit der Erkrankung</translation>
     </message>
     <message>
-        <source>Share
-without it</source>
-        <translation>Anteil ohne
-die Erkrankung</translation>
+        <source>Share without it</source>
+        <translation>Anteil ohne die Erkrankung</translation>
     </message>
     <message>
-        <source>Likelihood ratio
-(95&#xa0;% interval)</source>
-        <translation>Likelihood-Quotient
-(95-%-Intervall)</translation>
+        <source>Likelihood ratio (95&#xa0;% interval)</source>
+        <translation>Likelihood-Quotient (95-%-Intervall)</translation>
     </message>
     <message>
-        <source>Probability
-after this result</source>
-        <translation>Wahrscheinlichkeit
-nach diesem Ergebnis</translation>
+        <source>Probability after this result</source>
+        <translation>Wahrscheinlichkeit nach diesem Ergebnis</translation>
     </message>
     <message>
         <source>Each cut-off</source>
         <translation>Je Trennwert</translation>
     </message>
     <message>
-        <source>Sensitivity
-(95&#xa0;% interval)</source>
-        <translation>Sensitivität
-(95-%-Intervall)</translation>
+        <source>Sensitivity (95&#xa0;% interval)</source>
+        <translation>Sensitivität (95-%-Intervall)</translation>
     </message>
     <message>
-        <source>Specificity
-(95&#xa0;% interval)</source>
-        <translation>Spezifität
-(95-%-Intervall)</translation>
+        <source>Specificity (95&#xa0;% interval)</source>
+        <translation>Spezifität (95-%-Intervall)</translation>
     </message>
     <message>
         <source>Youden’s J</source>

@@ -653,44 +653,32 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
         <translation>Por nivel</translation>
     </message>
     <message>
-        <source>Share with
-the disorder</source>
-        <translation>Proporción con
-la enfermedad</translation>
+        <source>Share with the disorder</source>
+        <translation>Proporción con la enfermedad</translation>
     </message>
     <message>
-        <source>Share
-without it</source>
-        <translation>Proporción sin
-la enfermedad</translation>
+        <source>Share without it</source>
+        <translation>Proporción sin la enfermedad</translation>
     </message>
     <message>
-        <source>Likelihood ratio
-(95&#xa0;% interval)</source>
-        <translation>Razón de verosimilitud
-(intervalo del 95&#xa0;%)</translation>
+        <source>Likelihood ratio (95&#xa0;% interval)</source>
+        <translation>Razón de verosimilitud (intervalo del 95&#xa0;%)</translation>
     </message>
     <message>
-        <source>Probability
-after this result</source>
-        <translation>Probabilidad tras
-este resultado</translation>
+        <source>Probability after this result</source>
+        <translation>Probabilidad tras este resultado</translation>
     </message>
     <message>
         <source>Each cut-off</source>
         <translation>Por punto de corte</translation>
     </message>
     <message>
-        <source>Sensitivity
-(95&#xa0;% interval)</source>
-        <translation>Sensibilidad
-(intervalo del 95&#xa0;%)</translation>
+        <source>Sensitivity (95&#xa0;% interval)</source>
+        <translation>Sensibilidad (intervalo del 95&#xa0;%)</translation>
     </message>
     <message>
-        <source>Specificity
-(95&#xa0;% interval)</source>
-        <translation>Especificidad
-(intervalo del 95&#xa0;%)</translation>
+        <source>Specificity (95&#xa0;% interval)</source>
+        <translation>Especificidad (intervalo del 95&#xa0;%)</translation>
     </message>
     <message>
         <source>Youden’s J</source>

@@ -653,44 +653,32 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
         <translation>Par niveau</translation>
     </message>
     <message>
-        <source>Share with
-the disorder</source>
-        <translation>Proportion avec
-la maladie</translation>
+        <source>Share with the disorder</source>
+        <translation>Proportion avec la maladie</translation>
     </message>
     <message>
-        <source>Share
-without it</source>
-        <translation>Proportion sans
-la maladie</translation>
+        <source>Share without it</source>
+        <translation>Proportion sans la maladie</translation>
     </message>
     <message>
-        <source>Likelihood ratio
-(95&#xa0;% interval)</source>
-        <translation>Rapport de vraisemblance
-(intervalle à 95&#x202f;%)</translation>
+        <source>Likelihood ratio (95&#xa0;% interval)</source>
+        <translation>Rapport de vraisemblance (intervalle à 95&#x202f;%)</translation>
     </message>
     <message>
-        <source>Probability
-after this result</source>
-        <translation>Probabilité après
-ce résultat</translation>
+        <source>Probability after this result</source>
+        <translation>Probabilité après ce résultat</translation>
     </message>
     <message>
         <source>Each cut-off</source>
         <translation>Par seuil</translation>
     </message>
     <message>
-        <source>Sensitivity
-(95&#xa0;% interval)</source>
-        <translation>Sensibilité
-(intervalle à 95&#x202f;%)</translation>
+        <source>Sensitivity (95&#xa0;% interval)</source>
+        <translation>Sensibilité (intervalle à 95&#x202f;%)</translation>
     </message>
     <message>
-        <source>Specificity
-(95&#xa0;% interval)</source>
-        <translation>Spécificité
-(intervalle à 95&#x202f;%)</translation>
+        <source>Specificity (95&#xa0;% interval)</source>
+        <translation>Spécificité (intervalle à 95&#x202f;%)</translation>
     </message>
     <message>
         <source>Youden’s J</source>
