@@ -7,6 +7,7 @@
 #include "quorvane.h"
 #include "startup.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QSlider>
 
@@ -34,6 +35,7 @@ void UpdateAfterCalculate(benchmark::State &state)
     QImage image(window->size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         LastCalculation()->record(kInputs[state.range(0)]);
+        QCoreApplication::sendPostedEvents(); // the layout and the table's fitting, as before a frame
         window->render(&image);
     }
 }

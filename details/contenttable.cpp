@@ -1,5 +1,6 @@
 #include "contenttable.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QStyleOptionHeader>
 #include <QTextBoundaryFinder>
@@ -53,9 +54,20 @@ ContentTable::ContentTable(QWidget *parent) : QTableWidget(parent)
     QSizePolicy policy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
+    // A table filled cell by cell is measured once, when the filling is done.
     const auto refit = [this] {
+        Forget();
         updateGeometry();
-        Fit();
+        if (!m_fitPending) {
+            m_fitPending = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_fitPending = false;
+                    Fit();
+                },
+                Qt::QueuedConnection);
+        }
     };
     connect(model(), &QAbstractItemModel::dataChanged, this, refit);
     connect(model(), &QAbstractItemModel::headerDataChanged, this, refit);
@@ -99,7 +111,14 @@ ContentTable::Margins ContentTable::HeaderMargins(const QHeaderView *header) con
     return {size.width() - metrics.horizontalAdvance(option.text), size.height() - metrics.height()};
 }
 
-QList<ContentTable::Column> ContentTable::Columns() const
+const QList<ContentTable::Column> &ContentTable::Columns() const
+{
+    if (!m_columns)
+        m_columns = MeasureColumns();
+    return *m_columns;
+}
+
+QList<ContentTable::Column> ContentTable::MeasureColumns() const
 {
     QList<Column> columns;
     const Margins names = MarginsOf(true);
@@ -197,26 +216,50 @@ int ContentTable::WidthFor(const QList<int> &widths) const
 
 QSize ContentTable::sizeHint() const
 {
-    const QList<Column> columns = Columns();
-    QList<int> widths;
-    for (const Column &column : columns)
-        widths << column.natural;
-    return {WidthFor(widths), HeightFor(columns, widths)};
+    if (!m_sizeHint) {
+        const QList<Column> &columns = Columns();
+        QList<int> widths;
+        for (const Column &column : columns)
+            widths << column.natural;
+        m_sizeHint = QSize(WidthFor(widths), HeightFor(columns, widths));
+    }
+    return *m_sizeHint;
 }
 
 QSize ContentTable::minimumSizeHint() const
 {
-    const QList<Column> columns = Columns();
-    QList<int> widths;
-    for (const Column &column : columns)
-        widths << column.least;
-    return {WidthFor(widths), HeightFor(columns, widths)};
+    if (!m_minimumSizeHint) {
+        const QList<Column> &columns = Columns();
+        QList<int> widths;
+        for (const Column &column : columns)
+            widths << column.least;
+        m_minimumSizeHint = QSize(WidthFor(widths), HeightFor(columns, widths));
+    }
+    return *m_minimumSizeHint;
 }
 
 int ContentTable::heightForWidth(int width) const
 {
-    const QList<Column> columns = Columns();
-    return HeightFor(columns, Widths(columns, width));
+    if (!m_heights.contains(width)) {
+        const QList<Column> &columns = Columns();
+        m_heights.insert(width, HeightFor(columns, Widths(columns, width)));
+    }
+    return m_heights.value(width);
+}
+
+void ContentTable::Forget()
+{
+    m_columns.reset();
+    m_sizeHint.reset();
+    m_minimumSizeHint.reset();
+    m_heights.clear();
+}
+
+void ContentTable::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        Forget();
+    QTableWidget::changeEvent(event);
 }
 
 void ContentTable::resizeEvent(QResizeEvent *event)
@@ -227,7 +270,7 @@ void ContentTable::resizeEvent(QResizeEvent *event)
 
 void ContentTable::Fit()
 {
-    const QList<Column> columns = Columns();
+    const QList<Column> &columns = Columns();
     const QList<int> widths = Widths(columns, width());
     verticalHeader()->setFixedWidth(widths[0]);
     for (int column = 0; column < columnCount(); ++column)

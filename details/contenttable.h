@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QTableWidget>
+
+#include <optional>
 
 // A table as large as its texts, whatever the font, with no scroll bars of
 // its own: each column as wide as its longest text where the width allows;
@@ -25,6 +28,7 @@ public:
     [[nodiscard]] int heightForWidth(int width) const override;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -41,10 +45,19 @@ private:
     [[nodiscard]] Margins HeaderMargins(const QHeaderView *header) const;
     [[nodiscard]] QFontMetrics RowNameMetrics() const;
     [[nodiscard]] int HeadingHeight(const QList<int> &widths) const;
-    [[nodiscard]] QList<Column> Columns() const;
+    // The columns as measured since the texts last changed.
+    [[nodiscard]] const QList<Column> &Columns() const;
+    [[nodiscard]] QList<Column> MeasureColumns() const;
     [[nodiscard]] QList<int> Widths(const QList<Column> &columns, int width) const;
     [[nodiscard]] QList<int> RowHeights(const QList<Column> &columns, const QList<int> &widths) const;
     [[nodiscard]] int HeightFor(const QList<Column> &columns, const QList<int> &widths) const;
     [[nodiscard]] int WidthFor(const QList<int> &widths) const;
     void Fit();
+
+    // What is measured once for the texts shown, until they change.
+    void Forget();
+    mutable std::optional<QList<Column>> m_columns;
+    mutable std::optional<QSize> m_sizeHint, m_minimumSizeHint;
+    mutable QHash<int, int> m_heights; // by width
+    bool m_fitPending = false;
 };

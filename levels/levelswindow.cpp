@@ -469,7 +469,6 @@ void LevelsWindow::Recompute()
         if (isVisible())
             KeepFrameOnScreen(this);
     });
-    ui->problemText->setVisible(!problem.isEmpty());
     const bool figures = m_levels.problem == calc::LevelsProblem::None;
     ui->results->setVisible(figures);
     if (!figures) {

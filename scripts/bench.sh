@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and prints the benchmarks: Quorvane's
 # start-up against a minimal Qt Widgets program under Xvfb, then Calculate,
-# then an update of the Details window, then quorvane-report against a bare
+# then an update of the Details window and of the levels window, then quorvane-report against a bare
 # QtCore program and on a batch of 1,000 files.
 set -euo pipefail
 
@@ -12,6 +12,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" "$root/bench/startup.py" "$root/build/bi
 echo
 "$root/build/bin/calculate_bench" --benchmark_min_time=0.2
 "$root/build/bin/details_bench" --benchmark_min_time=0.2 2>/dev/null
+"$root/build/bin/levels_bench" --benchmark_min_time=0.2 2>/dev/null
 echo
 "$root/bench/report_cli.py" "$root/build/bin/quorvane-report" "$root/build/bin/minimal_core" \
     "$root/build/share/quorvane/examples/colorectal-cancer.quorvane"

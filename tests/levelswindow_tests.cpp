@@ -158,10 +158,14 @@ void LevelsWindowTest::aCutOffGoesToTheCalculator()
     QCOMPARE(sent.mid(0, 4), (QStringList{u"50"_s, u"10"_s, u"30"_s, u"190"_s}));
     QVERIFY(!m_calculator->pppFld()->text().isEmpty());
 
-    // The third cut-off's point on the curve, where render() draws it.
+    // The third cut-off's point on the curve (15 % false positives, 81.25 %
+    // sensitivity), where render() draws it: the plot's logical square is
+    // 226 wide at (56, 30), scaled to the widget.
     auto *curve = window->findChild<RocCurve *>();
-    curve->resize(420, 300);
-    QTest::mouseClick(curve, Qt::LeftButton, {}, QPoint(qRound(56 + 0.15 * 226), qRound(30 + 226 - 0.8125 * 226)));
+    QApplication::processEvents();
+    const qreal scale = std::min(curve->width() / 420.0, curve->height() / 300.0);
+    QTest::mouseClick(curve, Qt::LeftButton, {},
+                      QPoint(qRound((56 + 0.15 * 226) * scale), qRound((30 + 226 - 0.8125 * 226) * scale)));
     QCOMPARE(cutOffs->currentRow(), 2);
     QTest::mouseClick(window->findChild<QPushButton *>(u"sendCutOffBtn"_s), Qt::LeftButton);
     QCOMPARE(m_calculator->entryTexts().mid(0, 4), (QStringList{u"65"_s, u"30"_s, u"15"_s, u"170"_s}));
