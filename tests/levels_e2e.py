@@ -1,0 +1,143 @@
+#!/usr/bin/python3
+"""Results at several levels in the real program: Ctrl+L opens the window;
+five levels typed cell by cell with Tab, a fifth row added from the keyboard;
+a cut-off clicked and sent with Return fills the calculator's table and
+calculates; the curve's area read as a screen reader reads it; the window
+closed with Escape and opened again shows the same levels; Ctrl+Q ends the
+program with status 0.
+
+Keys and clicks go through XTEST; the windows are read through the
+accessibility bus."""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from Xlib import X, display
+from Xlib.ext import xtest
+
+import e2e_program
+from a11y import application, descendant, showing
+from e2e_program import Program
+
+CALCULATOR = "Plimmery"
+LEVELS = "Results at Several Levels"
+EXAMPLE = [("a", "30", "2"), ("b", "20", "8"), ("c", "15", "20"), ("d", "10", "40"), ("e", "5", "130")]
+SENT = {"Disorder present, test positive": "50", "Disorder absent, test positive": "10",
+        "Disorder present, test negative": "30", "Disorder absent, test negative": "190"}
+RESULT = "Percent with positive test who have the disorder"
+
+server = display.Display()
+home = tempfile.mkdtemp()
+program = Program([sys.argv[1]], dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                                      LC_ALL="C.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+
+
+def wait_for(what, find, seconds=10, now=None):
+    return program.wait_for(what, find, seconds, now)
+
+
+def keys(*names):
+    e2e_program.keys(server, *names)
+    time.sleep(0.05)
+
+
+def type_text(text):
+    for character in text:
+        keys(character)
+
+
+def click(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    xtest.fake_input(server, X.MotionNotify, x=box.x + box.width // 2, y=box.y + box.height // 2)
+    xtest.fake_input(server, X.ButtonPress, 1)
+    xtest.fake_input(server, X.ButtonRelease, 1)
+    server.sync()
+    time.sleep(0.1)
+
+
+def text(node):
+    return node.queryText().getText(0, -1)
+
+
+def named(parent, name, role=None):
+    return wait_for(f"'{name}'", lambda: descendant(
+        parent, lambda n: n.name == name and (role is None or n.getRole() == role) and showing(n)))
+
+
+def window(name):
+    return wait_for(f"the window '{name}'", lambda: descendant(
+        app, lambda n: n.getRole() == pyatspi.ROLE_FRAME and n.name == name and showing(n)))
+
+
+def cell(table, row, column):
+    return table.queryTable().getAccessibleAt(row, column)
+
+
+def focused(node):
+    return node.getState().contains(pyatspi.STATE_FOCUSED)
+
+
+app = wait_for("the program on the accessibility bus", application, 20)
+wait_for("the splash", lambda: descendant(app, lambda n: n.getState().contains(pyatspi.STATE_ACTIVE)))
+keys("Escape")
+calculator = window(CALCULATOR)
+wait_for("the calculator active", lambda: calculator.getState().contains(pyatspi.STATE_ACTIVE))
+
+# Ctrl+L, then the levels typed: label, Tab, with, Tab, without, Tab.
+keys("Control_L", "l")
+levels = window(LEVELS)
+table = named(levels, "Levels", pyatspi.ROLE_TABLE)
+click(cell(table, 0, 0))
+wait_for("the focus in the levels' table", lambda: focused(table) or descendant(table, focused), 5)
+for row, (label, with_disorder, without_disorder) in enumerate(EXAMPLE):
+    if row == 4:
+        # Tab left the last cell for Add Level; Space adds a row after the last.
+        add = named(levels, "Add Level", pyatspi.ROLE_PUSH_BUTTON)
+        wait_for("the focus on Add Level after the last cell", lambda: focused(add), 5)
+        keys("space")
+        wait_for("a fifth row", lambda: table.queryTable().nRows == 5, 5)
+    for value in (label, with_disorder, without_disorder):
+        type_text(value)
+        keys("Tab")
+print("ok: five levels typed")
+
+cut_offs = named(levels, "Each cut-off", pyatspi.ROLE_TABLE)
+wait_for("four cut-offs", lambda: cut_offs.queryTable().nRows == 4, 5, lambda: cut_offs.queryTable().nRows)
+curve = named(levels, "ROC curve", pyatspi.ROLE_IMAGE)
+area = "Area under the curve: 0.898 (95\u00a0% interval 0.857\u20130.940)"
+wait_for("the curve's area in its description", lambda: area in curve.description, 5, lambda: curve.description)
+print("ok: the curve reads: " + curve.description[:80] + "...")
+
+# The second cut-off clicked, then Return: the calculator gets its table.
+click(cell(cut_offs, 1, 0))
+keys("Return")
+for name, count in SENT.items():
+    field = named(calculator, name)
+    wait_for(f"{count} in '{name}'", lambda: text(field) == count, 5, lambda: text(field))
+result = named(calculator, RESULT)
+wait_for("the result 83.3", lambda: text(result) == "83.3", 5, lambda: text(result))
+print("ok: the cut-off after level b went to the calculator: 50, 10, 30, 190, giving 83.3")
+
+# Escape closes the window; Ctrl+L from the calculator brings the levels back.
+keys("Escape")
+wait_for("the levels window closed", lambda: not showing(levels), 5)
+click(named(calculator, "Calculate", pyatspi.ROLE_PUSH_BUTTON))
+wait_for("the calculator active", lambda: calculator.getState().contains(pyatspi.STATE_ACTIVE))
+keys("Control_L", "l")
+levels = window(LEVELS)
+table = named(levels, "Levels", pyatspi.ROLE_TABLE)
+wait_for("the five levels again", lambda: table.queryTable().nRows == 5 and cell(table, 4, 2).name == "130", 5,
+         lambda: f"{table.queryTable().nRows} rows, the last cell '{cell(table, table.queryTable().nRows - 1, 2).name}'")
+print("ok: the levels are there again after the window was closed")
+
+keys("Control_L", "q")
+try:
+    status = program.process.wait(10)
+except subprocess.TimeoutExpired:
+    program.fail("the program still runs after Ctrl+Q")
+if status != 0:
+    program.fail(f"the program ended with status {status}")
+print("ok: Ctrl+Q ended the program with status 0")
