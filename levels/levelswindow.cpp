@@ -16,6 +16,7 @@
 #include "report.h"
 #include "singleinstance.h"
 #include "windowplace.h"
+#include "wording.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -27,6 +28,7 @@
 #include <QRegularExpressionValidator>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QSettings>
 #include <QShortcut>
 #include <QStyledItemDelegate>
 
@@ -38,6 +40,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kPlaceGroup = u"Levels"_s;
+const QString kPrevalenceKey = u"Levels/prevalence"_s; // as kept, with "." for the decimal point
 // Rows the table offers when fewer are kept: room for a typical test.
 constexpr int kOfferedRows = 4;
 constexpr int kLeastHeight = 300;
@@ -196,7 +199,10 @@ LevelsWindow::LevelsWindow(QWidget *parent) : QMainWindow(parent), ui(std::make_
     connect(ui->removeLevelBtn, &QPushButton::clicked, this, &LevelsWindow::RemoveLevel);
     connect(ui->moveUpBtn, &QPushButton::clicked, this, [this] { MoveLevel(-1); });
     connect(ui->moveDownBtn, &QPushButton::clicked, this, [this] { MoveLevel(1); });
-    connect(ui->prevalenceFld, &QLineEdit::textEdited, this, &LevelsWindow::Recompute);
+    connect(ui->prevalenceFld, &QLineEdit::textEdited, this, [this](const QString &text) {
+        QSettings(u"Quorvane"_s, u"Quorvane"_s).setValue(kPrevalenceKey, KeptPercent(text.trimmed()));
+        Recompute();
+    });
     connect(ui->levelsTable, &QTableWidget::currentCellChanged, this, [this](int row) { ShowLevel(row); });
     connect(ui->cutOffsTable, &QTableWidget::currentCellChanged, this, [this](int row) { ChooseCutOff(row); });
     connect(ui->cutOffsTable, &QTableWidget::cellActivated, this, &LevelsWindow::SendCutOff);
@@ -214,6 +220,9 @@ LevelsWindow::LevelsWindow(QWidget *parent) : QMainWindow(parent), ui(std::make_
             ui->contentPage->ensureWidgetVisible(now);
     });
 
+    if (const QString kept = QSettings(u"Quorvane"_s, u"Quorvane"_s).value(kPrevalenceKey).toString();
+        calc::IsTypedPercent(kept.toStdString()))
+        ui->prevalenceFld->setText(WithDecimalSeparator(kept));
     ShowRows(TheCase()->levels());
     ui->levelsInput->setCurrentCell(0, LabelColumn);
 }
@@ -417,6 +426,13 @@ double LevelsWindow::Prevalence() const
     return PrevalenceTyped() ? calc::PercentVal(ui->prevalenceFld->text().toStdString()) / 100 : m_levels.prevalence;
 }
 
+// The prevalence as the sentences name it: as typed, or the study's.
+QString LevelsWindow::PrevalenceText() const
+{
+    return PrevalenceTyped() ? FigureText::withPercentSign(Wording::typedPercent(ui->prevalenceFld->text()))
+                             : FigureText::percentage(m_levels.prevalence);
+}
+
 void LevelsWindow::Recompute()
 {
     std::vector<std::string> texts;
@@ -488,9 +504,8 @@ namespace {
 
 // The sentence for one level: how much its result changes the odds, and the
 // probability before and after it.
-QString LevelSentence(const calc::Level &level, double before, double after, bool studyGroup)
+QString LevelSentence(const calc::Level &level, const QString &from, double after, bool studyGroup)
 {
-    const QString from = FigureText::percentage(before);
     const QString to = FigureText::percentage(after);
     if (level.ratio >= 1) {
         if (studyGroup)
@@ -527,7 +542,7 @@ void LevelsWindow::FillLevels()
         const calc::Level &level = m_levels.levels[i];
         const int row = int(i);
         const double after = calc::PostTestProbability(level, prevalence).value_or(level.postTest);
-        const QString sentence = LevelSentence(level, prevalence, after, !PrevalenceTyped());
+        const QString sentence = LevelSentence(level, PrevalenceText(), after, !PrevalenceTyped());
         table->setVerticalHeaderItem(row, Cell(Label(i)));
         table->setItem(row, 0,
                        //: %1 and %2 are counts of people.
@@ -558,7 +573,11 @@ void LevelsWindow::ShowLevel(int row)
 {
     if (row < 0 || row >= int(m_levels.levels.size()))
         return;
-    ui->levelText->setText(LevelWords(std::size_t(row)) + CorrectionNote());
+    QString text = LevelWords(std::size_t(row)) + CorrectionNote();
+    // A typed text that is no prevalence leaves the study's in use, and says so.
+    if (!ui->prevalenceFld->text().trimmed().isEmpty() && !PrevalenceTyped())
+        text += u'\n' + Wording::chooseAPrevalence();
+    ui->levelText->setText(text);
 }
 
 // "Level 5: A result of this level makes the disorder 37.5 times as likely: …"
@@ -568,7 +587,7 @@ QString LevelsWindow::LevelWords(std::size_t level) const
     const double prevalence = Prevalence();
     const double after = calc::PostTestProbability(figures, prevalence).value_or(figures.postTest);
     //: %1 is a level's label, %2 the sentence about it.
-    return tr("%1: %2").arg(Label(level), LevelSentence(figures, prevalence, after, !PrevalenceTyped()));
+    return tr("%1: %2").arg(Label(level), LevelSentence(figures, PrevalenceText(), after, !PrevalenceTyped()));
 }
 
 // Says how the marked ratios were worked out, on a line of its own; empty

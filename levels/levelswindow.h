@@ -95,6 +95,7 @@ private:
     };
     [[nodiscard]] QList<Part> Parts() const;
     [[nodiscard]] bool PrevalenceTyped() const;
+    [[nodiscard]] QString PrevalenceText() const;
 
     bool ControlMenuItem_Action();
     bool DescriptionMenuItem_Action();

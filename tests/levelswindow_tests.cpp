@@ -45,6 +45,7 @@ private slots:
     void pastedRows_data();
     void pastedRows();
     void countCellsTakeOnlyCounts();
+    void aCountBeingTypedIsNotLost();
     void rowsAddedMovedRemovedAndKept();
     void copyHoldsEveryTable();
     void levelsTravelInScenarioFiles();
@@ -136,8 +137,11 @@ void LevelsWindowTest::figuresOfEachLevelAndCutOff()
     prevalence->setFocus();
     QTest::keyClicks(prevalence, u"10"_s);
     QCOMPARE(cell(levels, 0, 3), u"80.6\u00a0%"_s);
-    QVERIFY(
-        text(window, "levelText").contains(u"in a group where 10.0\u00a0% have it, from 10.0\u00a0% to 80.6\u00a0%"_s));
+    QVERIFY(text(window, "levelText").contains(u"in a group where 10\u00a0% have it, from 10\u00a0% to 80.6\u00a0%"_s));
+    // One that is no prevalence leaves the study's in use, and says so.
+    QTest::keyClicks(prevalence, u"0"_s);
+    QCOMPARE(cell(levels, 0, 3), u"93.8\u00a0%"_s);
+    QVERIFY(text(window, "levelText").endsWith(u"Choose a prevalence above 0\u00a0% and below 100\u00a0%."_s));
 }
 
 // Return on a cut-off, or a click on its point and the button, fills the
@@ -250,6 +254,32 @@ void LevelsWindowTest::countCellsTakeOnlyCounts()
     QCOMPARE(cell(input, 0, 0), u"BI-RADS 4a"_s);
 }
 
+// Escape in a cell being typed ends the typing, as in any table, and leaves
+// the window open; a window closed while a count is typed keeps it.
+void LevelsWindowTest::aCountBeingTypedIsNotLost()
+{
+    LevelsWindow *window = open();
+    QVERIFY(window);
+    QTableWidget *input = table(window, "levelsInput");
+    typeCell(input, 0, 1, u"30"_s);
+    input->setCurrentCell(0, 2);
+    QTest::keyClick(input, Qt::Key_4);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(window->isVisible());
+    QCOMPARE(cell(input, 0, 2), QString());
+    QTest::keyClick(input, Qt::Key_Escape);
+    QTRY_VERIFY(!window->isVisible());
+
+    window = open();
+    QVERIFY(window);
+    input = table(window, "levelsInput");
+    input->setCurrentCell(0, 2);
+    QTest::keyClick(input, Qt::Key_1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2);
+    window->close();
+    QCOMPARE(TheCase()->levels().value(0).withoutDisorder, u"12"_s);
+}
+
 // The buttons change the rows; closing the window and opening it again,
 // as a new run does, shows them as they were.
 void LevelsWindowTest::rowsAddedMovedRemovedAndKept()
@@ -280,11 +310,16 @@ void LevelsWindowTest::rowsAddedMovedRemovedAndKept()
     press("moveUpBtn"); // already first
     QCOMPARE(labels(), u"anewc"_s);
 
+    auto *prevalence = window->findChild<QLineEdit *>(u"prevalenceFld"_s);
+    prevalence->setFocus();
+    QTest::keyClicks(prevalence, u"2,5"_s);
+
     window->close();
     QTRY_VERIFY(!window->isVisible());
     window = open();
     QVERIFY(window);
     QCOMPARE(labels(), u"anewc"_s);
+    QCOMPARE(window->findChild<QLineEdit *>(u"prevalenceFld"_s)->text(), u"2.5"_s); // in English
     CaseRecord kept; // as the next run reads the settings
     QCOMPARE(kept.levels(), window->rows());
 }
