@@ -200,7 +200,8 @@ LevelsWindow::LevelsWindow(QWidget *parent) : QMainWindow(parent), ui(std::make_
     connect(ui->moveUpBtn, &QPushButton::clicked, this, [this] { MoveLevel(-1); });
     connect(ui->moveDownBtn, &QPushButton::clicked, this, [this] { MoveLevel(1); });
     connect(ui->prevalenceFld, &QLineEdit::textEdited, this, [this](const QString &text) {
-        QSettings(u"Quorvane"_s, u"Quorvane"_s).setValue(kPrevalenceKey, KeptPercent(text.trimmed()));
+        QSettings settings(u"Quorvane"_s, u"Quorvane"_s);
+        settings.setValue(kPrevalenceKey, KeptPercent(text.trimmed()));
         Recompute();
     });
     connect(ui->levelsTable, &QTableWidget::currentCellChanged, this, [this](int row) { ShowLevel(row); });

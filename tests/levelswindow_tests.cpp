@@ -25,13 +25,15 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // Levels of a test from most to least suggestive: with, without the disorder.
-const QList<std::pair<QString, QString>> kExample = {
-    {u"30"_s, u"2"_s}, {u"20"_s, u"8"_s}, {u"15"_s, u"20"_s}, {u"10"_s, u"40"_s}, {u"5"_s, u"130"_s}};
+constexpr std::array<std::pair<QStringView, QStringView>, 5> kExample = {
+    {{u"30", u"2"}, {u"20", u"8"}, {u"15", u"20"}, {u"10", u"40"}, {u"5", u"130"}}};
 
 } // namespace
 
@@ -94,12 +96,12 @@ void LevelsWindowTest::typeCell(QTableWidget *table, int row, int column, const 
 void LevelsWindowTest::typeExample(LevelsWindow *window)
 {
     QTableWidget *input = table(window, "levelsInput");
-    for (int row = 0; row < kExample.size(); ++row) {
+    for (int row = 0; row < int(kExample.size()); ++row) {
         if (row >= input->rowCount())
             QTest::mouseClick(window->findChild<QPushButton *>(u"addLevelBtn"_s), Qt::LeftButton);
         typeCell(input, row, 0, u"Level %1"_s.arg(5 - row));
-        typeCell(input, row, 1, kExample[row].first);
-        typeCell(input, row, 2, kExample[row].second);
+        typeCell(input, row, 1, kExample[std::size_t(row)].first.toString());
+        typeCell(input, row, 2, kExample[std::size_t(row)].second.toString());
     }
 }
 
@@ -461,7 +463,7 @@ void LevelsWindowTest::nothingReachesPastTheRightEdge()
     const ApplicationFontSize font(fontSize);
     QList<scenario::LevelRow> rows;
     for (const auto &[with, without] : kExample)
-        rows.append({u"Ferritin 15 to 34 µg/l"_s, with, without});
+        rows.append({u"Ferritin 15 to 34 µg/l"_s, with.toString(), without.toString()});
     TheCase()->setLevels(rows);
     LevelsWindow *window = open();
     QVERIFY(window);
