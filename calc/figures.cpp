@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <string_view>
 
 namespace calc {
@@ -76,12 +78,18 @@ std::string Fixed(double value, int decimals)
 std::string Scientific(double value)
 {
     Buffer buffer{};
-    const auto result =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 2);
-    const std::string_view text(buffer.data(), std::size_t(result.ptr - buffer.data())); // "1.41e-09"
+    auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 2);
+    std::string text(buffer.data(), result.ptr); // "1.41e-09"
+    if (!std::isfinite(std::strtod(text.c_str(), nullptr))) {
+        // Rounded up, the largest doubles would read as infinite ("1.80e+308"):
+        // their third figure is cut instead.
+        result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific);
+        const std::string digits(buffer.data(), result.ptr); // "1.7976931348623157e+308"
+        text = digits.substr(0, digits.find('.') + 3) + digits.substr(digits.find('e'));
+    }
     const std::size_t e = text.find('e');
-    const int exponent = std::stoi(std::string(text.substr(e + 1)));
-    return std::string(text.substr(0, e + 1)) + std::to_string(exponent);
+    const int exponent = std::stoi(text.substr(e + 1));
+    return text.substr(0, e + 1) + std::to_string(exponent);
 }
 
 // value (> 0) with decimals, or as many as can be written: "<0.000000001"

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -439,6 +440,10 @@ TEST(Figures, EdgeValues)
             EXPECT_EQ(CountFigure(c.number), c.count);
         }
     }
+    // Rounded up to three figures, the largest ratios would read as infinite.
+    EXPECT_EQ(RatioFigure(std::numeric_limits<double>::max()), "1.79e308");
+    EXPECT_EQ(RatioFigure(1.7976931348623137e308), "1.79e308");
+    EXPECT_EQ(RatioFigure(1.7949e308), "1.79e308");
     EXPECT_EQ(PercentFigure(1e-12), "<0.000000001");
     EXPECT_EQ(PercentFigure(100 - 1e-12), ">99.999999999");
     EXPECT_EQ(PercentFigure(std::nan("")), "");
