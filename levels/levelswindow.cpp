@@ -479,6 +479,7 @@ void LevelsWindow::Recompute()
         break;
     }
     ui->problemText->setText(problem);
+    ui->problemText->setVisible(!problem.isEmpty());
     // No narrower than its content: nothing reaches past the view's edge.
     // Grown for longer labels, it stays on the screen.
     const auto fitContent = qScopeGuard([this] {

@@ -114,6 +114,7 @@ void LevelsWindowTest::figuresOfEachLevelAndCutOff()
     QCOMPARE(text(window, "problemText"), u"Type the counts of at least 2 levels."_s);
     typeExample(window);
     QVERIFY(window->findChild<QWidget *>(u"results"_s)->isVisibleTo(window));
+    QVERIFY(!window->findChild<QWidget *>(u"problemText"_s)->isVisibleTo(window)); // no empty Tab stop
 
     QTableWidget *levels = table(window, "levelsTable");
     QCOMPARE(levels->rowCount(), 5);
