@@ -12,7 +12,6 @@ xvfb-run -a -s "-screen 0 1280x1024x24" "$root/bench/startup.py" "$root/build/bi
 echo
 "$root/build/bin/calculate_bench" --benchmark_min_time=0.2
 "$root/build/bin/details_bench" --benchmark_min_time=0.2 2>/dev/null
-"$root/build/bin/levels_bench" --benchmark_min_time=0.2 2>/dev/null
 echo
 "$root/bench/report_cli.py" "$root/build/bin/quorvane-report" "$root/build/bin/minimal_core" \
     "$root/build/share/quorvane/examples/colorectal-cancer.quorvane"
