@@ -292,7 +292,7 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
     </message>
     <message>
         <source>Enter the four counts or the three percentages in the calculator and press Calculate: the details of the result appear here.</source>
-        <translation>Saisissez les quatre effectifs ou les trois pourcentages dans la calculatrice, puis appuyez sur Calculer&#x202f;: les détails du résultat apparaissent ici.</translation>
+        <translation>Saisissez les quatre effectifs ou les trois pourcentages dans la calculatrice, puis appuyez sur «&#x202f;Calculer&#x202f;»&#x202f;: les détails du résultat apparaissent ici.</translation>
     </message>
     <message>
         <source>Details of the result</source>
@@ -1711,7 +1711,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>In a group where %1 have the disorder, %2 of those who test positive have it; the negative predictive value is not defined.</source>
-        <translation>Dans un groupe où %1 des personnes ont la maladie, %2 des personnes ayant un test positif l’ont&#x202f;; la valeur prédictive négative n’est pas calculable.</translation>
+        <translation>Dans un groupe où %1 des personnes ont la maladie, %2 des personnes ayant un test positif l’ont&#x202f;; la valeur prédictive négative n’est pas définie.</translation>
     </message>
     <message>
         <source>These intervals take the group&apos;s prevalence as known; the table&apos;s intervals do not.</source>
@@ -1836,7 +1836,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>Of %1, nobody has the disorder.</source>
         <extracomment>%1 is &quot;10,000 people&quot;.</extracomment>
-        <translation>Sur %1, personne n’a la maladie.</translation>
+        <translation>Sur %1, aucune n’a la maladie.</translation>
     </message>
     <message>
         <source>Of %1, one has the disorder and tests positive.</source>
@@ -1975,8 +1975,8 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>Of the %1 people without the disorder, %2 test positive on the first test and %3 on both.</source>
         <extracomment>%1 is the number without the disorder, %2 the number of them positive on the first test, which chooses the plural form, %3 the number positive on both.</extracomment>
         <translation>
-            <numerusform>Parmi les %1 personnes sans la maladie, %2 a un premier test positif et %3 deux tests positifs.</numerusform>
-            <numerusform>Parmi les %1 personnes sans la maladie, %2 ont un premier test positif et %3 deux tests positifs.</numerusform>
+            <numerusform>Parmi les %1 personnes sans la maladie, %2 a un premier test positif, dont %3 avec deux tests positifs.</numerusform>
+            <numerusform>Parmi les %1 personnes sans la maladie, %2 ont un premier test positif, dont %3 avec deux tests positifs.</numerusform>
         </translation>
     </message>
     <message>
