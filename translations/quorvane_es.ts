@@ -198,11 +198,11 @@
     </message>
     <message>
         <source>Positive</source>
-        <translation>Positiva</translation>
+        <translation>Positivo</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation>Negativa</translation>
+        <translation>Negativo</translation>
     </message>
     <message>
         <source>Percent with positive test and disorder:</source>
@@ -1836,7 +1836,7 @@ Do you want to replace it?</source>
     <message>
         <source>Of %1, nobody has the disorder.</source>
         <extracomment>%1 is &quot;10,000 people&quot;.</extracomment>
-        <translation>De %1, nadie tiene la enfermedad.</translation>
+        <translation>De %1, ninguna tiene la enfermedad.</translation>
     </message>
     <message>
         <source>Of %1, one has the disorder and tests positive.</source>
