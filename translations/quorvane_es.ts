@@ -1747,12 +1747,12 @@ Do you want to replace it?</source>
         <translation>Positivo si al menos una de las pruebas lo es</translation>
     </message>
     <message>
-        <source>A second test is combined with the first by adding the logarithms of their likelihood ratios to the logarithm of the prior odds, with the sum of their variances (two independent studies); this assumes that the tests err independently of each other (conditional independence; Vacek, Biometrics 1985;41:959-968).</source>
-        <translation>La segunda prueba se combina con la primera sumando los logaritmos de sus razones de verosimilitud al logaritmo de las odds preprueba, con la suma de sus varianzas (dos estudios independientes); esto supone que las pruebas se equivocan de forma independiente entre sí (independencia condicional; Vacek, Biometrics 1985;41:959-968).</translation>
+        <source>A second test is combined with the first by adding the logarithms of their likelihood ratios to the logarithm of the prior odds, with the sum of their variances (two independent studies); this assumes that the tests err independently of each other (conditional independence; Vacek, Biometrics 1985;41:959–968).</source>
+        <translation>La segunda prueba se combina con la primera sumando los logaritmos de sus razones de verosimilitud al logaritmo de las odds preprueba, con la suma de sus varianzas (dos estudios independientes); esto supone que las pruebas se equivocan de forma independiente entre sí (independencia condicional; Vacek, Biometrics 1985;41:959–968).</translation>
     </message>
     <message>
-        <source>95&#xa0;% confidence intervals by the Wilson score method for the proportions (Newcombe, Statistics in Medicine 1998;17:857-872), by the log method for the likelihood ratios (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770), and by the standard logit method for the predictive values at another prevalence, which takes that prevalence as known (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Values are percentages, except the likelihood ratios.</source>
-        <translation>Intervalos de confianza del 95&#xa0;% calculados por el método de puntuación de Wilson para las proporciones (Newcombe, Statistics in Medicine 1998;17:857-872), por el método logarítmico para las razones de verosimilitud (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770) y por el método logit estándar para los valores predictivos con otra prevalencia, que considera conocida esa prevalencia (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Los valores son porcentajes, salvo las razones de verosimilitud.</translation>
+        <source>95&#xa0;% confidence intervals by the Wilson score method for the proportions (Newcombe, Statistics in Medicine 1998;17:857–872), by the log method for the likelihood ratios (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763–770), and by the standard logit method for the predictive values at another prevalence, which takes that prevalence as known (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170–2183). Values are percentages, except the likelihood ratios.</source>
+        <translation>Intervalos de confianza del 95&#xa0;% calculados por el método de puntuación de Wilson para las proporciones (Newcombe, Statistics in Medicine 1998;17:857–872), por el método logarítmico para las razones de verosimilitud (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763–770) y por el método logit estándar para los valores predictivos con otra prevalencia, que considera conocida esa prevalencia (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170–2183). Los valores son porcentajes, salvo las razones de verosimilitud.</translation>
     </message>
     <message>
         <source>Bayes&apos; theorem, told in natural frequencies for a population of %1 people. Percentages come without a sample size, so there are no confidence intervals. Values are percentages, except the likelihood ratios.</source>
@@ -1830,8 +1830,8 @@ Do you want to replace it?</source>
         <translation>Los recuentos de la segunda prueba deben incluir personas con la enfermedad y personas sin ella.</translation>
     </message>
     <message>
-        <source>As one of the second test&apos;s counts is 0, 0.5 is added to each of its four counts before its likelihood ratios, their intervals and its rates are computed (the Haldane–Anscombe correction; Haldane, Annals of Human Genetics 1956;20:309-311).</source>
-        <translation>Como uno de los recuentos de la segunda prueba es 0, se suma 0,5 a cada uno de sus cuatro recuentos antes de calcular sus razones de verosimilitud, sus intervalos y sus tasas (corrección de Haldane-Anscombe; Haldane, Annals of Human Genetics 1956;20:309-311).</translation>
+        <source>As one of the second test&apos;s counts is 0, 0.5 is added to each of its four counts before its likelihood ratios, their intervals and its rates are computed (the Haldane–Anscombe correction; Haldane, Annals of Human Genetics 1956;20:309–311).</source>
+        <translation>Como uno de los recuentos de la segunda prueba es 0, se suma 0,5 a cada uno de sus cuatro recuentos antes de calcular sus razones de verosimilitud, sus intervalos y sus tasas (corrección de Haldane-Anscombe; Haldane, Annals of Human Genetics 1956;20:309–311).</translation>
     </message>
     <message>
         <source>Of %1, nobody has the disorder.</source>
