@@ -746,7 +746,7 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
     <message>
         <source>Area under the curve: %1, by the Mann–Whitney statistic with ties counted half; its interval by DeLong’s method. An area of 0.5 is no better than chance, 1 a perfect test.</source>
         <extracomment>%1 is the area with its interval.</extracomment>
-        <translation>Área bajo la curva: %1, por el estadístico de Mann-Whitney, con los empates contados por la mitad; su intervalo, por el método de DeLong. Un área de 0,5 no es mejor que el azar; un área de 1 corresponde a una prueba perfecta.</translation>
+        <translation>Área bajo la curva: %1, por el estadístico de Mann-Whitney, con los empates contados por la mitad; su intervalo, por el método de DeLong. Un área de 0,5 corresponde a una prueba que no es mejor que el azar; un área de 1, a una prueba perfecta.</translation>
     </message>
     <message>
         <source>A result of this level makes the disorder %1 times as likely: in this study’s group, from %2 to %3.</source>
@@ -1179,7 +1179,7 @@ Do you want to replace it?</source>
     <message>
         <source>The ROC curve: sensitivity against the false-positive rate (1 − specificity) for each cut-off, from the most suggestive level alone to all levels but the last, with the chance diagonal. Area under the curve: %1.</source>
         <extracomment>%1 is the area under the curve with its interval.</extracomment>
-        <translation>La curva ROC: la sensibilidad frente a la tasa de falsos positivos (1 − especificidad) para cada punto de corte, desde el nivel más indicativo solo hasta todos los niveles salvo el último, con la diagonal del azar. Área bajo la curva: %1.</translation>
+        <translation>La curva ROC: la sensibilidad frente a la tasa de falsos positivos (1 − especificidad) para cada punto de corte, desde solo el nivel más indicativo hasta todos los niveles salvo el último, con la diagonal del azar. Área bajo la curva: %1.</translation>
     </message>
     <message>
         <source>Positive from “%1” on: sensitivity %2, false-positive rate %3.</source>
@@ -1291,7 +1291,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The member “%1” is “%2”, which is not a percentage greater than 0 and at most 100.</source>
-        <translation>El miembro «%1» vale «%2», que no es un porcentaje mayor que 0 y como máximo 100.</translation>
+        <translation>El miembro «%1» vale «%2», que no es un porcentaje mayor que 0 y menor o igual que 100.</translation>
     </message>
     <message>
         <source>The member “%1” is “%2”, which is not a percentage from 0 to 100.</source>

@@ -746,7 +746,7 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
     <message>
         <source>Area under the curve: %1, by the Mann–Whitney statistic with ties counted half; its interval by DeLong’s method. An area of 0.5 is no better than chance, 1 a perfect test.</source>
         <extracomment>%1 is the area with its interval.</extracomment>
-        <translation>Aire sous la courbe&#x202f;: %1, par la statistique de Mann-Whitney, les ex aequo comptant pour moitié&#x202f;; son intervalle par la méthode de DeLong. Une aire de 0,5 ne fait pas mieux que le hasard, une aire de 1 correspond à un test parfait.</translation>
+        <translation>Aire sous la courbe&#x202f;: %1, par la statistique de Mann-Whitney, les ex aequo comptant pour moitié&#x202f;; son intervalle par la méthode de DeLong. Une aire de 0,5 correspond à un test qui ne fait pas mieux que le hasard, une aire de 1 à un test parfait.</translation>
     </message>
     <message>
         <source>A result of this level makes the disorder %1 times as likely: in this study’s group, from %2 to %3.</source>
@@ -1291,7 +1291,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>The member “%1” is “%2”, which is not a percentage greater than 0 and at most 100.</source>
-        <translation>Le membre «&#x202f;%1&#x202f;» vaut «&#x202f;%2&#x202f;», ce qui n’est pas un pourcentage supérieur à 0 et d’au plus 100.</translation>
+        <translation>Le membre «&#x202f;%1&#x202f;» vaut «&#x202f;%2&#x202f;», ce qui n’est pas un pourcentage supérieur à 0 et inférieur ou égal à 100.</translation>
     </message>
     <message>
         <source>The member “%1” is “%2”, which is not a percentage from 0 to 100.</source>
