@@ -596,11 +596,11 @@ QString Wording::methods(const calc::Measures &measures, const std::optional<cal
     text += u' ' + tr("A second test is combined with the first by adding the logarithms of their likelihood "
                       "ratios to the logarithm of the prior odds, with the sum of their variances (two "
                       "independent studies); this assumes that the tests err independently of each other "
-                      "(conditional independence; Vacek, Biometrics 1985;41:959-968).");
+                      "(conditional independence; Vacek, Biometrics 1985;41:959–968).");
     if (second->corrected)
         text += u' ' + tr("As one of the second test's counts is 0, 0.5 is added to each of its four counts before "
                           "its likelihood ratios, their intervals and its rates are computed (the Haldane–Anscombe "
-                          "correction; Haldane, Annals of Human Genetics 1956;20:309-311).");
+                          "correction; Haldane, Annals of Human Genetics 1956;20:309–311).");
     return text;
 }
 
@@ -608,10 +608,10 @@ QString Wording::OneTestMethods(const calc::Measures &measures)
 {
     if (measures.method == calc::Method::Counts) {
         return tr("95\u00a0% confidence intervals by the Wilson score method for the proportions (Newcombe, "
-                  "Statistics in Medicine 1998;17:857-872), by the log method for the likelihood ratios (Simel, "
-                  "Samsa & Matchar, Journal of Clinical Epidemiology 1991;44:763-770), and by the standard logit "
+                  "Statistics in Medicine 1998;17:857–872), by the log method for the likelihood ratios (Simel, "
+                  "Samsa & Matchar, Journal of Clinical Epidemiology 1991;44:763–770), and by the standard logit "
                   "method for the predictive values at another prevalence, which takes that prevalence as known "
-                  "(Mercaldo, Lau & Zhou, Statistics in Medicine 2007;26:2170-2183). Values are percentages, except "
+                  "(Mercaldo, Lau & Zhou, Statistics in Medicine 2007;26:2170–2183). Values are percentages, except "
                   "the likelihood ratios.");
     }
     //: %1 is the number of people the natural frequencies are told for, "1,000".

@@ -259,10 +259,12 @@ void ReportTest::pdfHoldsEveryBlockAndFillsItsPages()
          {u"Details of the result"_s, u"Quorvane 3.0"_s, u"Disorder present"_s, u"9,671"_s,
           // (simplified() makes every no-break space a space.)
           u"15 have the disorder: 4.78 %."_s, u"About 1 in 650 people who test negative"_s,
-          u"Negative likelihood ratio 0.515 0.360–0.737"_s, u"In a group where 10 % have the disorder"_s,
-          u"Mercaldo, Lau & Zhou, Statistics in Medicine 2007;26:2170-2183)"_s}) {
+          u"Negative likelihood ratio 0.515 0.360–0.737"_s, u"In a group where 10 % have the disorder"_s}) {
         QVERIFY2(text.contains(expected), qPrintable(expected + u" not in: "_s + text.left(300)));
     }
+    // A line may end after a page range's dash, as after any en dash.
+    QVERIFY(
+        text.contains(QRegularExpression(u"Mercaldo, Lau & Zhou, Statistics in Medicine 2007;26:2170– ?2183\\)"_s)));
 
     QVERIFY(QProcess::execute(u"pdftoppm"_s, {u"-r"_s, u"40"_s, u"-png"_s, pdf, folder.filePath(u"page"_s)}) == 0);
     const QStringList pageFiles = QDir(folder.path()).entryList({u"page*.png"_s}, QDir::Files, QDir::Name);

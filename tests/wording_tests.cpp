@@ -11,8 +11,11 @@
 
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 using namespace Qt::StringLiterals;
 
@@ -47,6 +50,8 @@ private slots:
     void sentencesInEveryLanguageAsTheGoldenFile();
     void numbersGroupedAsTheLanguageWrites_data();
     void numbersGroupedAsTheLanguageWrites();
+    void confidenceLevelStaysOnOneLine_data();
+    void confidenceLevelStaysOnOneLine();
 };
 
 void WordingTest::frequencySentence_data()
@@ -368,6 +373,59 @@ void WordingTest::numbersGroupedAsTheLanguageWrites()
                                 FigureText::localized("1234567.5")};
     QLocale::setDefault(before);
     QCOMPARE(actual, written);
+}
+
+// "95 %" and German's "95-%-Intervall" read as one word: a label that wraps
+// must not end a line inside them, in any text of any language, at any width.
+void WordingTest::confidenceLevelStaysOnOneLine_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << u"en"_s;
+    QTest::newRow("German") << u"de"_s;
+    QTest::newRow("French") << u"fr"_s;
+    QTest::newRow("Spanish") << u"es"_s;
+}
+
+void WordingTest::confidenceLevelStaysOnOneLine()
+{
+    QFETCH(QString, language);
+    // English is the source texts, read from the German file.
+    QFile file(QT_TESTCASE_SOURCEDIR "/../translations/quorvane_%1.ts"_L1.arg(language == u"en" ? u"de"_s : language));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString element = language == u"en" ? u"source"_s : u"translation"_s;
+    QStringList texts;
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement &&
+            (reader.name() == element || reader.name() == u"numerusform"))
+            texts += reader.readElementText(QXmlStreamReader::SkipChildElements);
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+
+    // 95, a space or hyphen, %, and in German the hyphen and word after it.
+    static const QRegularExpression level(u"95[ \\x{a0}\\x{202f}\\x{2011}-]%(?:[\\x{2011}-]\\w+)?"_s);
+    int found = 0;
+    for (const QString &text : std::as_const(texts)) {
+        for (const QRegularExpressionMatch &match : level.globalMatch(text)) {
+            ++found;
+            for (int width = 10; width <= 600; width += 3) {
+                QTextLayout layout(text, QFont());
+                QTextOption option;
+                option.setWrapMode(QTextOption::WordWrap);
+                layout.setTextOption(option);
+                layout.beginLayout();
+                for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                    line.setLineWidth(width);
+                    const int start = line.textStart();
+                    QVERIFY2(start <= match.capturedStart() || start >= match.capturedEnd(),
+                             qPrintable(u"a line of %1 px starts inside \u201c%2\u201d: %3"_s.arg(width).arg(
+                                 match.captured(), text)));
+                }
+                layout.endLayout();
+            }
+        }
+    }
+    QVERIFY2(found >= 10, qPrintable(QString::number(found)));
 }
 
 QUORVANE_TEST_MAIN(WordingTest)

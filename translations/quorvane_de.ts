@@ -304,7 +304,7 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
     </message>
     <message>
         <source>95&#xa0;% interval</source>
-        <translation>95-%-Intervall</translation>
+        <translation>95‑%‑Intervall</translation>
     </message>
     <message>
         <source>Prevalence in another &amp;group:</source>
@@ -324,7 +324,7 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
     </message>
     <message>
         <source>95&#xa0;% confidence interval</source>
-        <translation>95-%-Konfidenzintervall</translation>
+        <translation>95‑%‑Konfidenzintervall</translation>
     </message>
     <message>
         <source>none: no sample</source>
@@ -662,7 +662,7 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
     </message>
     <message>
         <source>Likelihood ratio (95&#xa0;% interval)</source>
-        <translation>Likelihood-Quotient (95-%-Intervall)</translation>
+        <translation>Likelihood-Quotient (95‑%‑Intervall)</translation>
     </message>
     <message>
         <source>Probability after this result</source>
@@ -674,11 +674,11 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
     </message>
     <message>
         <source>Sensitivity (95&#xa0;% interval)</source>
-        <translation>Sensitivität (95-%-Intervall)</translation>
+        <translation>Sensitivität (95‑%‑Intervall)</translation>
     </message>
     <message>
         <source>Specificity (95&#xa0;% interval)</source>
-        <translation>Spezifität (95-%-Intervall)</translation>
+        <translation>Spezifität (95‑%‑Intervall)</translation>
     </message>
     <message>
         <source>Youden’s J</source>
@@ -746,7 +746,7 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
     <message>
         <source>Area under the curve: %1, by the Mann–Whitney statistic with ties counted half; its interval by DeLong’s method. An area of 0.5 is no better than chance, 1 a perfect test.</source>
         <extracomment>%1 is the area with its interval.</extracomment>
-        <translation>Fläche unter der Kurve: %1, nach der Mann-Whitney-Statistik, Bindungen zur Hälfte gezählt; das Intervall nach der Methode von DeLong. Eine Fläche von 0,5 ist nicht besser als der Zufall, 1 entspricht einem perfekten Test.</translation>
+        <translation>Fläche unter der Kurve: %1, nach der Mann-Whitney-Statistik, Bindungen zur Hälfte gezählt; das Intervall nach der Methode von DeLong. Eine Fläche von 0,5 entspricht einem Test, der nicht besser ist als der Zufall, eine Fläche von 1 einem perfekten Test.</translation>
     </message>
     <message>
         <source>A result of this level makes the disorder %1 times as likely: in this study’s group, from %2 to %3.</source>
@@ -784,7 +784,7 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
     </message>
     <message>
         <source>95&#xa0;% confidence interval, log method</source>
-        <translation>95-%-Konfidenzintervall, Log-Methode</translation>
+        <translation>95‑%‑Konfidenzintervall, Log-Methode</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -802,7 +802,7 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
     </message>
     <message>
         <source>95&#xa0;% confidence interval, Wilson</source>
-        <translation>95-%-Konfidenzintervall, Wilson</translation>
+        <translation>95‑%‑Konfidenzintervall, Wilson</translation>
     </message>
     <message>
         <source>Youden’s J is highest, %1, with “%2” or more suggestive counted as positive.</source>
@@ -994,7 +994,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 (95&#xa0;% interval %2)</source>
         <extracomment>%1 is a percentage, %2 its interval.</extracomment>
-        <translation>%1 (95-%-Intervall %2)</translation>
+        <translation>%1 (95‑%‑Intervall %2)</translation>
     </message>
     <message>
         <source>Predictive values across prevalence</source>
@@ -1006,7 +1006,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The positive predictive value (PPV, solid line) and the negative predictive value (NPV, dashed line) across prevalence from 0.1&#xa0;% to 99.9&#xa0;%, with shaded 95&#xa0;% confidence bands.</source>
-        <translation>Der positive Vorhersagewert (PPW, durchgezogene Linie) und der negative Vorhersagewert (NPW, gestrichelte Linie) für Prävalenzen von 0,1&#xa0;% bis 99,9&#xa0;%, mit schattierten 95-%-Konfidenzbändern.</translation>
+        <translation>Der positive Vorhersagewert (PPW, durchgezogene Linie) und der negative Vorhersagewert (NPW, gestrichelte Linie) für Prävalenzen von 0,1&#xa0;% bis 99,9&#xa0;%, mit schattierten 95‑%‑Konfidenzbändern.</translation>
     </message>
     <message>
         <source>The positive predictive value (PPV, solid line) and the negative predictive value (NPV, dashed line) across prevalence from 0.1&#xa0;% to 99.9&#xa0;%.</source>
@@ -1057,7 +1057,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>95&#xa0;% confidence bands</source>
-        <translation>95-%-Konfidenzbänder</translation>
+        <translation>95‑%‑Konfidenzbänder</translation>
     </message>
 </context>
 <context>
@@ -1118,7 +1118,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>95&#xa0;% interval</source>
-        <translation>95-%-Intervall</translation>
+        <translation>95‑%‑Intervall</translation>
     </message>
 </context>
 <context>
@@ -1166,7 +1166,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 (95&#xa0;% interval %2)</source>
         <extracomment>%1 is the area under the ROC curve, %2 its interval: &quot;0.898 (95 % interval 0.857–0.940)&quot;.</extracomment>
-        <translation>%1 (95-%-Intervall %2)</translation>
+        <translation>%1 (95‑%‑Intervall %2)</translation>
     </message>
     <message>
         <source>ROC curve</source>
@@ -1702,7 +1702,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 (95&#xa0;% logit interval %2)</source>
         <extracomment>%1 is a percentage, %2 its interval: &quot;7.10 % (95 % logit interval 5.91–8.58 %)&quot;.</extracomment>
-        <translation>%1 (95-%-Logit-Intervall %2)</translation>
+        <translation>%1 (95‑%‑Logit-Intervall %2)</translation>
     </message>
     <message>
         <source>In a group where %1 have the disorder, %2 of those who test positive have it, and %3 of those who test negative do not.</source>
@@ -1747,12 +1747,12 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Positiv, wenn mindestens ein Test positiv ist</translation>
     </message>
     <message>
-        <source>A second test is combined with the first by adding the logarithms of their likelihood ratios to the logarithm of the prior odds, with the sum of their variances (two independent studies); this assumes that the tests err independently of each other (conditional independence; Vacek, Biometrics 1985;41:959-968).</source>
-        <translation>Ein zweiter Test wird mit dem ersten kombiniert, indem die Logarithmen ihrer Likelihood-Quotienten zum Logarithmus der Vortest-Odds addiert werden, mit der Summe ihrer Varianzen (zwei unabhängige Studien); dies setzt voraus, dass die Tests unabhängig voneinander Fehler machen (bedingte Unabhängigkeit; Vacek, Biometrics 1985;41:959-968).</translation>
+        <source>A second test is combined with the first by adding the logarithms of their likelihood ratios to the logarithm of the prior odds, with the sum of their variances (two independent studies); this assumes that the tests err independently of each other (conditional independence; Vacek, Biometrics 1985;41:959–968).</source>
+        <translation>Ein zweiter Test wird mit dem ersten kombiniert, indem die Logarithmen ihrer Likelihood-Quotienten zum Logarithmus der Vortest-Odds addiert werden, mit der Summe ihrer Varianzen (zwei unabhängige Studien); dies setzt voraus, dass die Tests unabhängig voneinander Fehler machen (bedingte Unabhängigkeit; Vacek, Biometrics 1985;41:959–968).</translation>
     </message>
     <message>
-        <source>95&#xa0;% confidence intervals by the Wilson score method for the proportions (Newcombe, Statistics in Medicine 1998;17:857-872), by the log method for the likelihood ratios (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770), and by the standard logit method for the predictive values at another prevalence, which takes that prevalence as known (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Values are percentages, except the likelihood ratios.</source>
-        <translation>95-%-Konfidenzintervalle nach der Wilson-Score-Methode für die Anteile (Newcombe, Statistics in Medicine 1998;17:857-872), nach der Log-Methode für die Likelihood-Quotienten (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770) und nach der Standard-Logit-Methode für die Vorhersagewerte bei einer anderen Prävalenz, wobei diese Prävalenz als bekannt angenommen wird (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Die Werte sind Prozentwerte, außer bei den Likelihood-Quotienten.</translation>
+        <source>95&#xa0;% confidence intervals by the Wilson score method for the proportions (Newcombe, Statistics in Medicine 1998;17:857–872), by the log method for the likelihood ratios (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763–770), and by the standard logit method for the predictive values at another prevalence, which takes that prevalence as known (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170–2183). Values are percentages, except the likelihood ratios.</source>
+        <translation>95‑%‑Konfidenzintervalle nach der Wilson-Score-Methode für die Anteile (Newcombe, Statistics in Medicine 1998;17:857–872), nach der Log-Methode für die Likelihood-Quotienten (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763–770) und nach der Standard-Logit-Methode für die Vorhersagewerte bei einer anderen Prävalenz, wobei diese Prävalenz als bekannt angenommen wird (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170–2183). Die Werte sind Prozentwerte, außer bei den Likelihood-Quotienten.</translation>
     </message>
     <message>
         <source>Bayes&apos; theorem, told in natural frequencies for a population of %1 people. Percentages come without a sample size, so there are no confidence intervals. Values are percentages, except the likelihood ratios.</source>
@@ -1830,8 +1830,8 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Die Häufigkeiten des zweiten Tests müssen Personen mit und Personen ohne die Erkrankung umfassen.</translation>
     </message>
     <message>
-        <source>As one of the second test&apos;s counts is 0, 0.5 is added to each of its four counts before its likelihood ratios, their intervals and its rates are computed (the Haldane–Anscombe correction; Haldane, Annals of Human Genetics 1956;20:309-311).</source>
-        <translation>Da eine der Häufigkeiten des zweiten Tests 0 ist, wird zu jeder seiner vier Häufigkeiten 0,5 addiert, bevor seine Likelihood-Quotienten, deren Intervalle und seine Raten berechnet werden (Haldane-Anscombe-Korrektur; Haldane, Annals of Human Genetics 1956;20:309-311).</translation>
+        <source>As one of the second test&apos;s counts is 0, 0.5 is added to each of its four counts before its likelihood ratios, their intervals and its rates are computed (the Haldane–Anscombe correction; Haldane, Annals of Human Genetics 1956;20:309–311).</source>
+        <translation>Da eine der Häufigkeiten des zweiten Tests 0 ist, wird zu jeder seiner vier Häufigkeiten 0,5 addiert, bevor seine Likelihood-Quotienten, deren Intervalle und seine Raten berechnet werden (Haldane-Anscombe-Korrektur; Haldane, Annals of Human Genetics 1956;20:309–311).</translation>
     </message>
     <message>
         <source>Of %1, nobody has the disorder.</source>

@@ -198,11 +198,11 @@
     </message>
     <message>
         <source>Positive</source>
-        <translation>Positiva</translation>
+        <translation>Positivo</translation>
     </message>
     <message>
         <source>Negative</source>
-        <translation>Negativa</translation>
+        <translation>Negativo</translation>
     </message>
     <message>
         <source>Percent with positive test and disorder:</source>
@@ -746,7 +746,7 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
     <message>
         <source>Area under the curve: %1, by the Mann–Whitney statistic with ties counted half; its interval by DeLong’s method. An area of 0.5 is no better than chance, 1 a perfect test.</source>
         <extracomment>%1 is the area with its interval.</extracomment>
-        <translation>Área bajo la curva: %1, por el estadístico de Mann-Whitney, con los empates contados por la mitad; su intervalo, por el método de DeLong. Un área de 0,5 no es mejor que el azar; un área de 1 corresponde a una prueba perfecta.</translation>
+        <translation>Área bajo la curva: %1, por el estadístico de Mann-Whitney, con los empates contados por la mitad; su intervalo, por el método de DeLong. Un área de 0,5 corresponde a una prueba que no es mejor que el azar; un área de 1, a una prueba perfecta.</translation>
     </message>
     <message>
         <source>A result of this level makes the disorder %1 times as likely: in this study’s group, from %2 to %3.</source>
@@ -1179,7 +1179,7 @@ Do you want to replace it?</source>
     <message>
         <source>The ROC curve: sensitivity against the false-positive rate (1 − specificity) for each cut-off, from the most suggestive level alone to all levels but the last, with the chance diagonal. Area under the curve: %1.</source>
         <extracomment>%1 is the area under the curve with its interval.</extracomment>
-        <translation>La curva ROC: la sensibilidad frente a la tasa de falsos positivos (1 − especificidad) para cada punto de corte, desde el nivel más indicativo solo hasta todos los niveles salvo el último, con la diagonal del azar. Área bajo la curva: %1.</translation>
+        <translation>La curva ROC: la sensibilidad frente a la tasa de falsos positivos (1 − especificidad) para cada punto de corte, desde solo el nivel más indicativo hasta todos los niveles salvo el último, con la diagonal del azar. Área bajo la curva: %1.</translation>
     </message>
     <message>
         <source>Positive from “%1” on: sensitivity %2, false-positive rate %3.</source>
@@ -1291,7 +1291,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The member “%1” is “%2”, which is not a percentage greater than 0 and at most 100.</source>
-        <translation>El miembro «%1» vale «%2», que no es un porcentaje mayor que 0 y como máximo 100.</translation>
+        <translation>El miembro «%1» vale «%2», que no es un porcentaje mayor que 0 y menor o igual que 100.</translation>
     </message>
     <message>
         <source>The member “%1” is “%2”, which is not a percentage from 0 to 100.</source>
@@ -1747,12 +1747,12 @@ Do you want to replace it?</source>
         <translation>Positivo si al menos una de las pruebas lo es</translation>
     </message>
     <message>
-        <source>A second test is combined with the first by adding the logarithms of their likelihood ratios to the logarithm of the prior odds, with the sum of their variances (two independent studies); this assumes that the tests err independently of each other (conditional independence; Vacek, Biometrics 1985;41:959-968).</source>
-        <translation>La segunda prueba se combina con la primera sumando los logaritmos de sus razones de verosimilitud al logaritmo de las odds preprueba, con la suma de sus varianzas (dos estudios independientes); esto supone que las pruebas se equivocan de forma independiente entre sí (independencia condicional; Vacek, Biometrics 1985;41:959-968).</translation>
+        <source>A second test is combined with the first by adding the logarithms of their likelihood ratios to the logarithm of the prior odds, with the sum of their variances (two independent studies); this assumes that the tests err independently of each other (conditional independence; Vacek, Biometrics 1985;41:959–968).</source>
+        <translation>La segunda prueba se combina con la primera sumando los logaritmos de sus razones de verosimilitud al logaritmo de las odds preprueba, con la suma de sus varianzas (dos estudios independientes); esto supone que las pruebas se equivocan de forma independiente entre sí (independencia condicional; Vacek, Biometrics 1985;41:959–968).</translation>
     </message>
     <message>
-        <source>95&#xa0;% confidence intervals by the Wilson score method for the proportions (Newcombe, Statistics in Medicine 1998;17:857-872), by the log method for the likelihood ratios (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770), and by the standard logit method for the predictive values at another prevalence, which takes that prevalence as known (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Values are percentages, except the likelihood ratios.</source>
-        <translation>Intervalos de confianza del 95&#xa0;% calculados por el método de puntuación de Wilson para las proporciones (Newcombe, Statistics in Medicine 1998;17:857-872), por el método logarítmico para las razones de verosimilitud (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770) y por el método logit estándar para los valores predictivos con otra prevalencia, que considera conocida esa prevalencia (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Los valores son porcentajes, salvo las razones de verosimilitud.</translation>
+        <source>95&#xa0;% confidence intervals by the Wilson score method for the proportions (Newcombe, Statistics in Medicine 1998;17:857–872), by the log method for the likelihood ratios (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763–770), and by the standard logit method for the predictive values at another prevalence, which takes that prevalence as known (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170–2183). Values are percentages, except the likelihood ratios.</source>
+        <translation>Intervalos de confianza del 95&#xa0;% calculados por el método de puntuación de Wilson para las proporciones (Newcombe, Statistics in Medicine 1998;17:857–872), por el método logarítmico para las razones de verosimilitud (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763–770) y por el método logit estándar para los valores predictivos con otra prevalencia, que considera conocida esa prevalencia (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170–2183). Los valores son porcentajes, salvo las razones de verosimilitud.</translation>
     </message>
     <message>
         <source>Bayes&apos; theorem, told in natural frequencies for a population of %1 people. Percentages come without a sample size, so there are no confidence intervals. Values are percentages, except the likelihood ratios.</source>
@@ -1830,13 +1830,13 @@ Do you want to replace it?</source>
         <translation>Los recuentos de la segunda prueba deben incluir personas con la enfermedad y personas sin ella.</translation>
     </message>
     <message>
-        <source>As one of the second test&apos;s counts is 0, 0.5 is added to each of its four counts before its likelihood ratios, their intervals and its rates are computed (the Haldane–Anscombe correction; Haldane, Annals of Human Genetics 1956;20:309-311).</source>
-        <translation>Como uno de los recuentos de la segunda prueba es 0, se suma 0,5 a cada uno de sus cuatro recuentos antes de calcular sus razones de verosimilitud, sus intervalos y sus tasas (corrección de Haldane-Anscombe; Haldane, Annals of Human Genetics 1956;20:309-311).</translation>
+        <source>As one of the second test&apos;s counts is 0, 0.5 is added to each of its four counts before its likelihood ratios, their intervals and its rates are computed (the Haldane–Anscombe correction; Haldane, Annals of Human Genetics 1956;20:309–311).</source>
+        <translation>Como uno de los recuentos de la segunda prueba es 0, se suma 0,5 a cada uno de sus cuatro recuentos antes de calcular sus razones de verosimilitud, sus intervalos y sus tasas (corrección de Haldane-Anscombe; Haldane, Annals of Human Genetics 1956;20:309–311).</translation>
     </message>
     <message>
         <source>Of %1, nobody has the disorder.</source>
         <extracomment>%1 is &quot;10,000 people&quot;.</extracomment>
-        <translation>De %1, nadie tiene la enfermedad.</translation>
+        <translation>De %1, ninguna tiene la enfermedad.</translation>
     </message>
     <message>
         <source>Of %1, one has the disorder and tests positive.</source>

@@ -292,7 +292,7 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
     </message>
     <message>
         <source>Enter the four counts or the three percentages in the calculator and press Calculate: the details of the result appear here.</source>
-        <translation>Saisissez les quatre effectifs ou les trois pourcentages dans la calculatrice, puis appuyez sur Calculer&#x202f;: les détails du résultat apparaissent ici.</translation>
+        <translation>Saisissez les quatre effectifs ou les trois pourcentages dans la calculatrice, puis appuyez sur «&#x202f;Calculer&#x202f;»&#x202f;: les détails du résultat apparaissent ici.</translation>
     </message>
     <message>
         <source>Details of the result</source>
@@ -746,7 +746,7 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
     <message>
         <source>Area under the curve: %1, by the Mann–Whitney statistic with ties counted half; its interval by DeLong’s method. An area of 0.5 is no better than chance, 1 a perfect test.</source>
         <extracomment>%1 is the area with its interval.</extracomment>
-        <translation>Aire sous la courbe&#x202f;: %1, par la statistique de Mann-Whitney, les ex aequo comptant pour moitié&#x202f;; son intervalle par la méthode de DeLong. Une aire de 0,5 ne fait pas mieux que le hasard, une aire de 1 correspond à un test parfait.</translation>
+        <translation>Aire sous la courbe&#x202f;: %1, par la statistique de Mann-Whitney, les ex aequo comptant pour moitié&#x202f;; son intervalle par la méthode de DeLong. Une aire de 0,5 correspond à un test qui ne fait pas mieux que le hasard, une aire de 1 à un test parfait.</translation>
     </message>
     <message>
         <source>A result of this level makes the disorder %1 times as likely: in this study’s group, from %2 to %3.</source>
@@ -1291,7 +1291,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>The member “%1” is “%2”, which is not a percentage greater than 0 and at most 100.</source>
-        <translation>Le membre «&#x202f;%1&#x202f;» vaut «&#x202f;%2&#x202f;», ce qui n’est pas un pourcentage supérieur à 0 et d’au plus 100.</translation>
+        <translation>Le membre «&#x202f;%1&#x202f;» vaut «&#x202f;%2&#x202f;», ce qui n’est pas un pourcentage supérieur à 0 et inférieur ou égal à 100.</translation>
     </message>
     <message>
         <source>The member “%1” is “%2”, which is not a percentage from 0 to 100.</source>
@@ -1711,7 +1711,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>In a group where %1 have the disorder, %2 of those who test positive have it; the negative predictive value is not defined.</source>
-        <translation>Dans un groupe où %1 des personnes ont la maladie, %2 des personnes ayant un test positif l’ont&#x202f;; la valeur prédictive négative n’est pas calculable.</translation>
+        <translation>Dans un groupe où %1 des personnes ont la maladie, %2 des personnes ayant un test positif l’ont&#x202f;; la valeur prédictive négative n’est pas définie.</translation>
     </message>
     <message>
         <source>These intervals take the group&apos;s prevalence as known; the table&apos;s intervals do not.</source>
@@ -1747,12 +1747,12 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>Positif si au moins un des deux tests l’est</translation>
     </message>
     <message>
-        <source>A second test is combined with the first by adding the logarithms of their likelihood ratios to the logarithm of the prior odds, with the sum of their variances (two independent studies); this assumes that the tests err independently of each other (conditional independence; Vacek, Biometrics 1985;41:959-968).</source>
-        <translation>Un second test est combiné au premier en ajoutant les logarithmes de leurs rapports de vraisemblance au logarithme de la cote pré-test, avec la somme de leurs variances (deux études indépendantes)&#x202f;; cela suppose que les tests se trompent indépendamment l’un de l’autre (indépendance conditionnelle&#x202f;; Vacek, Biometrics 1985;41:959-968).</translation>
+        <source>A second test is combined with the first by adding the logarithms of their likelihood ratios to the logarithm of the prior odds, with the sum of their variances (two independent studies); this assumes that the tests err independently of each other (conditional independence; Vacek, Biometrics 1985;41:959–968).</source>
+        <translation>Un second test est combiné au premier en ajoutant les logarithmes de leurs rapports de vraisemblance au logarithme de la cote pré-test, avec la somme de leurs variances (deux études indépendantes)&#x202f;; cela suppose que les tests se trompent indépendamment l’un de l’autre (indépendance conditionnelle&#x202f;; Vacek, Biometrics 1985;41:959–968).</translation>
     </message>
     <message>
-        <source>95&#xa0;% confidence intervals by the Wilson score method for the proportions (Newcombe, Statistics in Medicine 1998;17:857-872), by the log method for the likelihood ratios (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770), and by the standard logit method for the predictive values at another prevalence, which takes that prevalence as known (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Values are percentages, except the likelihood ratios.</source>
-        <translation>Intervalles de confiance à 95&#x202f;% par la méthode du score de Wilson pour les proportions (Newcombe, Statistics in Medicine 1998;17:857-872), par la méthode logarithmique pour les rapports de vraisemblance (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763-770) et par la méthode logit standard pour les valeurs prédictives à une autre prévalence, en considérant cette prévalence comme connue (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170-2183). Les valeurs sont des pourcentages, sauf les rapports de vraisemblance.</translation>
+        <source>95&#xa0;% confidence intervals by the Wilson score method for the proportions (Newcombe, Statistics in Medicine 1998;17:857–872), by the log method for the likelihood ratios (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763–770), and by the standard logit method for the predictive values at another prevalence, which takes that prevalence as known (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170–2183). Values are percentages, except the likelihood ratios.</source>
+        <translation>Intervalles de confiance à 95&#x202f;% par la méthode du score de Wilson pour les proportions (Newcombe, Statistics in Medicine 1998;17:857–872), par la méthode logarithmique pour les rapports de vraisemblance (Simel, Samsa &amp; Matchar, Journal of Clinical Epidemiology 1991;44:763–770) et par la méthode logit standard pour les valeurs prédictives à une autre prévalence, en considérant cette prévalence comme connue (Mercaldo, Lau &amp; Zhou, Statistics in Medicine 2007;26:2170–2183). Les valeurs sont des pourcentages, sauf les rapports de vraisemblance.</translation>
     </message>
     <message>
         <source>Bayes&apos; theorem, told in natural frequencies for a population of %1 people. Percentages come without a sample size, so there are no confidence intervals. Values are percentages, except the likelihood ratios.</source>
@@ -1830,13 +1830,13 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>Les effectifs du second test doivent comprendre des personnes ayant la maladie et des personnes ne l’ayant pas.</translation>
     </message>
     <message>
-        <source>As one of the second test&apos;s counts is 0, 0.5 is added to each of its four counts before its likelihood ratios, their intervals and its rates are computed (the Haldane–Anscombe correction; Haldane, Annals of Human Genetics 1956;20:309-311).</source>
-        <translation>Comme l’un des effectifs du second test est nul, 0,5 est ajouté à chacun de ses quatre effectifs avant le calcul de ses rapports de vraisemblance, de leurs intervalles et de ses taux (correction de Haldane-Anscombe&#x202f;; Haldane, Annals of Human Genetics 1956;20:309-311).</translation>
+        <source>As one of the second test&apos;s counts is 0, 0.5 is added to each of its four counts before its likelihood ratios, their intervals and its rates are computed (the Haldane–Anscombe correction; Haldane, Annals of Human Genetics 1956;20:309–311).</source>
+        <translation>Comme l’un des effectifs du second test est nul, 0,5 est ajouté à chacun de ses quatre effectifs avant le calcul de ses rapports de vraisemblance, de leurs intervalles et de ses taux (correction de Haldane-Anscombe&#x202f;; Haldane, Annals of Human Genetics 1956;20:309–311).</translation>
     </message>
     <message>
         <source>Of %1, nobody has the disorder.</source>
         <extracomment>%1 is &quot;10,000 people&quot;.</extracomment>
-        <translation>Sur %1, personne n’a la maladie.</translation>
+        <translation>Sur %1, aucune n’a la maladie.</translation>
     </message>
     <message>
         <source>Of %1, one has the disorder and tests positive.</source>
@@ -1975,8 +1975,8 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>Of the %1 people without the disorder, %2 test positive on the first test and %3 on both.</source>
         <extracomment>%1 is the number without the disorder, %2 the number of them positive on the first test, which chooses the plural form, %3 the number positive on both.</extracomment>
         <translation>
-            <numerusform>Parmi les %1 personnes sans la maladie, %2 a un premier test positif et %3 deux tests positifs.</numerusform>
-            <numerusform>Parmi les %1 personnes sans la maladie, %2 ont un premier test positif et %3 deux tests positifs.</numerusform>
+            <numerusform>Parmi les %1 personnes sans la maladie, %2 a un premier test positif, dont %3 avec deux tests positifs.</numerusform>
+            <numerusform>Parmi les %1 personnes sans la maladie, %2 ont un premier test positif, dont %3 avec deux tests positifs.</numerusform>
         </translation>
     </message>
     <message>
