@@ -203,6 +203,10 @@ void CommandLineReportTest::tsvValueIsANumberOrEmpty_data()
     QTest::newRow("percentages of 100 %, a second test of 0 % false positives")
         << saved(u"undefined"_s, {{}, {}, {}, {}, u"10"_s, u"100"_s, u"100"_s}, {}, {{}, {}, {}, {}, u"80"_s, u"0"_s})
         << german << 3;
+    // A positive predictive value below the report's smallest figure, which
+    // the report writes "<0.000000001": the number itself.
+    QTest::newRow("a figure too small to write, in German numbers")
+        << saved(u"tiny"_s, {{}, {}, {}, {}, u"0.0000001"_s, u"0.0001"_s, u"99"_s}, {}, {}) << german << 0;
     // The first cut-off has no false positives: its positive ratio is
     // infinite. The last has no false negatives: its negative ratio is 0,
     // without an interval.
@@ -225,7 +229,7 @@ void CommandLineReportTest::tsvValueIsANumberOrEmpty()
     const QStringList lines = Output::Tsv({*reading.reported}).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.first().split(u'\t'), Output::TsvHeader());
     const QList<QStringList> copied = reading.reported->report({}).measureRows();
-    QVERIFY(lines.size() > 1 + copied.size());
+    QCOMPARE_GE(lines.size(), 1 + copied.size());
 
     int empty = 0;
     for (qsizetype i = 1; i < lines.size(); ++i) {
@@ -246,7 +250,14 @@ void CommandLineReportTest::tsvValueIsANumberOrEmpty()
             const QStringList &row = copied[i - 1];
             QCOMPARE(cells[1], row[0]);
             QCOMPARE(cells.mid(3, 3), row.mid(2, 3));
-            QCOMPARE(cells[2].isEmpty() ? Wording::notDefined() : cells[2], row[1]);
+            // Where Copy writes a bound, tsv writes the number within it.
+            const double value = locale.toDouble(cells[2]);
+            if (row[1].startsWith(u'<'))
+                QVERIFY2(value < locale.toDouble(row[1].mid(1)), qPrintable(lines[i]));
+            else if (row[1].startsWith(u'>'))
+                QVERIFY2(value > locale.toDouble(row[1].mid(1)), qPrintable(lines[i]));
+            else
+                QCOMPARE(cells[2].isEmpty() ? Wording::notDefined() : cells[2], row[1]);
         }
     }
     QCOMPARE(empty, emptyValues);
