@@ -399,7 +399,8 @@ try:
     rows = tsv_rows(out)
     both_row = rows.get("Second test: Probability of the disorder after two positive results")
     prevalence = (tp + fn) / (tp + fp + fn + tn)
-    odds = prevalence / (1 - prevalence) * (sensitivity / (1 - specificity)) * ((tp2 / (tp2 + fn2)) / (fp2 / (fp2 + tn2)))
+    odds = (prevalence / (1 - prevalence) * (sensitivity / (1 - specificity))
+            * ((tp2 / (tp2 + fn2)) / (fp2 / (fp2 + tn2))))
     check("a second test, tsv: after two positive results in the study's group, by Bayes' theorem",
           status == 0 and both_row is not None and close(number(both_row[2]), 100 * odds / (1 + odds))
           and number(both_row[3]) < number(both_row[2]) < number(both_row[4]) and both_row[5] == "%", both_row)
@@ -421,7 +422,8 @@ try:
 
     # Values that are not defined: empty in tsv with the reason beside them;
     # null in JSON, with the same reason.
-    undefined = saved("undefined", counts={"tp": "", "fp": "", "fn": "", "tn": ""}, percentages={"prevalence": "10", "sensitivity": "100", "falsePositiveRate": "100"})
+    undefined = saved("undefined", counts={"tp": "", "fp": "", "fn": "", "tn": ""},
+                      percentages={"prevalence": "10", "sensitivity": "100", "falsePositiveRate": "100"})
     status, out, err = run("--format", "tsv", undefined)
     rows = tsv_rows(out)
     check("not defined, tsv: the negative predictive value and likelihood ratio empty, the reason in the note",
@@ -450,17 +452,19 @@ try:
                                 for label, a, b in level_counts])
     status, out, err = run("--format", "tsv", levels_only)
     rows = tsv_rows(out)
+    second_cut = "“15–34” or more suggestive counted as positive: "
     expected = {
         "Likelihood ratio of “ferritin < 15”": ["44.2", "2.68", "730", ""],
         "Likelihood ratio of “15–34”": ["5.93", "2.57", "13.7", ""],
         "Likelihood ratio of “Level 3”": ["0.474", "0.238", "0.944", ""],
         "Likelihood ratio of “≥ 100”": ["0.202", "0.0864", "0.473", ""],
-        "“15–34” or more suggestive counted as positive: Sensitivity": ["71.1", "56.6", "82.3", "%"],
-        "“15–34” or more suggestive counted as positive: Specificity": ["92.5", "84.6", "96.5", "%"],
-        "“15–34” or more suggestive counted as positive: Positive likelihood ratio": ["9.48", "4.30", "20.9", ""],
-        "“15–34” or more suggestive counted as positive: Negative likelihood ratio": ["0.312", "0.197", "0.496", ""],
-        "“15–34” or more suggestive counted as positive: Youden’s J": ["0.636", "", "", ""],
-        "“Level 3” or more suggestive counted as positive: Negative likelihood ratio": ["0.202", "0.0864", "0.473", ""],
+        second_cut + "Sensitivity": ["71.1", "56.6", "82.3", "%"],
+        second_cut + "Specificity": ["92.5", "84.6", "96.5", "%"],
+        second_cut + "Positive likelihood ratio": ["9.48", "4.30", "20.9", ""],
+        second_cut + "Negative likelihood ratio": ["0.312", "0.197", "0.496", ""],
+        second_cut + "Youden’s J": ["0.636", "", "", ""],
+        "“Level 3” or more suggestive counted as positive: Negative likelihood ratio":
+            ["0.202", "0.0864", "0.473", ""],
         "“ferritin < 15” or more suggestive counted as positive: Specificity": ["100", "95.4", "100", "%"],
         "Area under the ROC curve": ["0.856", "0.784", "0.928", ""],
     }
