@@ -1,124 +1,122 @@
 #include "output.h"
 
-#include "figures.h"
-#include "number.h"
+#include "casefigures.h"
+#include "figuretext.h"
+#include "wording.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-
-#include <cmath>
+#include <QLocale>
 
 using namespace Qt::StringLiterals;
+using Section = Wording::Section;
 
 namespace {
 
-// Names a program reading the JSON can rely on, whatever the language.
-QString Key(calc::Row row)
+// A number for a spreadsheet of the reader's locale: the figure the report
+// shows, without thousands separators; a figure that is only a bound
+// ("<0.000000001", ">99.999999999") is no number, so the number itself.
+QString TsvNumber(const Figure &figure, double number)
 {
-    switch (row) {
-    case calc::Row::Prevalence:
-        return u"prevalence"_s;
-    case calc::Row::Sensitivity:
-        return u"sensitivity"_s;
-    case calc::Row::Specificity:
-        return u"specificity"_s;
-    case calc::Row::FalsePositiveRate:
-        return u"falsePositiveRate"_s;
-    case calc::Row::PositivePredictiveValue:
-        return u"positivePredictiveValue"_s;
-    case calc::Row::NegativePredictiveValue:
-        return u"negativePredictiveValue"_s;
-    case calc::Row::PositiveLikelihoodRatio:
-        return u"positiveLikelihoodRatio"_s;
-    case calc::Row::NegativeLikelihoodRatio:
-        return u"negativeLikelihoodRatio"_s;
-    case calc::Row::Accuracy:
-        return u"accuracy"_s;
+    const std::string shown = figure.shown(number);
+    if (shown.starts_with('<') || shown.starts_with('>')) {
+        QLocale locale;
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        return locale.toString(number, 'g', QLocale::FloatingPointShortest);
     }
-    Q_UNREACHABLE();
+    return FigureText::plain(shown);
 }
 
-QString MethodName(calc::Method method) { return method == calc::Method::Counts ? u"counts"_s : u"percentages"_s; }
-
-// The figure the report writes for number, read back as a JSON number:
-// "4.78" for 4.777. A figure that is only a bound ("<0.000000001") gives the
-// number itself.
-QJsonValue Number(double number, const std::string &figure)
+// A row under TsvHeader() without its file: the figure's value and interval,
+// or an empty value and the reason in the note.
+QStringList TsvRow(const QString &name, const Figure &figure, const QString &note = {})
 {
-    bool read = false;
-    const double shown = QString::fromStdString(figure).toDouble(&read);
-    if (read)
-        return shown;
-    return std::isfinite(number) ? QJsonValue(number) : QJsonValue();
+    const auto number = [&figure](double n) { return TsvNumber(figure, n); };
+    return {name,
+            figure.value ? number(*figure.value) : QString(),
+            figure.interval ? number(figure.interval->low) : QString(),
+            figure.interval ? number(figure.interval->high) : QString(),
+            figure.unit(),
+            figure.value ? note : figure.why};
 }
 
-// A proportion, a fraction, as the report's percentage.
-QJsonValue Percent(const std::optional<double> &fraction)
+//: A name made of a part of the report and a figure's name: "Second test: Sensitivity".
+QString Within(const QString &part, const QString &name) { return Output::tr("%1: %2").arg(part, name); }
+
+QList<QStringList> MeasureRows(const ReportedCase &reported)
 {
-    return fraction ? Number(100 * *fraction, calc::PercentFigure(100 * *fraction)) : QJsonValue();
+    QList<QStringList> rows;
+    const calc::Measures &measures = *reported.measures;
+    for (const calc::Measure &measure : measures.table)
+        rows.append(TsvRow(Wording::name(measure.row), MeasureFigure(measure)));
+
+    if (const std::optional<WhatIfFigures> whatIf = WhatIfFiguresOf(measures, reported.scenario.whatIf)) {
+        const QString group = Wording::heading(Section::AnotherGroup);
+        rows.append(TsvRow(Within(group, Wording::name(calc::Row::Prevalence)),
+                           {.kind = Figure::Kind::Percent, .value = whatIf->prevalence, .interval = {}, .why = {}}));
+        rows.append(
+            TsvRow(Within(group, Wording::name(calc::Row::PositivePredictiveValue)), whatIf->positivePredictiveValue));
+        rows.append(
+            TsvRow(Within(group, Wording::name(calc::Row::NegativePredictiveValue)), whatIf->negativePredictiveValue));
+    }
+
+    const std::optional<SecondTestFigures> second =
+        SecondTestFiguresOf(measures, reported.scenario.whatIf, reported.scenario.secondTest);
+    if (second) {
+        const QString part = Wording::heading(Section::SecondTest);
+        const QString sensitivity = Wording::name(calc::Row::Sensitivity);
+        const QString specificity = Wording::name(calc::Row::Specificity);
+        const QString both = Within(part, Wording::bothPositiveRule());
+        const QString either = Within(part, Wording::eitherPositiveRule());
+        rows.append(TsvRow(Within(part, Wording::name(calc::Row::Prevalence)),
+                           {.kind = Figure::Kind::Percent, .value = second->prevalence, .interval = {}, .why = {}}));
+        rows.append(TsvRow(Within(part, Output::tr("Probability of the disorder after two positive results")),
+                           second->bothPositive));
+        rows.append(
+            TsvRow(Within(part, Output::tr("Probability of the disorder after a positive, then a negative result")),
+                   second->positiveThenNegative));
+        rows.append(TsvRow(Within(both, sensitivity), second->bothPositiveSensitivity));
+        rows.append(TsvRow(Within(both, specificity), second->bothPositiveSpecificity));
+        rows.append(TsvRow(Within(either, sensitivity), second->eitherPositiveSensitivity));
+        rows.append(TsvRow(Within(either, specificity), second->eitherPositiveSpecificity));
+    }
+    return rows;
 }
 
-QJsonObject Figures(QJsonValue value, QJsonValue lower, QJsonValue upper, const QString &unit)
+QList<QStringList> LevelRows(const ReportedCase &reported)
 {
-    return {{u"value"_s, value}, {u"lower"_s, lower}, {u"upper"_s, upper}, {u"unit"_s, unit}};
+    const LevelsFigures figures = LevelsFiguresOf(*reported.levels, reported.scenario.levels);
+    QList<QStringList> rows;
+    for (const LevelFigures &level : figures.levels) {
+        //: %1 is a level's label.
+        rows.append(TsvRow(Output::tr("Likelihood ratio of “%1”").arg(level.label), level.likelihoodRatio,
+                           level.corrected ? CaseFigures::correctedRatio() : QString()));
+    }
+    for (const CutOffFigures &cut : figures.cutOffs) {
+        //: A cut-off: %1 is a level's label, and every level above it counts as positive.
+        const QString cutOff = Output::tr("“%1” or more suggestive counted as positive").arg(cut.label);
+        rows.append(TsvRow(Within(cutOff, Wording::name(calc::Row::Sensitivity)), cut.sensitivity));
+        rows.append(TsvRow(Within(cutOff, Wording::name(calc::Row::Specificity)), cut.specificity));
+        rows.append(
+            TsvRow(Within(cutOff, Wording::name(calc::Row::PositiveLikelihoodRatio)), cut.positiveLikelihoodRatio));
+        rows.append(
+            TsvRow(Within(cutOff, Wording::name(calc::Row::NegativeLikelihoodRatio)), cut.negativeLikelihoodRatio));
+        rows.append(TsvRow(Within(cutOff, Output::tr("Youden’s J")), cut.youden));
+    }
+    rows.append(TsvRow(Output::tr("Area under the ROC curve"), figures.areaUnderCurve));
+    return rows;
 }
 
-// A probability with its 95 % interval, both fractions, as percentages.
-QJsonObject PercentFigures(const std::optional<double> &fraction, const std::optional<calc::Interval> &interval)
+// The head of a case that holds only levels: their figures are written as
+// tsv and JSON.
+QString LevelsOnlyText(const ReportedCase &reported, const QDateTime &created)
 {
-    return Figures(Percent(fraction), interval ? Percent(interval->low) : QJsonValue(),
-                   interval ? Percent(interval->high) : QJsonValue(), u"%"_s);
-}
-
-QJsonObject MeasureFigures(const calc::Measure &measure)
-{
-    const auto number = [&measure](double n) { return Number(n, measure.figure(n)); };
-    return Figures(measure.value ? number(*measure.value) : QJsonValue(),
-                   measure.interval ? number(measure.interval->low) : QJsonValue(),
-                   measure.interval ? number(measure.interval->high) : QJsonValue(),
-                   measure.isRatio() ? QString() : u"%"_s);
-}
-
-// The prevalence the person chose for another group, in per cent as typed;
-// nullopt when none is chosen.
-std::optional<double> ChosenPercent(const QString &whatIf)
-{
-    return Report::ChosenPrevalence(whatIf) ? std::optional(calc::PercentVal(whatIf.toStdString())) : std::nullopt;
-}
-
-QJsonValue WhatIf(const calc::Measures &measures, const QString &whatIf)
-{
-    const std::optional<double> percent = ChosenPercent(whatIf);
-    if (!percent)
-        return {};
-    const calc::PredictiveValues values = calc::PredictiveValuesAt(measures, *percent / 100);
-    return QJsonObject{{u"prevalence"_s, *percent},
-                       {u"positivePredictiveValue"_s, PercentFigures(values.ppv, values.ppvInterval)},
-                       {u"negativePredictiveValue"_s, PercentFigures(values.npv, values.npvInterval)}};
-}
-
-QJsonObject Rule(const calc::CombinedRule &rule)
-{
-    return {{u"sensitivity"_s, Percent(rule.sensitivity)}, {u"specificity"_s, Percent(rule.specificity)}};
-}
-
-// The probabilities after both results, in the group the report works them
-// out for: the chosen one, or else the first test's own prevalence.
-QJsonValue SecondTest(const ReportedCase &reported)
-{
-    const std::optional<calc::TwoTests> tests = reported.report({}).twoTests();
-    if (!tests)
-        return {};
-    const calc::SecondTestReading second = Report::ReadSecondTest(reported.scenario.secondTest);
-    const std::optional<double> chosen = ChosenPercent(reported.scenario.whatIf);
-    return QJsonObject{
-        {u"method"_s, MethodName(second.test->method)},
-        {u"prevalence"_s, chosen ? QJsonValue(*chosen) : Percent(tests->prevalence)},
-        {u"bothPositive"_s, PercentFigures(tests->bothPositive, tests->bothPositiveInterval)},
-        {u"positiveThenNegative"_s, PercentFigures(tests->positiveThenNegative, tests->positiveThenNegativeInterval)},
-        {u"bothPositiveRule"_s, Rule(tests->bothPositiveRule)},
-        {u"eitherPositiveRule"_s, Rule(tests->eitherPositiveRule)}};
+    QString text = QCoreApplication::translate("LevelsWindow", "Results at Several Levels") + u'\n' +
+                   Report::dateLine(created) + u'\n';
+    for (const QString &line : {reported.scenario.title, reported.scenario.note}) {
+        if (!line.isEmpty())
+            text += line + u'\n';
+    }
+    return text + u'\n' +
+           Output::tr("The figures of results at several levels are written with --format tsv or json.") + u'\n';
 }
 
 } // namespace
@@ -137,37 +135,33 @@ std::optional<Output::Format> Output::FormatNamed(const QString &name)
 QString Output::Text(const QList<ReportedCase> &cases, bool headed, const QDateTime &created)
 {
     QStringList reports;
-    for (const ReportedCase &reported : cases)
-        reports.append((headed ? reported.file + u'\n' : QString()) + reported.report(created).text());
+    for (const ReportedCase &reported : cases) {
+        const QString report = reported.measures ? reported.report(created).text() : LevelsOnlyText(reported, created);
+        reports.append((headed ? reported.file + u'\n' : QString()) + report);
+    }
     // Each report ends with a line break: one more leaves an empty line.
     return reports.join(u'\n');
 }
 
-QString Output::Tsv(const QList<ReportedCase> &cases)
+QStringList Output::TsvHeader()
 {
     //: The heading of the column that names each row's scenario file.
-    QStringList lines = {(QStringList{tr("File")} + Report::MeasureHeader()).join(u'\t')};
+    return QStringList{tr("File")} + Report::MeasureHeader() +
+           //: The heading of the last column: why a row has no value, or how it was worked out.
+           QStringList{tr("Note")};
+}
+
+QString Output::Tsv(const QList<ReportedCase> &cases)
+{
+    QStringList lines = {TsvHeader().join(u'\t')};
     for (const ReportedCase &reported : cases) {
-        for (const QStringList &row : reported.report({}).measureRows())
+        QList<QStringList> rows;
+        if (reported.measures)
+            rows += MeasureRows(reported);
+        if (reported.levels)
+            rows += LevelRows(reported);
+        for (const QStringList &row : rows)
             lines.append((QStringList{reported.file} + row).join(u'\t'));
     }
     return lines.join(u'\n') + u'\n';
-}
-
-QByteArray Output::Json(const QList<ReportedCase> &cases)
-{
-    QJsonArray array;
-    for (const ReportedCase &reported : cases) {
-        QJsonObject measures;
-        for (const calc::Measure &measure : reported.measures.table)
-            measures.insert(Key(measure.row), MeasureFigures(measure));
-        array.append(QJsonObject{{u"file"_s, reported.file},
-                                 {u"title"_s, reported.scenario.title},
-                                 {u"note"_s, reported.scenario.note},
-                                 {u"method"_s, MethodName(reported.measures.method)},
-                                 {u"measures"_s, measures},
-                                 {u"whatIf"_s, WhatIf(reported.measures, reported.scenario.whatIf)},
-                                 {u"secondTest"_s, SecondTest(reported)}});
-    }
-    return QJsonDocument(array).toJson(QJsonDocument::Indented);
 }

@@ -2,12 +2,15 @@
 
 // What quorvane-report writes for the cases it reported, in one of three
 // formats:
-//   text  each Report::text(), as Details' Copy gives it
-//   tsv   the reports' measure rows (Report::measureRows) in one table, the
-//         file in the first column
+//   text  each Report::text(), as Details' Copy gives it; a case of levels
+//         only, its title and note
+//   tsv   one table of every figure (casefigures.h) of every case, the file
+//         in the first column: the measures as Report::measureRows has them,
+//         the "what if" group, the second test, the levels; a value column
+//         holds a number or nothing, and the last column says why nothing
 //   json  an array with an object per case: its file, title, note and method,
-//         each measure's figures as numbers, and the "what if" group and the
-//         second test when the case has them
+//         each figure as the number shown, the exact number and the text
+//         shown, the "what if" group, the second test and the levels
 // Text and tsv follow the reader's language and locale as Copy does; JSON
 // keys are stable English names and its numbers have a "." point.
 
@@ -32,6 +35,7 @@ public:
     // With headed, each report comes after a line naming its file, and an
     // empty line separates the reports.
     [[nodiscard]] static QString Text(const QList<ReportedCase> &cases, bool headed, const QDateTime &created);
+    [[nodiscard]] static QStringList TsvHeader(); // file, measure, value, lower, upper, unit, note
     [[nodiscard]] static QString Tsv(const QList<ReportedCase> &cases);
-    [[nodiscard]] static QByteArray Json(const QList<ReportedCase> &cases);
+    [[nodiscard]] static QByteArray Json(const QList<ReportedCase> &cases); // jsonoutput.cpp
 };

@@ -81,6 +81,9 @@ public:
     // The rules a screening programme chooses between.
     [[nodiscard]] static QString bothPositiveRule();
     [[nodiscard]] static QString eitherPositiveRule();
+    // Why there is no probability after "positive, positive" (positive) or
+    // after "positive, negative"; empty when there is one.
+    [[nodiscard]] static QString NoProbabilityAfter(bool positive, calc::NoProbability why);
 
     // How the figures were obtained, naming each interval method with its
     // reference, as one paragraph; with the second test's method when there is one.
@@ -92,7 +95,6 @@ public:
     [[nodiscard]] static QString typedPercent(const QString &typed);
 
 private:
-    [[nodiscard]] static QString NoProbabilityAfter(bool positive, calc::NoProbability why);
     [[nodiscard]] static QString OneTestMethods(const calc::Measures &measures);
     // "7.10 %", with " (95 % logit interval 5.91–8.58)" when there is one.
     [[nodiscard]] static QString WithLogitInterval(double fraction, const std::optional<calc::Interval> &interval);

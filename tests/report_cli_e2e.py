@@ -66,6 +66,19 @@ def title_of(path, language="en"):
         return json.load(file)["title"][language]
 
 
+def shown_figures(figure):
+    """The keys a figure of the JSON has always had: the figures shown, as numbers, and the unit."""
+    return {key: figure[key] for key in ("value", "lower", "upper", "unit")}
+
+
+def number(text, point="."):
+    """A tsv cell read as a number, or None."""
+    try:
+        return float(text.replace(point, "."))
+    except ValueError:
+        return None
+
+
 def section(report, heading):
     """The lines of a section of a text report, up to the next empty line."""
     lines = report.split("\n")
@@ -118,16 +131,18 @@ check("several files: an empty line between reports", out.startswith(ALL_EXAMPLE
 status, out, err = run("--format", "tsv", *ALL_EXAMPLES)
 rows = [line.split("\t") for line in out.rstrip("\n").split("\n")]
 check("tsv: status 0", status == 0 and err == "", err)
-check("tsv: the header names the file, then the report's columns",
-      rows[0] == ["File", "Measure", "Value", "Lower", "Upper", "Unit"], rows[0])
-check("tsv: eight rows per file, six columns each", len(rows) == 1 + 8 * 4 and all(len(r) == 6 for r in rows))
+check("tsv: the header names the file, then the report's columns, then the note",
+      rows[0] == ["File", "Measure", "Value", "Lower", "Upper", "Unit", "Note"], rows[0])
+check("tsv: eight rows per file, seven columns each", len(rows) == 1 + 8 * 4 and all(len(r) == 7 for r in rows))
 check("tsv: the files in the first column, in order",
       [r[0] for r in rows[1:]] == [path for path in ALL_EXAMPLES for _ in range(8)])
 for name, ppv in EXAMPLES_PPV:
     check(f"tsv: {name}'s positive predictive value {ppv} %",
-          [example(name), "Positive predictive value", ppv, "", "", "%"] in rows)
+          [example(name), "Positive predictive value", ppv, "", "", "%", ""] in rows)
 check("tsv: likelihood ratios have no unit, proportions %",
       all(r[5] == ("" if "likelihood ratio" in r[1] else "%") for r in rows[1:]))
+check("tsv: every value a number, no note where there is one",
+      all(number(r[2]) is not None and r[6] == "" for r in rows[1:]), rows)
 
 # --- JSON: numbers a program reads ----------------------------------------
 
@@ -141,8 +156,13 @@ for case, (name, ppv) in zip(cases, EXAMPLES_PPV):
           case["title"] == title_of(example(name)) and case["method"] == "percentages"
           and case["whatIf"] is None and case["secondTest"] is None, case)
     check(f"json: {name}: the positive predictive value is {ppv} %, without interval",
-          measures["positivePredictiveValue"] == {"value": float(ppv), "lower": None, "upper": None, "unit": "%"},
-          measures["positivePredictiveValue"])
+          shown_figures(measures["positivePredictiveValue"])
+          == {"value": float(ppv), "lower": None, "upper": None, "unit": "%"}, measures["positivePredictiveValue"])
+    exact = measures["positivePredictiveValue"]["exact"]
+    check(f"json: {name}: beside it the exact value, which rounds to it, and the figure as shown",
+          close(float(ppv), exact["value"]) and exact["value"] != float(ppv)
+          and measures["positivePredictiveValue"]["shown"] == {"value": ppv, "lower": None, "upper": None}
+          and measures["positivePredictiveValue"]["why"] is None, measures["positivePredictiveValue"])
     check(f"json: {name}: eight measures, no accuracy for percentages",
           sorted(measures) == sorted(["prevalence", "sensitivity", "specificity", "falsePositiveRate",
                                       "positivePredictiveValue", "negativePredictiveValue",
@@ -188,7 +208,11 @@ try:
                "Positive likelihood ratio": "positiveLikelihoodRatio",
                "Negative likelihood ratio": "negativeLikelihoodRatio"}[name]
         check(f"json of a table: {key} has the text report's figures {value} ({lower}, {upper})",
-              measures[key] == {"value": float(value), "lower": float(lower), "upper": float(upper), "unit": unit},
+              shown_figures(measures[key])
+              == {"value": float(value), "lower": float(lower), "upper": float(upper), "unit": unit}
+              and measures[key]["shown"] == {"value": value, "lower": lower, "upper": upper}
+              and all(close(float(measures[key]["shown"][k]), measures[key]["exact"][k]) for k in ("value", "lower",
+                                                                                              "upper")),
               measures[key])
 
     specificity = tn / (fp + tn)
@@ -263,7 +287,7 @@ try:
               status == 2 and out == "" and err == message, f"{status} {out!r} {err!r}")
     status, out, err = run("--help")
     check("--help: usage, description and every option, status 0",
-          status == 0 and out.startswith(f"Usage: {PROGRAM} [options] FILE…\n")
+          status == 0 and out.startswith("Usage: quorvane-report [options] FILE…\n") and PROGRAM not in out
           and "Writes the Details report of each scenario file" in out
           and re.search(r"^  --format <format> +Output format: text", out, re.M) and "  -v, --version" in out, out)
     status, out, err = run("--version")
@@ -282,8 +306,9 @@ try:
     status, out, err = run("--format", "tsv", mammography, language="de")
     header = out.split("\n")[0].split("\t")
     columns = [german("Report", word) for word in ("Measure", "Value", "Lower", "Upper", "Unit")]
-    check("German tsv: the file column and the report's columns in German",
-          header == [german("Output", "File")] + columns and f"{mammography}\t{ppv_row}" in out, header)
+    check("German tsv: the file column, the report's columns and the note in German",
+          header == [german("Output", "File")] + columns + [german("Output", "Note")]
+          and f"{mammography}\t{ppv_row}\t\n" in out, header)
     status, out, err = run("--format", "json", mammography, language="de")
     case = json.loads(out)[0]
     check("German json: numbers with a point, title in German",
@@ -308,6 +333,194 @@ try:
           and json.loads(out)[0]["file"] == name, text[:80])
     check("a name in any script: named on standard error",
           err == "quorvane-report: missing — 東京.quorvane: No such file or directory.\n", err)
+
+    # --- Output that cannot be written ------------------------------------
+
+    def run_into(stdout, *arguments):
+        """The status and standard error of the program writing into stdout,
+        with SIGPIPE as a shell leaves it (Python's subprocess restores it)."""
+        environment = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "LANGUAGE")}
+        environment["LC_ALL"] = "C.UTF-8"
+        done = subprocess.run([PROGRAM, *arguments], stdout=stdout, stderr=subprocess.PIPE, env=environment,
+                              timeout=60)
+        return done.returncode, done.stderr.decode("utf-8")
+
+    full = "quorvane-report: Cannot write to standard output: No space left on device.\n"
+    broken = "quorvane-report: Cannot write to standard output: Broken pipe.\n"
+    for what, arguments in [("a report", [table]), ("tsv", ["--format", "tsv", table]),
+                            ("json", ["--format", "json", table]), ("--help", ["--help"]),
+                            ("--version", ["--version"])]:
+        with open("/dev/full", "wb") as device:
+            status, err = run_into(device, *arguments)
+        check(f"{what} on a full device: status 1 and the reason on standard error", status == 1 and err == full,
+              f"{status} {err!r}")
+        reading, writing = os.pipe()
+        os.close(reading)
+        try:
+            status, err = run_into(writing, *arguments)
+        finally:
+            os.close(writing)
+        check(f"{what} into a closed pipe: status 1 and the reason, not killed by SIGPIPE",
+              status == 1 and err == broken, f"{status} {err!r}")
+    # A reader that stops after one byte of a long output, as `| head -c1`.
+    long_run = [*ALL_EXAMPLES * 25]
+    reader = subprocess.Popen([PROGRAM, *long_run], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                              env={**os.environ, "LC_ALL": "C.UTF-8"})
+    first = reader.stdout.read(1)
+    reader.stdout.close()
+    err = reader.stderr.read().decode("utf-8")
+    status = reader.wait(timeout=60)
+    check("a reader that stops after one byte: the first byte, then status 1 and the reason",
+          first == ALL_EXAMPLES[0][:1].encode() and status == 1 and err == broken, f"{status} {err!r}")
+
+    # --- Everything a file holds ------------------------------------------
+
+    def saved(name, **members):
+        """A scenario file of the table's case with members replaced."""
+        made = dict(scenario, title=name, whatIf="", **members)
+        path = os.path.join(work, name + ".quorvane")
+        with open(path, "w", encoding="utf-8") as file:
+            json.dump(made, file, ensure_ascii=False)
+        return path
+
+    def tsv_rows(out):
+        return {r[1]: r for r in (line.split("\t") for line in out.rstrip("\n").split("\n")[1:])}
+
+    # A second test: the text has Details' section, tsv and JSON its figures,
+    # which agree with the text's sentence and with Bayes' theorem.
+    table_counts = {"tp": str(tp), "fp": str(fp), "fn": str(fn), "tn": str(tn)}
+    second_counts = {"tp": str(tp2), "fp": str(fp2), "fn": str(fn2), "tn": str(tn2)}
+    second_file = saved("second", counts=table_counts, secondTest={
+        "counts": second_counts, "percentages": {"sensitivity": "", "falsePositiveRate": ""}})
+    status, text, err = run(second_file)
+    check("a second test, text: Details' section with the rules", status == 0 and err == ""
+          and section(text, "Second test")[-2].startswith("Positive when either test is\t"), text)
+    status, out, err = run("--format", "tsv", second_file)
+    rows = tsv_rows(out)
+    both_row = rows.get("Second test: Probability of the disorder after two positive results")
+    prevalence = (tp + fn) / (tp + fp + fn + tn)
+    odds = (prevalence / (1 - prevalence) * (sensitivity / (1 - specificity))
+            * ((tp2 / (tp2 + fn2)) / (fp2 / (fp2 + tn2))))
+    check("a second test, tsv: after two positive results in the study's group, by Bayes' theorem",
+          status == 0 and both_row is not None and close(number(both_row[2]), 100 * odds / (1 + odds))
+          and number(both_row[3]) < number(both_row[2]) < number(both_row[4]) and both_row[5] == "%", both_row)
+    told = re.search(r"positive on the second, ([\d.]+)\u00a0% \(95\u00a0% logit interval ([\d.]+)–([\d.]+)",
+                     " ".join(section(text, "Second test")))
+    check("a second test, tsv: the figures of the text's sentence",
+          told is not None and list(told.groups()) == both_row[2:5], (told and told.groups(), both_row))
+    check("a second test, tsv: the group, the other result and both rules",
+          rows["Second test: Prevalence"][2] == "0.300"
+          and number(rows["Second test: Probability of the disorder after a positive, then a negative result"][2])
+          and close(number(rows["Second test: Positive only when both tests are: Sensitivity"][2]),
+                    100 * sensitivity * tp2 / (tp2 + fn2)), out)
+    status, out, err = run("--format", "json", second_file)
+    second = json.loads(out)[0]["secondTest"]
+    check("a second test, json: the figures of the tsv, and exact ones",
+          [str(second["bothPositive"]["shown"][k]) for k in ("value", "lower", "upper")] == both_row[2:5]
+          and close(second["bothPositive"]["value"], second["bothPositive"]["exact"]["value"])
+          and second["bothPositiveRule"]["exact"]["sensitivity"] == 100 * sensitivity * tp2 / (tp2 + fn2), second)
+
+    # Values that are not defined: empty in tsv with the reason beside them;
+    # null in JSON, with the same reason.
+    undefined = saved("undefined", counts={"tp": "", "fp": "", "fn": "", "tn": ""},
+                      percentages={"prevalence": "10", "sensitivity": "100", "falsePositiveRate": "100"})
+    status, out, err = run("--format", "tsv", undefined)
+    rows = tsv_rows(out)
+    check("not defined, tsv: the negative predictive value and likelihood ratio empty, the reason in the note",
+          status == 0 and rows["Negative predictive value"][2:5] == ["", "", ""]
+          and rows["Negative predictive value"][6] == "Nobody tests negative."
+          and rows["Negative likelihood ratio"][2] == ""
+          and rows["Negative likelihood ratio"][6].startswith("Nobody without the disorder tests negative"), out)
+    status, out, err = run("--format", "json", undefined)
+    npv = json.loads(out)[0]["measures"]["negativePredictiveValue"]
+    check("not defined, json: null everywhere and the reason",
+          npv["value"] is None and npv["exact"]["value"] is None and npv["shown"]["value"] is None
+          and npv["why"] == "Nobody tests negative.", npv)
+    status, text, err = run(undefined)
+    check("not defined, text: as Details' Copy gives it", status == 0
+          and "Negative predictive value\tnot defined\t\t\t%" in section(text, "Measures of the test"), text)
+
+    # Results at several levels only: the figures R gives (pROC, epiR; the
+    # same cases as the levels' own tests), each level's ratio, every
+    # cut-off and the area under the curve.
+    level_counts = [("ferritin < 15", 12, 0), ("15–34", 20, 6), ("", 8, 30), ("≥ 100", 5, 44)]
+    levels_only = saved("levels", version=2, counts={"tp": "", "fp": "", "fn": "", "tn": ""},
+                        percentages={"prevalence": "", "sensitivity": "", "falsePositiveRate": ""},
+                        secondTest={"counts": {"tp": "", "fp": "", "fn": "", "tn": ""},
+                                    "percentages": {"sensitivity": "", "falsePositiveRate": ""}},
+                        levels=[{"label": label, "withDisorder": str(a), "withoutDisorder": str(b)}
+                                for label, a, b in level_counts])
+    status, out, err = run("--format", "tsv", levels_only)
+    rows = tsv_rows(out)
+    second_cut = "“15–34” or more suggestive counted as positive: "
+    expected = {
+        "Likelihood ratio of “ferritin < 15”": ["44.2", "2.68", "730", ""],
+        "Likelihood ratio of “15–34”": ["5.93", "2.57", "13.7", ""],
+        "Likelihood ratio of “Level 3”": ["0.474", "0.238", "0.944", ""],
+        "Likelihood ratio of “≥ 100”": ["0.202", "0.0864", "0.473", ""],
+        second_cut + "Sensitivity": ["71.1", "56.6", "82.3", "%"],
+        second_cut + "Specificity": ["92.5", "84.6", "96.5", "%"],
+        second_cut + "Positive likelihood ratio": ["9.48", "4.30", "20.9", ""],
+        second_cut + "Negative likelihood ratio": ["0.312", "0.197", "0.496", ""],
+        second_cut + "Youden’s J": ["0.636", "", "", ""],
+        "“Level 3” or more suggestive counted as positive: Negative likelihood ratio":
+            ["0.202", "0.0864", "0.473", ""],
+        "“ferritin < 15” or more suggestive counted as positive: Specificity": ["100", "95.4", "100", "%"],
+        "Area under the ROC curve": ["0.856", "0.784", "0.928", ""],
+    }
+    check("levels only, tsv: status 0 and every level's and cut-off's row",
+          status == 0 and err == "" and len(rows) == 4 + 3 * 5 + 1, f"{status} {err!r} {list(rows)}")
+    for name, figures in expected.items():
+        check(f"levels only, tsv: {name} as R gives it", rows.get(name, [None] * 6)[2:6] == figures, rows.get(name))
+    check("levels only, tsv: the corrected level and the infinite ratio say so in the note",
+          rows["Likelihood ratio of “ferritin < 15”"][6].startswith("A count of this level is 0: 0.5 was added")
+          and rows["Likelihood ratio of “15–34”"][6] == ""
+          and rows["“ferritin < 15” or more suggestive counted as positive: Positive likelihood ratio"][2:7]
+          == ["", "", "", "", "Infinite: nobody without the disorder tests positive at this cut-off."], rows)
+    status, out, err = run("--format", "json", levels_only)
+    case = json.loads(out)[0]
+    levels = case["levels"]
+    check("levels only, json: no measures, no method, the levels with their labels",
+          status == 0 and case["measures"] is None and case["method"] is None
+          and [level["label"] for level in levels["levels"]] == ["ferritin < 15", "15–34", "Level 3", "≥ 100"]
+          and [level["corrected"] for level in levels["levels"]] == [True, False, False, False], case)
+    first = levels["levels"][0]
+    check("levels only, json: a level's counts, shares and ratio, shown and exact",
+          (first["withDisorder"], first["withoutDisorder"]) == (12, 0)
+          and close(first["shareWithDisorder"]["exact"]["value"], 100 * 12 / 45)
+          and shown_figures(first["likelihoodRatio"]) == {"value": 44.2, "lower": 2.68, "upper": 730, "unit": ""}
+          and close(44.2, first["likelihoodRatio"]["exact"]["value"]), first)
+    cut = levels["cutOffs"][1]
+    check("levels only, json: a cut-off's table and figures, the exact ones rounding to those shown",
+          [cut[k] for k in ("label", "tp", "fp", "fn", "tn")] == ["15–34", 32, 6, 13, 74]
+          and cut["sensitivity"]["exact"]["value"] == 100 * 32 / 45
+          and cut["youden"]["shown"]["value"] == "0.636" and close(0.636, cut["youden"]["exact"]["value"])
+          and all(close(cut[k]["value"], cut[k]["exact"]["value"])
+                  for k in ("specificity", "positiveLikelihoodRatio", "negativeLikelihoodRatio")), cut)
+    infinite = levels["cutOffs"][0]["positiveLikelihoodRatio"]
+    check("levels only, json: an infinite ratio is null with the reason",
+          infinite["value"] is None and infinite["exact"]["value"] is None
+          and infinite["why"].startswith("Infinite: nobody without"), infinite)
+    check("levels only, json: the area under the curve and DeLong's interval",
+          shown_figures(levels["areaUnderCurve"]) == {"value": 0.856, "lower": 0.784, "upper": 0.928, "unit": ""},
+          levels["areaUnderCurve"])
+    status, text, err = run(levels_only)
+    check("levels only, text: reported with its title, not refused", status == 0 and err == ""
+          and text.split("\n")[0] == "Results at Several Levels" and text.split("\n")[2] == "levels", text)
+    status, out, err = run("--format", "tsv", levels_only, language="de")
+    check("levels only, German tsv: decimal commas, German names",
+          "\t44,2\t2,68\t730\t\t" in out and german("Output", "Area under the ROC curve") in out, out)
+
+    # --- --help whole in every language ------------------------------------
+
+    _, english_help, _ = run("--help")
+    english_lines = {re.split(r"\s{2,}", line.strip())[-1] for line in english_help.split("\n") if line.strip()}
+    for language in ("de", "fr", "es"):
+        status, out, err = run("--help", language=language)
+        left = [line for line in english_lines if line in out and not line.startswith("-")]
+        check(f"--help in {language}: no line left in English, the usage line names quorvane-report",
+              status == 0 and not left and re.match(r"^\S+ ?: quorvane-report \[", out) and PROGRAM not in out,
+              f"{left}\n{out}")
 finally:
     shutil.rmtree(work)
 

@@ -33,6 +33,33 @@
     </message>
 </context>
 <context>
+    <name>CaseFigures</name>
+    <message>
+        <source>Level %1</source>
+        <extracomment>The name of a level whose label is empty; %1 is its row&apos;s number.</extracomment>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>Infinite: nobody without the disorder tests positive at this cut-off.</source>
+        <translation>Unendlich: Bei diesem Trennwert ist niemand ohne die Erkrankung testpositiv.</translation>
+    </message>
+    <message>
+        <source>Infinite: nobody without the disorder tests negative at this cut-off.</source>
+        <translation>Unendlich: Bei diesem Trennwert ist niemand ohne die Erkrankung testnegativ.</translation>
+    </message>
+    <message>
+        <source>A count of this level is 0: 0.5 was added to both of its counts for the ratio and its interval.</source>
+        <translation>Eine Häufigkeit dieser Stufe ist 0: Für den Quotienten und sein Intervall wurde zu ihren beiden Häufigkeiten 0,5 addiert.</translation>
+    </message>
+</context>
+<context>
+    <name>CaseReading</name>
+    <message>
+        <source>Neither its results at several levels nor its 2x2 table or percentages give figures.</source>
+        <translation>Weder die Ergebnisse mit mehreren Stufen noch die Vierfeldertafel oder die Prozentwerte ergeben Kennwerte.</translation>
+    </message>
+</context>
+<context>
     <name>ChainedNomogram</name>
     <message>
         <source>Fagan nomogram of two tests</source>
@@ -945,6 +972,46 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
         <extracomment>The heading of the column that names each row&apos;s scenario file.</extracomment>
         <translation>Datei</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A name made of a part of the report and a figure&apos;s name: &quot;Second test: Sensitivity&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Probability of the disorder after two positive results</source>
+        <translation>Wahrscheinlichkeit der Erkrankung nach zwei positiven Ergebnissen</translation>
+    </message>
+    <message>
+        <source>Probability of the disorder after a positive, then a negative result</source>
+        <translation>Wahrscheinlichkeit der Erkrankung nach einem positiven und dann einem negativen Ergebnis</translation>
+    </message>
+    <message>
+        <source>Likelihood ratio of “%1”</source>
+        <extracomment>%1 is a level&apos;s label.</extracomment>
+        <translation>Likelihood-Quotient von „%1“</translation>
+    </message>
+    <message>
+        <source>“%1” or more suggestive counted as positive</source>
+        <extracomment>A cut-off: %1 is a level&apos;s label, and every level above it counts as positive.</extracomment>
+        <translation>„%1“ oder auffälliger als positiv gewertet</translation>
+    </message>
+    <message>
+        <source>Youden’s J</source>
+        <translation>Youden-Index J</translation>
+    </message>
+    <message>
+        <source>Area under the ROC curve</source>
+        <translation>Fläche unter der ROC-Kurve</translation>
+    </message>
+    <message>
+        <source>The figures of results at several levels are written with --format tsv or json.</source>
+        <translation>Die Kennwerte von Ergebnissen mit mehreren Stufen werden mit --format tsv oder json ausgegeben.</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <extracomment>The heading of the last column: why a row has no value, or how it was worked out.</extracomment>
+        <translation>Anmerkung</translation>
+    </message>
 </context>
 <context>
     <name>PagesOutput</name>
@@ -1159,6 +1226,19 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Name at least one scenario file.</source>
         <translation>Geben Sie mindestens eine Szenariodatei an.</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output: %1</source>
+        <extracomment>%1 is the system&apos;s reason, a sentence: &quot;No space left on device.&quot;</extracomment>
+        <translation>Die Standardausgabe kann nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Zeigt diese Hilfe an.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version.</source>
+        <translation>Zeigt die Version des Programms an.</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,33 @@
     </message>
 </context>
 <context>
+    <name>CaseFigures</name>
+    <message>
+        <source>Level %1</source>
+        <extracomment>The name of a level whose label is empty; %1 is its row&apos;s number.</extracomment>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Infinite: nobody without the disorder tests positive at this cut-off.</source>
+        <translation>Infinita: con este punto de corte, nadie sin la enfermedad da positivo.</translation>
+    </message>
+    <message>
+        <source>Infinite: nobody without the disorder tests negative at this cut-off.</source>
+        <translation>Infinita: con este punto de corte, nadie sin la enfermedad da negativo.</translation>
+    </message>
+    <message>
+        <source>A count of this level is 0: 0.5 was added to both of its counts for the ratio and its interval.</source>
+        <translation>Un recuento de este nivel es 0: se sumó 0,5 a sus dos recuentos para la razón y su intervalo.</translation>
+    </message>
+</context>
+<context>
+    <name>CaseReading</name>
+    <message>
+        <source>Neither its results at several levels nor its 2x2 table or percentages give figures.</source>
+        <translation>Ni sus resultados con varios niveles ni su tabla 2x2 o sus porcentajes dan valores.</translation>
+    </message>
+</context>
+<context>
     <name>ChainedNomogram</name>
     <message>
         <source>Fagan nomogram of two tests</source>
@@ -945,6 +972,46 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
         <extracomment>The heading of the column that names each row&apos;s scenario file.</extracomment>
         <translation>Archivo</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A name made of a part of the report and a figure&apos;s name: &quot;Second test: Sensitivity&quot;.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Probability of the disorder after two positive results</source>
+        <translation>Probabilidad de la enfermedad tras dos resultados positivos</translation>
+    </message>
+    <message>
+        <source>Probability of the disorder after a positive, then a negative result</source>
+        <translation>Probabilidad de la enfermedad tras un resultado positivo y luego uno negativo</translation>
+    </message>
+    <message>
+        <source>Likelihood ratio of “%1”</source>
+        <extracomment>%1 is a level&apos;s label.</extracomment>
+        <translation>Razón de verosimilitud de «%1»</translation>
+    </message>
+    <message>
+        <source>“%1” or more suggestive counted as positive</source>
+        <extracomment>A cut-off: %1 is a level&apos;s label, and every level above it counts as positive.</extracomment>
+        <translation>«%1» o más indicativo considerado positivo</translation>
+    </message>
+    <message>
+        <source>Youden’s J</source>
+        <translation>Índice J de Youden</translation>
+    </message>
+    <message>
+        <source>Area under the ROC curve</source>
+        <translation>Área bajo la curva ROC</translation>
+    </message>
+    <message>
+        <source>The figures of results at several levels are written with --format tsv or json.</source>
+        <translation>Los valores de los resultados con varios niveles se obtienen con --format tsv o json.</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <extracomment>The heading of the last column: why a row has no value, or how it was worked out.</extracomment>
+        <translation>Nota</translation>
+    </message>
 </context>
 <context>
     <name>PagesOutput</name>
@@ -1159,6 +1226,19 @@ Do you want to replace it?</source>
     <message>
         <source>Name at least one scenario file.</source>
         <translation>Indique al menos un archivo de escenario.</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output: %1</source>
+        <extracomment>%1 is the system&apos;s reason, a sentence: &quot;No space left on device.&quot;</extracomment>
+        <translation>No se puede escribir en la salida estándar: %1</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version.</source>
+        <translation>Muestra la versión del programa.</translation>
     </message>
 </context>
 <context>

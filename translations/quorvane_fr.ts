@@ -33,6 +33,33 @@
     </message>
 </context>
 <context>
+    <name>CaseFigures</name>
+    <message>
+        <source>Level %1</source>
+        <extracomment>The name of a level whose label is empty; %1 is its row&apos;s number.</extracomment>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Infinite: nobody without the disorder tests positive at this cut-off.</source>
+        <translation>Infini&#x202f;: à ce seuil, aucune personne sans la maladie n’a de test positif.</translation>
+    </message>
+    <message>
+        <source>Infinite: nobody without the disorder tests negative at this cut-off.</source>
+        <translation>Infini&#x202f;: à ce seuil, aucune personne sans la maladie n’a de test négatif.</translation>
+    </message>
+    <message>
+        <source>A count of this level is 0: 0.5 was added to both of its counts for the ratio and its interval.</source>
+        <translation>Un effectif de ce niveau vaut 0&#x202f;: 0,5 a été ajouté à ses deux effectifs pour le rapport et son intervalle.</translation>
+    </message>
+</context>
+<context>
+    <name>CaseReading</name>
+    <message>
+        <source>Neither its results at several levels nor its 2x2 table or percentages give figures.</source>
+        <translation>Ni ses résultats à plusieurs niveaux, ni son tableau 2x2 ou ses pourcentages ne donnent de valeurs.</translation>
+    </message>
+</context>
+<context>
     <name>ChainedNomogram</name>
     <message>
         <source>Fagan nomogram of two tests</source>
@@ -945,6 +972,46 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
         <extracomment>The heading of the column that names each row&apos;s scenario file.</extracomment>
         <translation>Fichier</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A name made of a part of the report and a figure&apos;s name: &quot;Second test: Sensitivity&quot;.</extracomment>
+        <translation>%1&#x202f;: %2</translation>
+    </message>
+    <message>
+        <source>Probability of the disorder after two positive results</source>
+        <translation>Probabilité de la maladie après deux résultats positifs</translation>
+    </message>
+    <message>
+        <source>Probability of the disorder after a positive, then a negative result</source>
+        <translation>Probabilité de la maladie après un premier résultat positif puis un second négatif</translation>
+    </message>
+    <message>
+        <source>Likelihood ratio of “%1”</source>
+        <extracomment>%1 is a level&apos;s label.</extracomment>
+        <translation>Rapport de vraisemblance de «&#x202f;%1&#x202f;»</translation>
+    </message>
+    <message>
+        <source>“%1” or more suggestive counted as positive</source>
+        <extracomment>A cut-off: %1 is a level&apos;s label, and every level above it counts as positive.</extracomment>
+        <translation>«&#x202f;%1&#x202f;» ou plus évocateur compté comme positif</translation>
+    </message>
+    <message>
+        <source>Youden’s J</source>
+        <translation>Indice J de Youden</translation>
+    </message>
+    <message>
+        <source>Area under the ROC curve</source>
+        <translation>Aire sous la courbe ROC</translation>
+    </message>
+    <message>
+        <source>The figures of results at several levels are written with --format tsv or json.</source>
+        <translation>Les valeurs des résultats à plusieurs niveaux s’obtiennent avec --format tsv ou json.</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <extracomment>The heading of the last column: why a row has no value, or how it was worked out.</extracomment>
+        <translation>Remarque</translation>
+    </message>
 </context>
 <context>
     <name>PagesOutput</name>
@@ -1159,6 +1226,19 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>Name at least one scenario file.</source>
         <translation>Indiquez au moins un fichier de scénario.</translation>
+    </message>
+    <message>
+        <source>Cannot write to standard output: %1</source>
+        <extracomment>%1 is the system&apos;s reason, a sentence: &quot;No space left on device.&quot;</extracomment>
+        <translation>Impossible d’écrire sur la sortie standard&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version.</source>
+        <translation>Affiche la version du programme.</translation>
     </message>
 </context>
 <context>
