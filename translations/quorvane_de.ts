@@ -1584,14 +1584,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Der Anteil der Personen mit negativem Test, die die Erkrankung nicht haben.</translation>
     </message>
     <message>
-        <source>How many times more often people with the disorder test positive than people without it.</source>
-        <translation>Wievielmal häufiger Personen mit der Erkrankung testpositiv sind als Personen ohne sie.</translation>
-    </message>
-    <message>
-        <source>How many times more often people with the disorder test negative than people without it.</source>
-        <translation>Wievielmal häufiger Personen mit der Erkrankung testnegativ sind als Personen ohne sie.</translation>
-    </message>
-    <message>
         <source>The share of people whose test result is right.</source>
         <translation>Der Anteil der Personen, deren Testergebnis zutrifft.</translation>
     </message>
@@ -2114,6 +2106,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>So none of the %1 people with two positive results has the disorder: %2.</source>
         <extracomment>%1 is the number with two positive results, %2 a percentage, &quot;0 %&quot;.</extracomment>
         <translation>Von den %1 Personen mit zwei positiven Ergebnissen hat also keine die Erkrankung: %2.</translation>
+    </message>
+    <message>
+        <source>How many times as often people with the disorder test positive as people without it.</source>
+        <translation>Wievielmal so häufig Personen mit der Erkrankung testpositiv sind wie Personen ohne sie.</translation>
+    </message>
+    <message>
+        <source>How many times as often people with the disorder test negative as people without it; below 1, less often.</source>
+        <translation>Wievielmal so häufig Personen mit der Erkrankung testnegativ sind wie Personen ohne sie; unter 1 seltener.</translation>
     </message>
 </context>
 </TS>

@@ -1584,14 +1584,6 @@ Do you want to replace it?</source>
         <translation>La proporción de personas con resultado negativo que no tienen la enfermedad.</translation>
     </message>
     <message>
-        <source>How many times more often people with the disorder test positive than people without it.</source>
-        <translation>Cuántas veces más frecuente es un resultado positivo en las personas con la enfermedad que en las personas sin ella.</translation>
-    </message>
-    <message>
-        <source>How many times more often people with the disorder test negative than people without it.</source>
-        <translation>Cuántas veces más frecuente es un resultado negativo en las personas con la enfermedad que en las personas sin ella.</translation>
-    </message>
-    <message>
         <source>The share of people whose test result is right.</source>
         <translation>La proporción de personas cuyo resultado de la prueba es correcto.</translation>
     </message>
@@ -2114,6 +2106,14 @@ Do you want to replace it?</source>
         <source>So none of the %1 people with two positive results has the disorder: %2.</source>
         <extracomment>%1 is the number with two positive results, %2 a percentage, &quot;0 %&quot;.</extracomment>
         <translation>Así pues, ninguna de las %1 personas con dos resultados positivos tiene la enfermedad: %2.</translation>
+    </message>
+    <message>
+        <source>How many times as often people with the disorder test positive as people without it.</source>
+        <translation>El cociente entre la frecuencia de un resultado positivo en las personas con la enfermedad y en las personas sin ella.</translation>
+    </message>
+    <message>
+        <source>How many times as often people with the disorder test negative as people without it; below 1, less often.</source>
+        <translation>El cociente entre la frecuencia de un resultado negativo en las personas con la enfermedad y en las personas sin ella; por debajo de 1, es menos frecuente en las primeras.</translation>
     </message>
 </context>
 </TS>

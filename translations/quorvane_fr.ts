@@ -1584,14 +1584,6 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>La proportion de personnes ayant un test négatif qui n’ont pas la maladie.</translation>
     </message>
     <message>
-        <source>How many times more often people with the disorder test positive than people without it.</source>
-        <translation>Combien de fois un test positif est plus fréquent chez les personnes ayant la maladie que chez celles qui ne l’ont pas.</translation>
-    </message>
-    <message>
-        <source>How many times more often people with the disorder test negative than people without it.</source>
-        <translation>Combien de fois un test négatif est plus fréquent chez les personnes ayant la maladie que chez celles qui ne l’ont pas.</translation>
-    </message>
-    <message>
         <source>The share of people whose test result is right.</source>
         <translation>La proportion de personnes dont le résultat du test est correct.</translation>
     </message>
@@ -2114,6 +2106,14 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>So none of the %1 people with two positive results has the disorder: %2.</source>
         <extracomment>%1 is the number with two positive results, %2 a percentage, &quot;0 %&quot;.</extracomment>
         <translation>Ainsi, aucune des %1 personnes ayant deux résultats positifs n’a la maladie&#x202f;: %2.</translation>
+    </message>
+    <message>
+        <source>How many times as often people with the disorder test positive as people without it.</source>
+        <translation>Le rapport entre la fréquence d’un test positif chez les personnes ayant la maladie et chez celles qui ne l’ont pas.</translation>
+    </message>
+    <message>
+        <source>How many times as often people with the disorder test negative as people without it; below 1, less often.</source>
+        <translation>Le rapport entre la fréquence d’un test négatif chez les personnes ayant la maladie et chez celles qui ne l’ont pas&#x202f;; en dessous de 1, il est moins fréquent chez les premières.</translation>
     </message>
 </context>
 </TS>
