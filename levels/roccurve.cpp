@@ -1,6 +1,5 @@
 #include "roccurve.h"
 
-#include "figuretext.h"
 #include "levelsreport.h"
 
 #include <QMouseEvent>
@@ -65,8 +64,8 @@ QString RocCurve::description() const
         const calc::CutOff &cut = m_levels->cutOffs[i];
         //: One point of the curve: %1 a level's label, %2 the sensitivity, %3 the false-positive rate.
         text += u' ' + tr("Positive from “%1” on: sensitivity %2, false-positive rate %3.")
-                           .arg(m_labels.value(qsizetype(i)), FigureText::percentage(cut.sensitivity),
-                                FigureText::percentage(1 - cut.specificity));
+                           .arg(m_labels.value(qsizetype(i)), LevelsReport::percentage(cut.sensitivity),
+                                LevelsReport::percentage(1 - cut.specificity));
     }
     if (m_chosen)
         text += u' ' + tr("The chosen cut-off is “%1”.").arg(m_labels.value(qsizetype(*m_chosen)));

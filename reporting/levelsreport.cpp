@@ -28,7 +28,7 @@ QString Percent(double fraction, bool forSpreadsheet = false)
     return Localized(calc::PercentFigureAnyScale(100 * fraction), forSpreadsheet);
 }
 
-QString Percentage(double fraction) { return FigureText::withPercentSign(Percent(fraction)); }
+QString Percentage(double fraction) { return LevelsReport::percentage(fraction); }
 
 QString Ratio(double ratio, bool forSpreadsheet = false)
 {
@@ -246,6 +246,8 @@ QString LevelsReport::correctionNote() const
     return tr("\u2020 A level so marked has a count of 0: 0.5 was added to both of its counts for the ratio and its "
               "interval.");
 }
+
+QString LevelsReport::percentage(double fraction) { return FigureText::withPercentSign(Percent(fraction)); }
 
 bool LevelsReport::fitsTheCalculator(const calc::CutOff &cutOff)
 {

@@ -83,6 +83,8 @@ public:
     [[nodiscard]] QString cutOffSentences(std::optional<std::size_t> chosen = std::nullopt) const;
     // Whether the calculator can take a cut-off's table: it needs at least 1 in every cell.
     [[nodiscard]] static bool fitsTheCalculator(const calc::CutOff &cutOff);
+    // A share as the tables write it: "4.78 %", "1.00 × 10⁻¹⁰ %".
+    [[nodiscard]] static QString percentage(double fraction);
     // "0.898 (95 % interval 0.857–0.940)", the interval where there is one.
     [[nodiscard]] static QString areaText(const calc::Levels &levels);
     // The area in words, with its methods.

@@ -242,19 +242,23 @@ void LevelsWindowTest::figuresKeepThreeFiguresAtAnyScale_data()
     QTest::addColumn<QList<scenario::LevelRow>>("levels");
     QTest::addColumn<QString>("prevalence");
     QTest::addColumn<QStringList>("cells"); // table:row:column=text
+    QTest::addColumn<QString>("curve");     // in the curve's description
     const QList<scenario::LevelRow> extreme = {{u"high"_s, u"1000000000000"_s, u"1"_s},
                                                {u"low"_s, u"1"_s, u"1000000000000"_s}};
     QTest::newRow("10^12 people") << extreme << QString()
                                   << QStringList{u"levelsTable:0:1=1.00 × 10⁻¹⁰\u00a0%"_s,
                                                  u"levelsTable:0:0=>99.999999999\u00a0%"_s,
                                                  u"levelsTable:1:2=1.00 × 10⁻¹² (1.41 × 10⁻¹³–7.10 × 10⁻¹²)"_s,
-                                                 u"cutOffsTable:0:2=1.00 × 10¹²"_s, u"cutOffsTable:0:3=1.00 × 10⁻¹²"_s};
+                                                 u"cutOffsTable:0:2=1.00 × 10¹²"_s, u"cutOffsTable:0:3=1.00 × 10⁻¹²"_s}
+                                  << u"false-positive rate 1.00 × 10⁻¹⁰\u00a0%"_s;
     QTest::newRow("a prevalence of 0.0000001 %")
         << QList<scenario::LevelRow>() << u"0.0000001"_s
-        << QStringList{u"levelsTable:4:3=9.62 × 10⁻⁹\u00a0%"_s, u"levelsTable:0:3=0.00000375\u00a0%"_s};
+        << QStringList{u"levelsTable:4:3=9.62 × 10⁻⁹\u00a0%"_s, u"levelsTable:0:3=0.00000375\u00a0%"_s}
+        << u"sensitivity 37.5\u00a0%"_s;
     // The level that suggests the disorder less comes first: J below 0.
     QTest::newRow("a negative J") << QList<scenario::LevelRow>{{u"a"_s, u"1"_s, u"10"_s}, {u"b"_s, u"10"_s, u"1"_s}}
-                                  << QString() << QStringList{u"cutOffsTable:0:4=\u22120.818"_s};
+                                  << QString() << QStringList{u"cutOffsTable:0:4=\u22120.818"_s}
+                                  << u"false-positive rate 90.9\u00a0%"_s;
 }
 
 // Very large and very small figures are written with three significant
@@ -264,6 +268,7 @@ void LevelsWindowTest::figuresKeepThreeFiguresAtAnyScale()
     QFETCH(QList<scenario::LevelRow>, levels);
     QFETCH(QString, prevalence);
     QFETCH(QStringList, cells);
+    QFETCH(QString, curve);
     TheCase()->setLevels(levels);
     LevelsWindow *window = open();
     QVERIFY(window);
@@ -279,6 +284,8 @@ void LevelsWindowTest::figuresKeepThreeFiguresAtAnyScale()
         QTableWidget *shown = table(window, where[0].toLatin1().constData());
         QCOMPARE(cell(shown, where[1].toInt(), where[2].toInt()), expected.section(u'=', 1));
     }
+    const QString description = window->findChild<RocCurve *>()->description();
+    QVERIFY2(description.contains(curve), qPrintable(description));
     if (!prevalence.isEmpty()) {
         table(window, "levelsTable")->setFocus();
         QTest::keyClick(table(window, "levelsTable"), Qt::Key_End, Qt::ControlModifier);
