@@ -5,6 +5,7 @@
 #include "caserecord.h"
 #include "controlwindow.h"
 #include "guitest.h"
+#include "levelsreport.h"
 #include "levelswindow.h"
 #include "roccurve.h"
 #include "scenario.h"
@@ -59,6 +60,7 @@ private slots:
     void rowsAddedMovedRemovedAndKept();
     void copyHoldsEveryTable_data();
     void copyHoldsEveryTable();
+    void aScenariosLevelsReportAsTheWindowCopies();
     void levelsTravelInScenarioFiles();
     void exportsHoldTheTablesAndTheCurve();
     void accessKeysAreUniqueAndShowTheirField();
@@ -528,6 +530,30 @@ void LevelsWindowTest::copyHoldsEveryTable()
     QVERIFY(sentence > copied.indexOf(u"Level 1\tProbability after this result"_s));
     QVERIFY(copied.indexOf(u"Youden’s J is highest"_s) > copied.indexOf(u"Youden’s J\t"_s));
     QVERIFY(copied.contains(u"Area under the curve: 0"_s));
+}
+
+// The report built from a scenario's rows alone, as a program without
+// windows builds it, is what the window copies: blank and empty rows left
+// out alike, labels and numbers the same.
+void LevelsWindowTest::aScenariosLevelsReportAsTheWindowCopies()
+{
+    const QList<scenario::LevelRow> rows = {{u"< 15 µg/l"_s, u"474"_s, u"20"_s},
+                                            {QString(), u"0"_s, u"0"_s},
+                                            {u"15–34"_s, u"175"_s, u"79"_s},
+                                            {u"≥ 35"_s, u"82"_s, u"0"_s}};
+    TheCase()->setLevels(rows);
+    LevelsWindow *window = open();
+    QVERIFY(window);
+    QTableWidget *cutOffs = table(window, "cutOffsTable");
+    cutOffs->setFocus();
+    cutOffs->setCurrentCell(0, 0);
+    QTest::keyClick(cutOffs, Qt::Key_Down);
+    const auto withoutDate = [](const QString &report) { return report.section(u'\n', 2); };
+    const LevelsReport report(rows);
+    QCOMPARE(withoutDate(report.text(QDateTime::currentDateTime(), 1)), withoutDate(window->report()));
+    QVERIFY(report.text(QDateTime::currentDateTime()).contains(u"≥ 35\tLikelihood ratio †\t"_s));
+    QVERIFY(!report.text(QDateTime::currentDateTime()).contains(u"the calculator’s table is"_s));
+    QVERIFY(LevelsReport({{u"a"_s, u"1"_s, u"2"_s}}).text(QDateTime::currentDateTime()).isEmpty());
 }
 
 // A scenario opened shows its levels; an edit marks the case changed, and
