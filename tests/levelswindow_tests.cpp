@@ -11,6 +11,8 @@
 #include "scenario.h"
 #include "scenariodocument.h"
 
+#include <QAccessible>
+#include <QAccessibleTableCellInterface>
 #include <QClipboard>
 #include <QFile>
 #include <QImage>
@@ -38,6 +40,18 @@ namespace {
 // Levels of a test from most to least suggestive: with, without the disorder.
 constexpr std::array<std::pair<QStringView, QStringView>, 5> kExample = {
     {{u"30", u"2"}, {u"20", u"8"}, {u"15", u"20"}, {u"10", u"40"}, {u"5", u"130"}}};
+
+// What a screen reader says of the column headed name, besides its name.
+QString ColumnHeaderDescription(QTableWidget *table, const QString &name)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(table);
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface *child = accessible->child(i);
+        if (child->role() == QAccessible::ColumnHeader && child->text(QAccessible::Name) == name)
+            return child->text(QAccessible::Description);
+    }
+    return u"no column headed “%1”"_s.arg(name);
+}
 
 } // namespace
 
@@ -216,6 +230,8 @@ void LevelsWindowTest::shareColumnsSayOfWhom()
     QVERIFY(window);
     typeExample(window);
     QTableWidget *levels = table(window, "levelsTable");
+    QAccessibleTableInterface *accessible = QAccessible::queryAccessibleInterface(levels)->tableInterface();
+    QVERIFY(accessible);
     const struct {
         int column;
         QString heading, description, cell, cellDescription;
@@ -229,11 +245,11 @@ void LevelsWindowTest::shareColumnsSayOfWhom()
         const QTableWidgetItem *heading = levels->horizontalHeaderItem(expected.column);
         QCOMPARE(heading->text(), expected.heading);
         QCOMPARE(heading->toolTip(), expected.description);
-        QCOMPARE(heading->data(Qt::AccessibleDescriptionRole).toString(), expected.description);
+        QCOMPARE(ColumnHeaderDescription(levels, expected.heading), expected.description);
         const QTableWidgetItem *cell = levels->item(0, expected.column);
         QCOMPARE(cell->text(), expected.cell);
         QCOMPARE(cell->toolTip(), expected.cellDescription);
-        QCOMPARE(cell->data(Qt::AccessibleDescriptionRole).toString(), expected.cellDescription);
+        QCOMPARE(accessible->cellAt(0, expected.column)->text(QAccessible::Description), expected.cellDescription);
     }
     // The headings are there before any figure, for the window's first width.
     QCOMPARE(table(window, "cutOffsTable")->horizontalHeaderItem(4)->text(), u"Youden’s J"_s);
