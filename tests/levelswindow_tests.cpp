@@ -619,9 +619,11 @@ void LevelsWindowTest::exportsHoldTheTablesAndTheCurve()
     pdftotext.start(u"pdftotext"_s, {pdf, u"-"_s});
     QVERIFY(pdftotext.waitForFinished(30000));
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
-    for (const QString &expected : {u"Results at Several Levels"_s, u"Level 5 37.5 % 1.00 % 37.5 (9.18–153) 93.8 %"_s,
-                                    u"Level 4 or more suggestive 62.5 % (51.5–72.3 %)"_s,
-                                    u"Area under the curve: 0.898 (95 % interval 0.857–0.940)"_s})
+    for (const QString &expected :
+         {u"Results at Several Levels"_s, u"Level 5 37.5 % 1.00 % 37.5 (9.18–153) 93.8 %"_s,
+          u"Level 4 or more suggestive 62.5 % (51.5–72.3 %)"_s,
+          u"Area under the curve: 0.898 (95 % interval 0.857–0.940)"_s, u"Of those with the disorder"_s,
+          u"Level 5: A result of this level multiplies the odds of the disorder by 37.5"_s})
         QVERIFY2(text.contains(expected), qPrintable(expected + u" not in: "_s + text));
 
     const QString png = folder.filePath(u"levels.png"_s);
