@@ -17,6 +17,8 @@ constexpr int kMostDecimals = 9;
 // Ratios from 10^15 on are written in scientific notation, as are those too
 // small for three significant figures in kMostDecimals decimals.
 constexpr int kMostWholeDigits = 15;
+// Where figures span many powers of ten, fewer whole digits than that.
+constexpr int kMostWholeDigitsAnyScale = 6;
 
 // Room for the 309 integer digits of the largest double, sign, point and decimals.
 using Buffer = std::array<char, 330>;
@@ -132,6 +134,23 @@ std::string RatioFigure(double ratio)
     if (ratio >= std::pow(10.0, kMostWholeDigits) || decimals > kMostDecimals)
         return Scientific(ratio);
     return Fixed(ratio, decimals);
+}
+
+std::string PercentFigureAnyScale(double percent)
+{
+    if (!std::isfinite(percent) || percent == 0 || percent > 50)
+        return PercentFigure(percent);
+    if (SignificantDecimals(std::abs(percent), 3) > kMostDecimals)
+        return Scientific(percent);
+    return PercentFigure(percent);
+}
+
+std::string RatioFigureAnyScale(double ratio)
+{
+    // Whole digits after rounding: 999999 rounds to 1000000, seven.
+    if (std::isfinite(ratio) && ratio > 0 && 3 - SignificantDecimals(ratio, 3) > kMostWholeDigitsAnyScale)
+        return Scientific(ratio);
+    return RatioFigure(ratio);
 }
 
 std::string CountFigure(double count)

@@ -20,6 +20,14 @@ namespace calc {
 // 10^-7 and from 10^15 on in scientific notation, "1.41e-9", "4.50e17".
 [[nodiscard]] std::string RatioFigure(double ratio);
 
+// The same for a table whose figures may span many powers of ten (a test
+// read in levels, with counts up to 10^12): three significant figures
+// always, in scientific notation where plain digits would need more than
+// 9 decimals or more than 6 whole digits: "1.00e-8" (per cent), "1.00e12".
+// Near 100 % as PercentFigure: ">99.999999999".
+[[nodiscard]] std::string PercentFigureAnyScale(double percent);
+[[nodiscard]] std::string RatioFigureAnyScale(double ratio);
+
 // A number of people: whole ones as they are, others with three significant
 // figures and at least one decimal: "10000", "12.5", "0.00500".
 [[nodiscard]] std::string CountFigure(double count);

@@ -13,7 +13,6 @@
 #include "menubar.h"
 #include "number.h"
 #include "pagesoutput.h"
-#include "report.h"
 #include "singleinstance.h"
 #include "windowplace.h"
 #include "wording.h"
@@ -121,57 +120,37 @@ bool IsBlank(const scenario::LevelRow &row)
 
 bool IsCount(const QString &text) { return calc::IsTypedCount(text.trimmed().toStdString()); }
 
-QTableWidgetItem *Cell(const QString &text, const QString &description = {})
+// A count as the calculator's field takes it.
+QString Count(double count) { return QString::number(qint64(count)); }
+
+QTableWidgetItem *Item(const LevelsReport::Cell &cell)
 {
-    auto *item = new QTableWidgetItem(text);
-    if (!description.isEmpty()) {
-        item->setToolTip(description);
-        item->setData(Qt::AccessibleDescriptionRole, description);
+    auto *item = new QTableWidgetItem(cell.text);
+    if (!cell.description.isEmpty()) {
+        item->setToolTip(cell.description);
+        item->setData(Qt::AccessibleDescriptionRole, cell.description);
     }
     return item;
 }
 
-QString Ratio(double ratio) { return FigureText::ratio(ratio); }
-
-QString RatioRange(const calc::Interval &interval)
+void SetColumns(QTableWidget *table, const QList<LevelsReport::Cell> &columns)
 {
-    return FigureText::range(Ratio(interval.low), Ratio(interval.high));
+    for (qsizetype column = 0; column < columns.size(); ++column)
+        table->setHorizontalHeaderItem(int(column), Item(columns[column]));
 }
 
-QString PercentRange(const calc::Interval &interval)
+// A table's rows and cells as the report has them.
+void Fill(QTableWidget *table, const LevelsReport::Table &figures)
 {
-    return FigureText::withPercentSign(FigureText::fractionRange(interval));
-}
-
-// "37.5 (9.18–153)": in a table, the interval wraps below the value where
-// the width is short.
-QString WithInterval(const QString &value, const QString &interval)
-{
-    //: %1 is a value, %2 its 95 % interval.
-    return LevelsWindow::tr("%1 (%2)").arg(value, interval);
-}
-
-QString Decimals(double value) { return QLocale().toString(value, 'f', 3); }
-
-QString Count(double count) { return QString::number(qint64(count)); }
-
-// A heading or a column's title as one line, without its access key.
-QString Plain(QString text) { return text.remove(u'&').replace(u'\n', u' '); }
-
-// The texts of a table, a header row first: corner, then the columns' titles.
-QList<QStringList> Rows(const QTableWidget *table, const QString &corner)
-{
-    QStringList header = {corner};
-    for (int column = 0; column < table->columnCount(); ++column)
-        header << Plain(table->horizontalHeaderItem(column)->text());
-    QList<QStringList> rows = {header};
+    const int current = table->currentRow();
+    const QSignalBlocker blocker(table);
+    table->setRowCount(int(figures.cells.size()));
     for (int row = 0; row < table->rowCount(); ++row) {
-        QStringList cells = {table->verticalHeaderItem(row)->text()};
+        table->setVerticalHeaderItem(row, Item(figures.rowHeadings[row]));
         for (int column = 0; column < table->columnCount(); ++column)
-            cells << table->item(row, column)->text();
-        rows << cells;
+            table->setItem(row, column, Item(figures.cells[row][column]));
     }
-    return rows;
+    table->setCurrentCell(std::clamp(current, 0, table->rowCount() - 1), 0);
 }
 
 } // namespace
@@ -191,6 +170,8 @@ LevelsWindow::LevelsWindow(QWidget *parent) : QMainWindow(parent), ui(std::make_
     ui->levelsInput->setItemDelegate(
         new CellDelegate(ui->levelsInput, [this](const QString &text) { return pasteRows(text); }));
     ui->levelsInput->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    SetColumns(ui->levelsTable, LevelsReport::levelColumns());
+    SetColumns(ui->cutOffsTable, LevelsReport::cutOffColumns());
     ui->prevalenceFld->installEventFilter(this);
 
     connect(ui->levelsInput, &QTableWidget::itemChanged, this, &LevelsWindow::Edited);
@@ -401,51 +382,17 @@ int LevelsWindow::LeastWidth() const
     return content + ui->contentPage->verticalScrollBar()->sizeHint().width();
 }
 
-QString LevelsWindow::Label(std::size_t level) const
-{
-    const std::size_t row = m_levels.levels[level].row;
-    const QString label = m_shown.value(qsizetype(row)).label.trimmed();
-    return label.isEmpty() ? tr("Level %1").arg(row + 1) : label;
-}
-
-QStringList LevelsWindow::Labels() const
+LevelsReport LevelsWindow::CurrentReport() const
 {
     QStringList labels;
-    for (std::size_t i = 0; i < m_levels.levels.size(); ++i)
-        labels << Label(i);
-    return labels;
-}
-
-bool LevelsWindow::PrevalenceTyped() const
-{
-    const double typed = calc::PercentVal(ui->prevalenceFld->text().toStdString()) / 100;
-    return typed > 0 && typed < 1;
-}
-
-double LevelsWindow::Prevalence() const
-{
-    return PrevalenceTyped() ? calc::PercentVal(ui->prevalenceFld->text().toStdString()) / 100 : m_levels.prevalence;
-}
-
-// The prevalence as the sentences name it: as typed, or the study's.
-QString LevelsWindow::PrevalenceText() const
-{
-    return PrevalenceTyped() ? FigureText::withPercentSign(Wording::typedPercent(ui->prevalenceFld->text()))
-                             : FigureText::percentage(m_levels.prevalence);
+    for (const scenario::LevelRow &row : m_shown)
+        labels << row.label;
+    return {m_levels, labels, ui->prevalenceFld->text()};
 }
 
 void LevelsWindow::Recompute()
 {
-    std::vector<std::string> texts;
-    texts.reserve(std::size_t(m_shown.size()) * 2);
-    for (const scenario::LevelRow &row : m_shown) {
-        texts.push_back(row.withDisorder.toStdString());
-        texts.push_back(row.withoutDisorder.toStdString());
-    }
-    std::vector<calc::LevelTexts> levels;
-    for (std::size_t i = 0; i < texts.size(); i += 2)
-        levels.push_back({texts[i], texts[i + 1]});
-    m_levels = calc::ComputeLevels(levels);
+    m_levels = LevelsReport::Compute(m_shown);
 
     QString problem;
     const auto rowNumber = [this] { return m_levels.field ? int(m_levels.field->row) + 1 : 0; };
@@ -493,140 +440,27 @@ void LevelsWindow::Recompute()
         ui->rocCurve->clear();
         return;
     }
-    FillLevels();
-    FillCutOffs();
-    ui->rocCurve->setLevels(m_levels, Labels());
-    //: %1 is the area with its interval.
-    ui->aucText->setText(tr("Area under the curve: %1, by the Mann–Whitney statistic with ties counted half; its "
-                            "interval by DeLong’s method. An area of 0.5 is no better than chance, 1 a perfect test.")
-                             .arg(AreaText(m_levels)));
-}
-
-namespace {
-
-// The sentence for one level: how much its result changes the odds, and the
-// probability before and after it.
-QString LevelSentence(const calc::Level &level, const QString &from, double after, bool studyGroup)
-{
-    const QString to = FigureText::percentage(after);
-    if (level.ratio >= 1) {
-        if (studyGroup)
-            //: %1 is a likelihood ratio, %2 and %3 percentages.
-            return LevelsWindow::tr("A result of this level makes the disorder %1 times as likely: in this study’s "
-                                    "group, from %2 to %3.")
-                .arg(Ratio(level.ratio), from, to);
-        //: %1 is a likelihood ratio, %2 and %3 percentages.
-        return LevelsWindow::tr("A result of this level makes the disorder %1 times as likely: in a group where %2 "
-                                "have it, from %2 to %3.")
-            .arg(Ratio(level.ratio), from, to);
-    }
-    if (studyGroup)
-        //: %1 is a likelihood ratio below 1, %2 and %3 percentages.
-        return LevelsWindow::tr("A result of this level makes the disorder less likely (likelihood ratio %1): in "
-                                "this study’s group, from %2 to %3.")
-            .arg(Ratio(level.ratio), from, to);
-    //: %1 is a likelihood ratio below 1, %2 and %3 percentages.
-    return LevelsWindow::tr("A result of this level makes the disorder less likely (likelihood ratio %1): in a group "
-                            "where %2 have it, from %2 to %3.")
-        .arg(Ratio(level.ratio), from, to);
-}
-
-} // namespace
-
-void LevelsWindow::FillLevels()
-{
-    QTableWidget *table = ui->levelsTable;
-    const int current = table->currentRow();
-    const QSignalBlocker blocker(table);
-    table->setRowCount(int(m_levels.levels.size()));
-    const double prevalence = Prevalence();
-    for (std::size_t i = 0; i < m_levels.levels.size(); ++i) {
-        const calc::Level &level = m_levels.levels[i];
-        const int row = int(i);
-        const double after = calc::PostTestProbability(level, prevalence).value_or(level.postTest);
-        const QString sentence = LevelSentence(level, PrevalenceText(), after, !PrevalenceTyped());
-        table->setVerticalHeaderItem(row, Cell(Label(i)));
-        table->setItem(row, 0,
-                       //: %1 and %2 are counts of people.
-                       Cell(FigureText::percentage(level.shareWith),
-                            tr("%1 of %2 people with the disorder")
-                                .arg(FigureText::count(level.withDisorder), FigureText::count(m_levels.withDisorder))));
-        table->setItem(
-            row, 1,
-            //: %1 and %2 are counts of people.
-            Cell(FigureText::percentage(level.shareWithout),
-                 tr("%1 of %2 people without the disorder")
-                     .arg(FigureText::count(level.withoutDisorder), FigureText::count(m_levels.withoutDisorder))));
-        const QString corrected =
-            level.corrected ? tr("A count of this level is 0: 0.5 was added to both of its counts for the ratio "
-                                 "and its interval.")
-                            : tr("95\u00a0% confidence interval, log method");
-        table->setItem(row, 2,
-                       Cell(WithInterval(Ratio(level.ratio) + (level.corrected ? u" \u2020"_s : QString()),
-                                         RatioRange(level.ratioInterval)),
-                            corrected));
-        table->setItem(row, 3, Cell(FigureText::percentage(after), sentence));
-    }
-    table->setCurrentCell(std::clamp(current, 0, table->rowCount() - 1), 0);
-    ShowLevel(table->currentRow());
+    const LevelsReport report = CurrentReport();
+    Fill(ui->levelsTable, report.levelTable());
+    ShowLevel(ui->levelsTable->currentRow());
+    Fill(ui->cutOffsTable, report.cutOffTable());
+    ChooseCutOff(ui->cutOffsTable->currentRow());
+    ui->rocCurve->setLevels(m_levels, report.labels());
+    ui->aucText->setText(report.areaSentence());
 }
 
 void LevelsWindow::ShowLevel(int row)
 {
     if (row < 0 || row >= int(m_levels.levels.size()))
         return;
-    QString text = LevelWords(std::size_t(row)) + CorrectionNote();
+    const LevelsReport report = CurrentReport();
+    QString text = report.levelSentence(std::size_t(row));
+    if (const QString note = report.correctionNote(); !note.isEmpty())
+        text += u'\n' + note;
     // A typed text that is no prevalence leaves the study's in use, and says so.
-    if (!ui->prevalenceFld->text().trimmed().isEmpty() && !PrevalenceTyped())
+    if (!ui->prevalenceFld->text().trimmed().isEmpty() && !report.prevalenceChosen())
         text += u'\n' + Wording::chooseAPrevalence();
     ui->levelText->setText(text);
-}
-
-// "Level 5: A result of this level makes the disorder 37.5 times as likely: …"
-QString LevelsWindow::LevelWords(std::size_t level) const
-{
-    const calc::Level &figures = m_levels.levels[level];
-    const double prevalence = Prevalence();
-    const double after = calc::PostTestProbability(figures, prevalence).value_or(figures.postTest);
-    //: %1 is a level's label, %2 the sentence about it.
-    return tr("%1: %2").arg(Label(level), LevelSentence(figures, PrevalenceText(), after, !PrevalenceTyped()));
-}
-
-// Says how the marked ratios were worked out, on a line of its own; empty
-// when no level has a count of 0.
-QString LevelsWindow::CorrectionNote() const
-{
-    if (std::ranges::none_of(m_levels.levels, &calc::Level::corrected))
-        return {};
-    return u'\n' + tr("\u2020 A level so marked has a count of 0: 0.5 was added to both of its counts for the ratio "
-                      "and its interval.");
-}
-
-void LevelsWindow::FillCutOffs()
-{
-    QTableWidget *table = ui->cutOffsTable;
-    const int current = table->currentRow();
-    const QSignalBlocker blocker(table);
-    table->setRowCount(int(m_levels.cutOffs.size()));
-    const auto ratio = [](const std::optional<double> &value) { return value ? Ratio(*value) : tr("infinite"); };
-    for (std::size_t i = 0; i < m_levels.cutOffs.size(); ++i) {
-        const calc::CutOff &cut = m_levels.cutOffs[i];
-        const int row = int(i);
-        //: A cut-off: a level's label, and every level above it counts as positive.
-        table->setVerticalHeaderItem(row, Cell(tr("%1 or more suggestive").arg(Label(i))));
-        const QString wilson = tr("95\u00a0% confidence interval, Wilson");
-        table->setItem(
-            row, 0,
-            Cell(WithInterval(FigureText::percentage(cut.sensitivity), PercentRange(cut.sensitivityInterval)), wilson));
-        table->setItem(
-            row, 1,
-            Cell(WithInterval(FigureText::percentage(cut.specificity), PercentRange(cut.specificityInterval)), wilson));
-        table->setItem(row, 2, Cell(ratio(cut.positiveRatio)));
-        table->setItem(row, 3, Cell(ratio(cut.negativeRatio)));
-        table->setItem(row, 4, Cell(Decimals(cut.youden)));
-    }
-    table->setCurrentCell(std::clamp(current, 0, table->rowCount() - 1), 0);
-    ChooseCutOff(table->currentRow());
 }
 
 void LevelsWindow::ChooseCutOff(int cutOff)
@@ -634,21 +468,8 @@ void LevelsWindow::ChooseCutOff(int cutOff)
     if (cutOff < 0 || cutOff >= int(m_levels.cutOffs.size()))
         return;
     ui->rocCurve->setChosen(std::size_t(cutOff));
-    const auto best = std::ranges::max_element(m_levels.cutOffs, {}, &calc::CutOff::youden);
-    //: %1 is Youden's J, %2 a level's label.
-    QString text = tr("Youden’s J is highest, %1, with “%2” or more suggestive counted as positive.")
-                       .arg(Decimals(best->youden), Label(std::size_t(best - m_levels.cutOffs.begin())));
-    const calc::CutOff &cut = m_levels.cutOffs[std::size_t(cutOff)];
-    //: %1 is a level's label; %2 to %5 are counts of people.
-    text += u'\n' + tr("With “%1” or more suggestive counted as positive, the calculator’s table is: true positives "
-                       "%2, false positives %3, false negatives %4, true negatives %5.")
-                        .arg(Label(std::size_t(cutOff)), FigureText::count(cut.tp), FigureText::count(cut.fp),
-                             FigureText::count(cut.fn), FigureText::count(cut.tn));
-    const bool zeroCell = cut.tp == 0 || cut.fp == 0 || cut.fn == 0 || cut.tn == 0;
-    if (zeroCell)
-        text += u' ' + tr("The calculator needs at least 1 in every cell, so this cut-off cannot go to it.");
-    ui->cutOffText->setText(text);
-    ui->sendCutOffBtn->setEnabled(!zeroCell);
+    ui->cutOffText->setText(CurrentReport().cutOffSentences(std::size_t(cutOff)));
+    ui->sendCutOffBtn->setEnabled(LevelsReport::fitsTheCalculator(m_levels.cutOffs[std::size_t(cutOff)]));
 }
 
 // The chosen cut-off's table goes to the calculator, which calculates.
@@ -661,60 +482,21 @@ void LevelsWindow::SendCutOff()
     ControlWnd()->showEntries({Count(cut.tp), Count(cut.fp), Count(cut.fn), Count(cut.tn), {}, {}, {}});
 }
 
-QString LevelsWindow::AllLevelWords() const
+// The chosen cut-off, for the report's words.
+std::optional<std::size_t> LevelsWindow::ChosenCutOff() const
 {
-    QStringList words;
-    for (std::size_t i = 0; i < m_levels.levels.size(); ++i)
-        words << LevelWords(i);
-    return words.join(u'\n') + CorrectionNote();
+    const int row = ui->cutOffsTable->currentRow();
+    return row < 0 ? std::nullopt : std::optional(std::size_t(row));
 }
 
-QList<LevelsWindow::Part> LevelsWindow::Parts() const
-{
-    QList<QStringList> input = {{tr("Level"), tr("With the disorder"), tr("Without the disorder")}};
-    for (const scenario::LevelRow &row : m_shown)
-        input << QStringList{row.label, row.withDisorder, row.withoutDisorder};
-    return {{Plain(ui->levelsInputHeading->text()), input, {}},
-            {ui->eachLevelHeading->text(), Rows(ui->levelsTable, tr("Level")), AllLevelWords()},
-            {ui->eachCutOffHeading->text(), Rows(ui->cutOffsTable, tr("Positive")), ui->cutOffText->text()},
-            {ui->rocHeading->text(), {}, ui->aucText->text()}};
-}
-
-QString LevelsWindow::report() const
-{
-    if (m_levels.problem != calc::LevelsProblem::None)
-        return {};
-    QString text = windowTitle() + u'\n' + Report::dateLine(QDateTime::currentDateTime()) + u'\n';
-    for (const Part &part : Parts()) {
-        text += u'\n' + part.heading + u'\n';
-        for (const QStringList &row : part.rows)
-            text += row.join(u'\t') + u'\n';
-        if (!part.words.isEmpty())
-            text += part.words + u'\n';
-    }
-    return text;
-}
+QString LevelsWindow::report() const { return CurrentReport().text(QDateTime::currentDateTime(), ChosenCutOff()); }
 
 DetailsPages LevelsWindow::pages() const
 {
     DetailsPages pages;
     if (m_levels.problem != calc::LevelsProblem::None)
         return pages;
-    const auto paragraphs = [](const QString &words) {
-        QString html;
-        for (const QString &paragraph : words.split(u'\n', Qt::SkipEmptyParts))
-            html += u"<p>"_s + paragraph.toHtmlEscaped() + u"</p>"_s;
-        return html;
-    };
-    QString html = u"<h2>"_s + windowTitle().toHtmlEscaped() + u"</h2>"_s +
-                   paragraphs(Report::dateLine(QDateTime::currentDateTime()));
-    for (const Part &part : Parts()) {
-        html += u"<h3>"_s + part.heading.toHtmlEscaped() + u"</h3>"_s;
-        if (!part.rows.isEmpty())
-            html += Report::htmlTable(part.rows, true);
-        html += paragraphs(part.words);
-    }
-    pages.addText(html);
+    pages.addText(CurrentReport().html(QDateTime::currentDateTime(), ChosenCutOff()));
     pages.addCharts(ui->rocCurve, nullptr);
     return pages;
 }

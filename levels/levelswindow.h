@@ -9,7 +9,8 @@
 //
 //   levelsInput edited, pasted, rows added, removed or moved --> the case
 //       record (kept across runs and in scenario files) --> Recompute:
-//       calc::ComputeLevels --> the tables, the words and the curve
+//       LevelsReport (reporting/) --> the tables, the words and the curve;
+//       Copy, Print and Export take its text
 //   a cut-off chosen (its row, or its point on the curve) --> ringed, in words
 //   Send to the Calculator, or Return / double-click on a cut-off
 //       --> ControlWindow::showEntries
@@ -18,6 +19,7 @@
 
 #include "detailspages.h"
 #include "levels.h"
+#include "levelsreport.h"
 #include "menuclient.h"
 #include "scenario.h"
 
@@ -75,27 +77,13 @@ private:
     void MoveLevel(int by);
     void EnableRowButtons();
     void Recompute();
-    void FillLevels();
-    void FillCutOffs();
     void ShowLevel(int row);
-    [[nodiscard]] QString LevelWords(std::size_t level) const;
-    [[nodiscard]] QString AllLevelWords() const;
-    [[nodiscard]] QString CorrectionNote() const;
     void ChooseCutOff(int cutOff);
     void SendCutOff();
     [[nodiscard]] int LeastWidth() const;
-    [[nodiscard]] QString Label(std::size_t level) const;
-    [[nodiscard]] QStringList Labels() const;
-    [[nodiscard]] double Prevalence() const;
-    // The report's parts: a heading, a table's rows (headings first) and words.
-    struct Part {
-        QString heading;
-        QList<QStringList> rows;
-        QString words;
-    };
-    [[nodiscard]] QList<Part> Parts() const;
-    [[nodiscard]] bool PrevalenceTyped() const;
-    [[nodiscard]] QString PrevalenceText() const;
+    // The words and tables of the levels as last computed, at the prevalence typed.
+    [[nodiscard]] LevelsReport CurrentReport() const;
+    [[nodiscard]] std::optional<std::size_t> ChosenCutOff() const;
 
     bool ControlMenuItem_Action();
     bool DescriptionMenuItem_Action();

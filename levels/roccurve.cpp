@@ -1,8 +1,7 @@
 #include "roccurve.h"
 
-#include "figuretext.h"
+#include "levelsreport.h"
 
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -21,23 +20,10 @@ QRectF PlotArea(const QRectF &area)
     return {area.left() + 56, area.top() + 30, side, side};
 }
 
-// Areas and points of the curve with three decimals: 0.898.
-QString Decimals(double value) { return QLocale().toString(value, 'f', 3); }
-
 constexpr qreal kPointRadius = 4;
 constexpr qreal kClickDistance = 12; // logical pixels from a point that still choose it
 
 } // namespace
-
-QString AreaText(const calc::Levels &levels)
-{
-    if (!levels.aucInterval)
-        return Decimals(levels.auc);
-    //: %1 is the area under the ROC curve, %2 its interval: "0.898 (95 % interval 0.857–0.940)".
-    return RocCurve::tr("%1 (95\u00a0% interval %2)")
-        .arg(Decimals(levels.auc),
-             FigureText::range(Decimals(levels.aucInterval->low), Decimals(levels.aucInterval->high)));
-}
 
 RocCurve::RocCurve(QWidget *parent) : Chart(tr("ROC curve"), parent) {}
 
@@ -73,13 +59,13 @@ QString RocCurve::description() const
     QString text = tr("The ROC curve: sensitivity against the false-positive rate (1 \u2212 specificity) for each "
                       "cut-off, from the most suggestive level alone to all levels but the last, with the chance "
                       "diagonal. Area under the curve: %1.")
-                       .arg(AreaText(*m_levels));
+                       .arg(LevelsReport::areaText(*m_levels));
     for (std::size_t i = 0; i < m_levels->cutOffs.size(); ++i) {
         const calc::CutOff &cut = m_levels->cutOffs[i];
         //: One point of the curve: %1 a level's label, %2 the sensitivity, %3 the false-positive rate.
         text += u' ' + tr("Positive from “%1” on: sensitivity %2, false-positive rate %3.")
-                           .arg(m_labels.value(qsizetype(i)), FigureText::percentage(cut.sensitivity),
-                                FigureText::percentage(1 - cut.specificity));
+                           .arg(m_labels.value(qsizetype(i)), LevelsReport::percentage(cut.sensitivity),
+                                LevelsReport::percentage(1 - cut.specificity));
     }
     if (m_chosen)
         text += u' ' + tr("The chosen cut-off is “%1”.").arg(m_labels.value(qsizetype(*m_chosen)));
@@ -158,8 +144,8 @@ void RocCurve::paintChart(QPainter &painter, const QRectF &area, const chart::Co
     chart::DrawWrappedText(painter, QRectF(words.left(), words.top(), words.width(), 40), tr("Area under the curve"),
                            Qt::AlignLeft | Qt::AlignTop);
     painter.setFont(chart::Font(12));
-    chart::DrawWrappedText(painter, QRectF(words.left(), words.top() + 40, words.width(), 60), AreaText(*m_levels),
-                           Qt::AlignLeft | Qt::AlignTop);
+    chart::DrawWrappedText(painter, QRectF(words.left(), words.top() + 40, words.width(), 60),
+                           LevelsReport::areaText(*m_levels), Qt::AlignLeft | Qt::AlignTop);
     painter.setPen(colors.muted);
     painter.setFont(chart::Font(11));
     chart::DrawWrappedText(painter, QRectF(words.left(), words.top() + 104, words.width(), 60),

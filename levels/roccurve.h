@@ -40,7 +40,3 @@ private:
     QStringList m_labels;
     std::optional<std::size_t> m_chosen;
 };
-
-// "0.898 (95 % interval 0.857–0.940)": the area under the curve, with
-// DeLong's interval where there is one.
-[[nodiscard]] QString AreaText(const calc::Levels &levels);

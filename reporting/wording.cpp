@@ -77,9 +77,10 @@ QString Wording::definition(Row row)
     case Row::NegativePredictiveValue:
         return tr("The share of people who test negative who do not have the disorder.");
     case Row::PositiveLikelihoodRatio:
-        return tr("How many times more often people with the disorder test positive than people without it.");
+        return tr("How many times as often people with the disorder test positive as people without it.");
     case Row::NegativeLikelihoodRatio:
-        return tr("How many times more often people with the disorder test negative than people without it.");
+        return tr("How many times as often people with the disorder test negative as people without it; below 1, "
+                  "less often.");
     case Row::Accuracy:
         return tr("The share of people whose test result is right.");
     }

@@ -108,7 +108,7 @@ NODES = tuple((pyatspi.ROLE_LABEL, heading, None) for heading, _, _ in HEADINGS)
     (pyatspi.ROLE_TABLE_CELL, "97.0\u00a0%", "people without the disorder who test negative"),
     (pyatspi.ROLE_TABLE_CELL, "4.78\u00a0%", "people who test positive who have the disorder"),
     (pyatspi.ROLE_TABLE_CELL, "2.92–7.73\u00a0%", "95\u00a0% confidence interval"),
-    (pyatspi.ROLE_TABLE_CELL, "16.7", "more often people with the disorder test positive"),
+    (pyatspi.ROLE_TABLE_CELL, "16.7", "times as often people with the disorder test positive as"),
     (pyatspi.ROLE_IMAGE, "Frequency tree", "all the people: 10,000"),
     (pyatspi.ROLE_IMAGE, "Icon array", "314 people who test positive"),
     (pyatspi.ROLE_IMAGE, "Predictive values across prevalence", "PPV 4.78\u00a0%"),

@@ -542,6 +542,12 @@ void DetailsTest::keyboardStartsAtTheFirstSentenceAndReadsDefinitions()
     QCOMPARE(definition->text(), u"Sensitivity: The share of people with the disorder who test positive."_s);
     QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(table)->tableInterface()->cellAt(1, 0);
     QCOMPARE(cell->text(QAccessible::Description), u"The share of people with the disorder who test positive."_s);
+    // A ratio below 1 is as true in words as one above it.
+    const int negativeRatio = int(calc::Row::NegativeLikelihoodRatio);
+    table->setCurrentCell(negativeRatio - 1, 0);
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(definition->text(), u"Negative likelihood ratio: How many times as often people with the disorder test "
+                                 "negative as people without it; below 1, less often."_s);
 }
 
 // Closed and opened again, Details comes back where it was, as large, with

@@ -537,3 +537,35 @@ TEST(Levels, PropertyOverRandomTables)
     }
     EXPECT_GT(checked, 2000) << "too few tables reached the figures";
 }
+
+// The levels' figures span many powers of ten: three significant figures at
+// any scale, a power of ten where plain digits would hide them, and the same
+// figures as PercentFigure and RatioFigure in between.
+TEST(Levels, FiguresAtAnyScale)
+{
+    const struct {
+        double number;
+        const char *percent, *ratio;
+    } cases[] = {
+        {4.777, "4.78", "4.78"},
+        {0.0000037537, "0.00000375", "0.00000375"},
+        {0.0000009615, "0.000000962", "0.000000962"}, // nine decimals still hold three figures
+        {0.00000001, "1.00e-8", "1.00e-8"},           // not "0.000000010"
+        {1e-12, "1.00e-12", "1.00e-12"},              // not "<0.000000001"
+        {99.99, "99.990", "100"},                     // near 100 as PercentFigure
+        {100 - 1e-12, ">99.999999999", "100"},        // no closer to 100 can be written
+        {999400, "", "999000"},                       // six whole digits
+        {999999, "", "1.00e6"},                       // rounds to seven
+        {4533830.45, "", "4.53e6"},                   // not "4530000"
+        {1e12, "", "1.00e12"},                        // not "1000000000000"
+        {0, "0", "0"},
+    };
+    for (const auto &c : cases) {
+        if (c.number <= 100) {
+            EXPECT_EQ(PercentFigureAnyScale(c.number), c.percent) << c.number;
+        }
+        EXPECT_EQ(RatioFigureAnyScale(c.number), c.ratio) << c.number;
+    }
+    EXPECT_EQ(PercentFigureAnyScale(std::nan("")), "");
+    EXPECT_EQ(RatioFigureAnyScale(std::numeric_limits<double>::infinity()), "");
+}

@@ -5,16 +5,20 @@
 #include "caserecord.h"
 #include "controlwindow.h"
 #include "guitest.h"
+#include "levelsreport.h"
 #include "levelswindow.h"
 #include "roccurve.h"
 #include "scenario.h"
 #include "scenariodocument.h"
 
+#include <QAccessible>
+#include <QAccessibleTableCellInterface>
 #include <QClipboard>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -29,11 +33,25 @@
 
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(scenario::LevelRow)
+
 namespace {
 
 // Levels of a test from most to least suggestive: with, without the disorder.
 constexpr std::array<std::pair<QStringView, QStringView>, 5> kExample = {
     {{u"30", u"2"}, {u"20", u"8"}, {u"15", u"20"}, {u"10", u"40"}, {u"5", u"130"}}};
+
+// What a screen reader says of the column headed name, besides its name.
+QString ColumnHeaderDescription(QTableWidget *table, const QString &name)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(table);
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        QAccessibleInterface *child = accessible->child(i);
+        if (child->role() == QAccessible::ColumnHeader && child->text(QAccessible::Name) == name)
+            return child->text(QAccessible::Description);
+    }
+    return u"no column headed “%1”"_s.arg(name);
+}
 
 } // namespace
 
@@ -42,6 +60,11 @@ class LevelsWindowTest : public CalculatorTest {
 
 private slots:
     void figuresOfEachLevelAndCutOff();
+    void eachLevelInWords_data();
+    void eachLevelInWords();
+    void shareColumnsSayOfWhom();
+    void figuresKeepThreeFiguresAtAnyScale_data();
+    void figuresKeepThreeFiguresAtAnyScale();
     void aCutOffGoesToTheCalculator();
     void aCutOffWithAnEmptyCellStaysHere();
     void pastedRows_data();
@@ -49,7 +72,9 @@ private slots:
     void countCellsTakeOnlyCounts();
     void aCountBeingTypedIsNotLost();
     void rowsAddedMovedRemovedAndKept();
+    void copyHoldsEveryTable_data();
     void copyHoldsEveryTable();
+    void aScenariosLevelsReportAsTheWindowCopies();
     void levelsTravelInScenarioFiles();
     void exportsHoldTheTablesAndTheCurve();
     void accessKeysAreUniqueAndShowTheirField();
@@ -124,8 +149,9 @@ void LevelsWindowTest::figuresOfEachLevelAndCutOff()
         QCOMPARE(cell(levels, row, 2), ratios[row]);
     QCOMPARE(cell(levels, 0, 0), u"37.5\u00a0%"_s);
     QCOMPARE(cell(levels, 0, 3), u"93.8\u00a0%"_s);
-    QCOMPARE(text(window, "levelText"), u"Level 5: A result of this level makes the disorder 37.5 times as likely: in "
-                                        "this study’s group, from 28.6\u00a0% to 93.8\u00a0%."_s);
+    QCOMPARE(text(window, "levelText"),
+             u"Level 5: A result of this level multiplies the odds of the disorder by 37.5: "
+             "in this study’s group, its probability goes from 28.6\u00a0% to 93.8\u00a0%."_s);
 
     QTableWidget *cutOffs = table(window, "cutOffsTable");
     QCOMPARE(cutOffs->rowCount(), 4);
@@ -140,11 +166,150 @@ void LevelsWindowTest::figuresOfEachLevelAndCutOff()
     prevalence->setFocus();
     QTest::keyClicks(prevalence, u"10"_s);
     QCOMPARE(cell(levels, 0, 3), u"80.6\u00a0%"_s);
-    QVERIFY(text(window, "levelText").contains(u"in a group where 10\u00a0% have it, from 10\u00a0% to 80.6\u00a0%"_s));
+    QVERIFY(text(window, "levelText")
+                .contains(u"in a group where 10\u00a0% have it, its probability goes from 10\u00a0% to 80.6\u00a0%"_s));
     // One that is no prevalence leaves the study's in use, and says so.
     QTest::keyClicks(prevalence, u"0"_s);
     QCOMPARE(cell(levels, 0, 3), u"93.8\u00a0%"_s);
     QVERIFY(text(window, "levelText").endsWith(u"Choose a prevalence above 0\u00a0% and below 100\u00a0%."_s));
+}
+
+void LevelsWindowTest::eachLevelInWords_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("prevalence"); // typed; empty for the study's
+    QTest::addColumn<QString>("sentence");
+    // The study's prevalence is 80 of 280 people; a ratio multiplies the
+    // odds (80 / 200 = 0.4), below 1 it divides them.
+    QTest::newRow("above 1, the study's group")
+        << 2 << QString()
+        << u"Level 3: A result of this level multiplies the odds of the disorder by 1.88: in this study’s group, its "
+           "probability goes from 28.6\u00a0% to 42.9\u00a0%."_s;
+    QTest::newRow("below 1, the study's group")
+        << 4 << QString()
+        << u"Level 1: A result of this level divides the odds of the disorder by 10.4 (likelihood ratio 0.0962): in "
+           "this study’s group, its probability goes from 28.6\u00a0% to 3.70\u00a0%."_s;
+    QTest::newRow("below 1, a typed prevalence")
+        << 4 << u"10"_s
+        << u"Level 1: A result of this level divides the odds of the disorder by 10.4 (likelihood ratio 0.0962): in a "
+           "group where 10\u00a0% have it, its probability goes from 10\u00a0% to 1.06\u00a0%."_s;
+}
+
+// The sentence under the table follows the level chosen with the arrow keys;
+// the probability's cell says the same to a mouse and a screen reader.
+void LevelsWindowTest::eachLevelInWords()
+{
+    QFETCH(int, row);
+    QFETCH(QString, prevalence);
+    QFETCH(QString, sentence);
+    LevelsWindow *window = open();
+    QVERIFY(window);
+    typeExample(window);
+    if (!prevalence.isEmpty()) {
+        auto *field = window->findChild<QLineEdit *>(u"prevalenceFld"_s);
+        field->setFocus();
+        QTest::keyClicks(field, prevalence);
+    }
+    QTableWidget *levels = table(window, "levelsTable");
+    levels->setFocus();
+    levels->setCurrentCell(0, 0);
+    for (int i = 0; i < row; ++i)
+        QTest::keyClick(levels, Qt::Key_Down);
+    QCOMPARE(levels->currentRow(), row);
+    QCOMPARE(text(window, "levelText"), sentence);
+    const QTableWidgetItem *after = levels->item(row, 3);
+    QCOMPARE(after->toolTip(), sentence);
+    QCOMPARE(after->data(Qt::AccessibleDescriptionRole).toString(), after->toolTip());
+}
+
+// The shares are of all the people with (without) the disorder, not of the
+// level's people: heading, tooltip and a screen reader's description say so.
+void LevelsWindowTest::shareColumnsSayOfWhom()
+{
+    LevelsWindow *window = open();
+    QVERIFY(window);
+    typeExample(window);
+    QTableWidget *levels = table(window, "levelsTable");
+    QAccessibleTableInterface *accessible = QAccessible::queryAccessibleInterface(levels)->tableInterface();
+    QVERIFY(accessible);
+    const struct {
+        int column;
+        QString heading, description, cell, cellDescription;
+    } columns[] = {{0, u"Of those with the disorder"_s,
+                    u"Of all the people with the disorder, the share who had this result."_s, u"37.5\u00a0%"_s,
+                    u"30 of the 80 people with the disorder had this result."_s},
+                   {1, u"Of those without the disorder"_s,
+                    u"Of all the people without the disorder, the share who had this result."_s, u"1.00\u00a0%"_s,
+                    u"2 of the 200 people without the disorder had this result."_s}};
+    for (const auto &expected : columns) {
+        const QTableWidgetItem *heading = levels->horizontalHeaderItem(expected.column);
+        QCOMPARE(heading->text(), expected.heading);
+        QCOMPARE(heading->toolTip(), expected.description);
+        QCOMPARE(ColumnHeaderDescription(levels, expected.heading), expected.description);
+        const QTableWidgetItem *cell = levels->item(0, expected.column);
+        QCOMPARE(cell->text(), expected.cell);
+        QCOMPARE(cell->toolTip(), expected.cellDescription);
+        QCOMPARE(accessible->cellAt(0, expected.column)->text(QAccessible::Description), expected.cellDescription);
+    }
+    // The headings are there before any figure, for the window's first width.
+    QCOMPARE(table(window, "cutOffsTable")->horizontalHeaderItem(4)->text(), u"Youden’s J"_s);
+}
+
+void LevelsWindowTest::figuresKeepThreeFiguresAtAnyScale_data()
+{
+    QTest::addColumn<QList<scenario::LevelRow>>("levels");
+    QTest::addColumn<QString>("prevalence");
+    QTest::addColumn<QStringList>("cells"); // table:row:column=text
+    QTest::addColumn<QString>("curve");     // in the curve's description
+    const QList<scenario::LevelRow> extreme = {{u"high"_s, u"1000000000000"_s, u"1"_s},
+                                               {u"low"_s, u"1"_s, u"1000000000000"_s}};
+    QTest::newRow("10^12 people") << extreme << QString()
+                                  << QStringList{u"levelsTable:0:1=1.00 × 10⁻¹⁰\u00a0%"_s,
+                                                 u"levelsTable:0:0=>99.999999999\u00a0%"_s,
+                                                 u"levelsTable:1:2=1.00 × 10⁻¹² (1.41 × 10⁻¹³–7.10 × 10⁻¹²)"_s,
+                                                 u"cutOffsTable:0:2=1.00 × 10¹²"_s, u"cutOffsTable:0:3=1.00 × 10⁻¹²"_s}
+                                  << u"false-positive rate 1.00 × 10⁻¹⁰\u00a0%"_s;
+    QTest::newRow("a prevalence of 0.0000001 %")
+        << QList<scenario::LevelRow>() << u"0.0000001"_s
+        << QStringList{u"levelsTable:4:3=9.62 × 10⁻⁹\u00a0%"_s, u"levelsTable:0:3=0.00000375\u00a0%"_s}
+        << u"sensitivity 37.5\u00a0%"_s;
+    // The level that suggests the disorder less comes first: J below 0.
+    QTest::newRow("a negative J") << QList<scenario::LevelRow>{{u"a"_s, u"1"_s, u"10"_s}, {u"b"_s, u"10"_s, u"1"_s}}
+                                  << QString() << QStringList{u"cutOffsTable:0:4=\u22120.818"_s}
+                                  << u"false-positive rate 90.9\u00a0%"_s;
+}
+
+// Very large and very small figures are written with three significant
+// figures and a power of ten, a negative one with the minus sign.
+void LevelsWindowTest::figuresKeepThreeFiguresAtAnyScale()
+{
+    QFETCH(QList<scenario::LevelRow>, levels);
+    QFETCH(QString, prevalence);
+    QFETCH(QStringList, cells);
+    QFETCH(QString, curve);
+    TheCase()->setLevels(levels);
+    LevelsWindow *window = open();
+    QVERIFY(window);
+    if (levels.isEmpty())
+        typeExample(window);
+    if (!prevalence.isEmpty()) {
+        auto *field = window->findChild<QLineEdit *>(u"prevalenceFld"_s);
+        field->setFocus();
+        QTest::keyClicks(field, prevalence);
+    }
+    for (const QString &expected : cells) {
+        const QStringList where = expected.section(u'=', 0, 0).split(u':');
+        QTableWidget *shown = table(window, where[0].toLatin1().constData());
+        QCOMPARE(cell(shown, where[1].toInt(), where[2].toInt()), expected.section(u'=', 1));
+    }
+    const QString description = window->findChild<RocCurve *>()->description();
+    QVERIFY2(description.contains(curve), qPrintable(description));
+    if (!prevalence.isEmpty()) {
+        table(window, "levelsTable")->setFocus();
+        QTest::keyClick(table(window, "levelsTable"), Qt::Key_End, Qt::ControlModifier);
+        QVERIFY2(text(window, "levelText").contains(u"from 0.0000001\u00a0% to 9.62 × 10⁻⁹\u00a0%"_s),
+                 qPrintable(text(window, "levelText")));
+    }
 }
 
 // Return on a cut-off, or a click on its point and the button, fills the
@@ -327,8 +492,40 @@ void LevelsWindowTest::rowsAddedMovedRemovedAndKept()
     QCOMPARE(kept.levels(), window->rows());
 }
 
+void LevelsWindowTest::copyHoldsEveryTable_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("lines");
+    // Each figure as Details' Copy writes its measures: value, lower, upper
+    // and unit in columns of their own, the numbers as a spreadsheet of the
+    // reader's locale reads them.
+    QTest::newRow("English") << QLocale(QLocale::English)
+                             << QStringList{u"Level 5\t30\t2"_s,
+                                            u"Level\tMeasure\tValue\tLower\tUpper\tUnit"_s,
+                                            u"Level 5\tOf those with the disorder\t37.5\t\t\t%"_s,
+                                            u"Level 5\tOf those without the disorder\t1.00\t\t\t%"_s,
+                                            u"Level 5\tLikelihood ratio\t37.5\t9.18\t153\t"_s,
+                                            u"Level 5\tProbability after this result\t93.8\t\t\t%"_s,
+                                            u"Level 1\tLikelihood ratio\t0.0962\t0.0409\t0.226\t"_s,
+                                            u"Positive\tMeasure\tValue\tLower\tUpper\tUnit"_s,
+                                            u"Level 4 or more suggestive\tSensitivity\t62.5\t51.5\t72.3\t%"_s,
+                                            u"Level 4 or more suggestive\tPositive likelihood ratio\t12.5\t"_s,
+                                            u"Level 4 or more suggestive\tYouden’s J\t0.575\t\t\t"_s,
+                                            u"Area under the curve\t0.898\t0.857\t0.940\t"_s};
+    QTest::newRow("German numbers") << QLocale(QLocale::German)
+                                    << QStringList{u"Level 5\tOf those without the disorder\t1,00\t\t\t%"_s,
+                                                   u"Level 5\tLikelihood ratio\t37,5\t9,18\t153\t"_s,
+                                                   u"Area under the curve\t0,898\t0,857\t0,940\t"_s};
+}
+
+// Edit > Copy: every table as rows for a spreadsheet, and the words after each.
 void LevelsWindowTest::copyHoldsEveryTable()
 {
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, lines);
+    const QLocale before;
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
     LevelsWindow *window = open();
     QVERIFY(window);
     QVERIFY(window->report().isEmpty());
@@ -339,10 +536,40 @@ void LevelsWindowTest::copyHoldsEveryTable()
     QCOMPARE(copied, window->report());
     QVERIFY(copied.startsWith(u"Results at Several Levels\n"_s +
                               QLocale().toString(QDate::currentDate(), QLocale::LongFormat)));
-    for (const QString &line :
-         {u"Level 5\t30\t2"_s, u"Level 5\t37.5\u00a0%\t1.00\u00a0%\t37.5 (9.18–153)\t93.8\u00a0%"_s,
-          u"Level 4 or more suggestive\t62.5\u00a0% (51.5–72.3\u00a0%)"_s, u"Area under the curve: 0.898"_s})
-        QVERIFY2(copied.contains(line), qPrintable(line));
+    const QStringList copiedLines = copied.split(u'\n');
+    for (const QString &line : lines) {
+        QVERIFY2(copiedLines.contains(line) || (line.endsWith(u'\t') && copied.contains(u'\n' + line)),
+                 qPrintable(line));
+    }
+    // The words follow their tables.
+    const qsizetype sentence = copied.indexOf(u"Level 5: A result of this level multiplies the odds"_s);
+    QVERIFY(sentence > copied.indexOf(u"Level 1\tProbability after this result"_s));
+    QVERIFY(copied.indexOf(u"Youden’s J is highest"_s) > copied.indexOf(u"Youden’s J\t"_s));
+    QVERIFY(copied.contains(u"Area under the curve: 0"_s));
+}
+
+// The report built from a scenario's rows alone, as a program without
+// windows builds it, is what the window copies: blank and empty rows left
+// out alike, labels and numbers the same.
+void LevelsWindowTest::aScenariosLevelsReportAsTheWindowCopies()
+{
+    const QList<scenario::LevelRow> rows = {{u"< 15 µg/l"_s, u"474"_s, u"20"_s},
+                                            {QString(), u"0"_s, u"0"_s},
+                                            {u"15–34"_s, u"175"_s, u"79"_s},
+                                            {u"≥ 35"_s, u"82"_s, u"0"_s}};
+    TheCase()->setLevels(rows);
+    LevelsWindow *window = open();
+    QVERIFY(window);
+    QTableWidget *cutOffs = table(window, "cutOffsTable");
+    cutOffs->setFocus();
+    cutOffs->setCurrentCell(0, 0);
+    QTest::keyClick(cutOffs, Qt::Key_Down);
+    const auto withoutDate = [](const QString &report) { return report.section(u'\n', 2); };
+    const LevelsReport report(rows);
+    QCOMPARE(withoutDate(report.text(QDateTime::currentDateTime(), 1)), withoutDate(window->report()));
+    QVERIFY(report.text(QDateTime::currentDateTime()).contains(u"≥ 35\tLikelihood ratio †\t"_s));
+    QVERIFY(!report.text(QDateTime::currentDateTime()).contains(u"the calculator’s table is"_s));
+    QVERIFY(LevelsReport({{u"a"_s, u"1"_s, u"2"_s}}).text(QDateTime::currentDateTime()).isEmpty());
 }
 
 // A scenario opened shows its levels; an edit marks the case changed, and
@@ -392,9 +619,11 @@ void LevelsWindowTest::exportsHoldTheTablesAndTheCurve()
     pdftotext.start(u"pdftotext"_s, {pdf, u"-"_s});
     QVERIFY(pdftotext.waitForFinished(30000));
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
-    for (const QString &expected : {u"Results at Several Levels"_s, u"Level 5 37.5 % 1.00 % 37.5 (9.18–153) 93.8 %"_s,
-                                    u"Level 4 or more suggestive 62.5 % (51.5–72.3 %)"_s,
-                                    u"Area under the curve: 0.898 (95 % interval 0.857–0.940)"_s})
+    for (const QString &expected :
+         {u"Results at Several Levels"_s, u"Level 5 37.5 % 1.00 % 37.5 (9.18–153) 93.8 %"_s,
+          u"Level 4 or more suggestive 62.5 % (51.5–72.3 %)"_s,
+          u"Area under the curve: 0.898 (95 % interval 0.857–0.940)"_s, u"Of those with the disorder"_s,
+          u"Level 5: A result of this level multiplies the odds of the disorder by 37.5"_s})
         QVERIFY2(text.contains(expected), qPrintable(expected + u" not in: "_s + text));
 
     const QString png = folder.filePath(u"levels.png"_s);

@@ -1,9 +1,11 @@
 // The sentences of the Details window, worded from calc's figures in English
 // (the program's English plural forms loaded, as at start-up); and every
-// composed sentence in every language, compared with a golden file.
+// composed sentence in every language, the levels window's too, compared
+// with a golden file.
 
 #include "figuretext.h"
 #include "guitest.h"
+#include "levelsreport.h"
 #include "measures.h"
 #include "resourcefolder.h"
 #include "secondtest.h"
@@ -311,6 +313,27 @@ QString ComposedSentences()
     for (const auto input :
          {calc::SecondTestInput::Incomplete, calc::SecondTestInput::OutOfRange, calc::SecondTestInput::EmptyColumn})
         add(u"second test problem %1"_s.arg(int(input)), Wording::secondTestProblem(input));
+
+    // A test read in levels, a level with a count of 0 among them, in the
+    // study's group and at a chosen prevalence.
+    const QList<scenario::LevelRow> levels = {
+        {u"high"_s, u"30"_s, u"0"_s}, {u"middle"_s, u"20"_s, u"10"_s}, {QString(), u"5"_s, u"130"_s}};
+    for (const QString &prevalence : {QString(), u"0.0000001"_s}) {
+        const LevelsReport report(levels, prevalence);
+        const QString name = prevalence.isEmpty() ? u"levels"_s : u"levels at %1 %"_s.arg(prevalence);
+        for (std::size_t i = 0; i < report.levels().levels.size(); ++i)
+            add(name + u", level %1"_s.arg(i), report.levelSentence(i));
+        add(name + u", correction"_s, report.correctionNote());
+        for (std::size_t i = 0; i < report.levels().cutOffs.size(); ++i)
+            add(name + u", cut-off %1"_s.arg(i), report.cutOffSentences(i));
+        add(name + u", area"_s, report.areaSentence());
+        const LevelsReport::Table table = report.levelTable();
+        for (const LevelsReport::Cell &cell : table.columns + table.cells.value(0))
+            add(name + u", level cell"_s, cell.text + u" | "_s + cell.description);
+        const LevelsReport::Table cutOffs = report.cutOffTable();
+        for (const LevelsReport::Cell &cell : cutOffs.rowHeadings.mid(0, 1) + cutOffs.columns + cutOffs.cells.value(0))
+            add(name + u", cut-off cell"_s, cell.text + u" | "_s + cell.description);
+    }
     return lines.join(u'\n') + u'\n';
 }
 

@@ -618,6 +618,190 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
     </message>
 </context>
 <context>
+    <name>LevelsReport</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is a value, %2 its 95 % interval.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation>unendlich</translation>
+    </message>
+    <message>
+        <source>Results at Several Levels</source>
+        <translation>Ergebnisse mit mehreren Stufen</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>Of those with the disorder</source>
+        <translation>Von allen mit der Erkrankung</translation>
+    </message>
+    <message>
+        <source>Of all the people with the disorder, the share who had this result.</source>
+        <translation>Der Anteil derer, die dieses Ergebnis hatten, an allen Personen mit der Erkrankung.</translation>
+    </message>
+    <message>
+        <source>Of those without the disorder</source>
+        <translation>Von allen ohne die Erkrankung</translation>
+    </message>
+    <message>
+        <source>Of all the people without the disorder, the share who had this result.</source>
+        <translation>Der Anteil derer, die dieses Ergebnis hatten, an allen Personen ohne die Erkrankung.</translation>
+    </message>
+    <message>
+        <source>Likelihood ratio (95&#xa0;% interval)</source>
+        <translation>Likelihood-Quotient (95‑%‑Intervall)</translation>
+    </message>
+    <message>
+        <source>Probability after this result</source>
+        <translation>Wahrscheinlichkeit nach diesem Ergebnis</translation>
+    </message>
+    <message>
+        <source>Sensitivity (95&#xa0;% interval)</source>
+        <translation>Sensitivität (95‑%‑Intervall)</translation>
+    </message>
+    <message>
+        <source>Specificity (95&#xa0;% interval)</source>
+        <translation>Spezifität (95‑%‑Intervall)</translation>
+    </message>
+    <message>
+        <source>LR+</source>
+        <translation>LQ+</translation>
+    </message>
+    <message>
+        <source>LR−</source>
+        <translation>LQ−</translation>
+    </message>
+    <message>
+        <source>Youden’s J</source>
+        <translation>Youden-Index J</translation>
+    </message>
+    <message>
+        <source>A count of this level is 0: 0.5 was added to both of its counts for the ratio and its interval.</source>
+        <translation>Eine Häufigkeit dieser Stufe ist 0: Für den Quotienten und sein Intervall wurde zu ihren beiden Häufigkeiten 0,5 addiert.</translation>
+    </message>
+    <message>
+        <source>95&#xa0;% confidence interval, log method</source>
+        <translation>95‑%‑Konfidenzintervall, Log-Methode</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 people with the disorder had this result.</source>
+        <extracomment>%1 and %2 are counts of people.</extracomment>
+        <translation>Mit diesem Ergebnis: %1 der %2 Personen mit der Erkrankung.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 people without the disorder had this result.</source>
+        <extracomment>%1 and %2 are counts of people.</extracomment>
+        <translation>Mit diesem Ergebnis: %1 der %2 Personen ohne die Erkrankung.</translation>
+    </message>
+    <message>
+        <source>95&#xa0;% confidence interval, Wilson</source>
+        <translation>95‑%‑Konfidenzintervall, Wilson</translation>
+    </message>
+    <message>
+        <source>%1 or more suggestive</source>
+        <extracomment>A cut-off: a level&apos;s label, and every level above it counts as positive.</extracomment>
+        <translation>%1 oder auffälliger</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a level&apos;s label, %2 the sentence about it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>† A level so marked has a count of 0: 0.5 was added to both of its counts for the ratio and its interval.</source>
+        <translation>† Eine so markierte Stufe hat eine Häufigkeit von 0: Für den Quotienten und sein Intervall wurde zu ihren beiden Häufigkeiten 0,5 addiert.</translation>
+    </message>
+    <message>
+        <source>Youden’s J is highest, %1, with “%2” or more suggestive counted as positive.</source>
+        <extracomment>%1 is Youden&apos;s J, %2 a level&apos;s label.</extracomment>
+        <translation>Der Youden-Index J ist mit %1 am höchsten, wenn „%2“ oder auffälliger als positiv gewertet wird.</translation>
+    </message>
+    <message>
+        <source>With “%1” or more suggestive counted as positive, the calculator’s table is: true positives %2, false positives %3, false negatives %4, true negatives %5.</source>
+        <extracomment>%1 is a level&apos;s label; %2 to %5 are counts of people.</extracomment>
+        <translation>Wird „%1“ oder auffälliger als positiv gewertet, lautet die Tabelle des Rechners: richtig positiv %2, falsch positiv %3, falsch negativ %4, richtig negativ %5.</translation>
+    </message>
+    <message>
+        <source>The calculator needs at least 1 in every cell, so this cut-off cannot go to it.</source>
+        <translation>Der Rechner braucht in jeder Zelle mindestens 1, daher lässt sich dieser Trennwert nicht an ihn senden.</translation>
+    </message>
+    <message>
+        <source>%1 (95&#xa0;% interval %2)</source>
+        <extracomment>%1 is the area under the ROC curve, %2 its interval: &quot;0.898 (95 % interval 0.857–0.940)&quot;.</extracomment>
+        <translation>%1 (95‑%‑Intervall %2)</translation>
+    </message>
+    <message>
+        <source>Area under the curve: %1, by the Mann–Whitney statistic with ties counted half; its interval by DeLong’s method. An area of 0.5 is no better than chance, 1 a perfect test.</source>
+        <extracomment>%1 is the area with its interval.</extracomment>
+        <translation>Fläche unter der Kurve: %1, nach der Mann-Whitney-Statistik, Bindungen zur Hälfte gezählt; das Intervall nach der Methode von DeLong. Eine Fläche von 0,5 entspricht einem Test, der nicht besser ist als der Zufall, eine Fläche von 1 einem perfekten Test.</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Likelihood ratio</source>
+        <translation>Likelihood-Quotient</translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <translation>Positiv</translation>
+    </message>
+    <message>
+        <source>With the disorder</source>
+        <translation>Mit der Erkrankung</translation>
+    </message>
+    <message>
+        <source>Without the disorder</source>
+        <translation>Ohne die Erkrankung</translation>
+    </message>
+    <message>
+        <source>Area under the curve</source>
+        <translation>Fläche unter der Kurve</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Stufen</translation>
+    </message>
+    <message>
+        <source>Each level</source>
+        <translation>Je Stufe</translation>
+    </message>
+    <message>
+        <source>Each cut-off</source>
+        <translation>Je Trennwert</translation>
+    </message>
+    <message>
+        <source>ROC curve</source>
+        <translation>ROC-Kurve</translation>
+    </message>
+    <message>
+        <source>A result of this level multiplies the odds of the disorder by %1: in this study’s group, its probability goes from %2 to %3.</source>
+        <extracomment>%1 is a likelihood ratio, %2 and %3 percentages.</extracomment>
+        <translation>Ein Ergebnis dieser Stufe multipliziert die Odds der Erkrankung mit %1: in dieser Studiengruppe geht ihre Wahrscheinlichkeit von %2 auf %3.</translation>
+    </message>
+    <message>
+        <source>A result of this level multiplies the odds of the disorder by %1: in a group where %2 have it, its probability goes from %2 to %3.</source>
+        <extracomment>%1 is a likelihood ratio, %2 and %3 percentages.</extracomment>
+        <translation>Ein Ergebnis dieser Stufe multipliziert die Odds der Erkrankung mit %1: in einer Gruppe, in der %2 die Erkrankung haben, geht ihre Wahrscheinlichkeit von %2 auf %3.</translation>
+    </message>
+    <message>
+        <source>A result of this level divides the odds of the disorder by %1 (likelihood ratio %2): in this study’s group, its probability goes from %3 to %4.</source>
+        <extracomment>%1 is 1 divided by the likelihood ratio %2 (below 1); %3 and %4 are percentages.</extracomment>
+        <translation>Ein Ergebnis dieser Stufe teilt die Odds der Erkrankung durch %1 (Likelihood-Quotient %2): in dieser Studiengruppe geht ihre Wahrscheinlichkeit von %3 auf %4.</translation>
+    </message>
+    <message>
+        <source>A result of this level divides the odds of the disorder by %1 (likelihood ratio %2): in a group where %3 have it, its probability goes from %3 to %4.</source>
+        <extracomment>%1 is 1 divided by the likelihood ratio %2 (below 1); %3 and %4 are percentages.</extracomment>
+        <translation>Ein Ergebnis dieser Stufe teilt die Odds der Erkrankung durch %1 (Likelihood-Quotient %2): in einer Gruppe, in der %3 die Erkrankung haben, geht ihre Wahrscheinlichkeit von %3 auf %4.</translation>
+    </message>
+</context>
+<context>
     <name>LevelsWindow</name>
     <message>
         <source>Results at Several Levels</source>
@@ -680,36 +864,8 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
         <translation>Je Stufe</translation>
     </message>
     <message>
-        <source>Share with the disorder</source>
-        <translation>Anteil mit der Erkrankung</translation>
-    </message>
-    <message>
-        <source>Share without it</source>
-        <translation>Anteil ohne die Erkrankung</translation>
-    </message>
-    <message>
-        <source>Likelihood ratio (95&#xa0;% interval)</source>
-        <translation>Likelihood-Quotient (95‑%‑Intervall)</translation>
-    </message>
-    <message>
-        <source>Probability after this result</source>
-        <translation>Wahrscheinlichkeit nach diesem Ergebnis</translation>
-    </message>
-    <message>
         <source>Each cut-off</source>
         <translation>Je Trennwert</translation>
-    </message>
-    <message>
-        <source>Sensitivity (95&#xa0;% interval)</source>
-        <translation>Sensitivität (95‑%‑Intervall)</translation>
-    </message>
-    <message>
-        <source>Specificity (95&#xa0;% interval)</source>
-        <translation>Spezifität (95‑%‑Intervall)</translation>
-    </message>
-    <message>
-        <source>Youden’s J</source>
-        <translation>Youden-Index J</translation>
     </message>
     <message>
         <source>Send to the &amp;Calculator</source>
@@ -718,11 +874,6 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
     <message>
         <source>ROC curve</source>
         <translation>ROC-Kurve</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>%1 is a value, %2 its 95 % interval.</extracomment>
-        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -736,10 +887,6 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
     <message>
         <source>The pasted rows would make more than %1 levels.</source>
         <translation>Mit den eingefügten Zeilen wären es mehr als %1 Stufen.</translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Stufe %1</translation>
     </message>
     <message>
         <source>Left out, with nobody at them: rows %1.</source>
@@ -769,101 +916,6 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
     <message>
         <source>Nobody without the disorder is counted yet: the figures need people with it and without it.</source>
         <translation>Noch ist niemand ohne die Erkrankung gezählt: Die Berechnung erfordert Personen mit und Personen ohne die Erkrankung.</translation>
-    </message>
-    <message>
-        <source>Area under the curve: %1, by the Mann–Whitney statistic with ties counted half; its interval by DeLong’s method. An area of 0.5 is no better than chance, 1 a perfect test.</source>
-        <extracomment>%1 is the area with its interval.</extracomment>
-        <translation>Fläche unter der Kurve: %1, nach der Mann-Whitney-Statistik, Bindungen zur Hälfte gezählt; das Intervall nach der Methode von DeLong. Eine Fläche von 0,5 entspricht einem Test, der nicht besser ist als der Zufall, eine Fläche von 1 einem perfekten Test.</translation>
-    </message>
-    <message>
-        <source>A result of this level makes the disorder %1 times as likely: in this study’s group, from %2 to %3.</source>
-        <extracomment>%1 is a likelihood ratio, %2 and %3 percentages.</extracomment>
-        <translation>Ein Ergebnis dieser Stufe macht die Erkrankung %1-mal so wahrscheinlich: in dieser Studiengruppe von %2 auf %3.</translation>
-    </message>
-    <message>
-        <source>A result of this level makes the disorder %1 times as likely: in a group where %2 have it, from %2 to %3.</source>
-        <extracomment>%1 is a likelihood ratio, %2 and %3 percentages.</extracomment>
-        <translation>Ein Ergebnis dieser Stufe macht die Erkrankung %1-mal so wahrscheinlich: in einer Gruppe, in der %2 die Erkrankung haben, von %2 auf %3.</translation>
-    </message>
-    <message>
-        <source>A result of this level makes the disorder less likely (likelihood ratio %1): in this study’s group, from %2 to %3.</source>
-        <extracomment>%1 is a likelihood ratio below 1, %2 and %3 percentages.</extracomment>
-        <translation>Ein Ergebnis dieser Stufe macht die Erkrankung weniger wahrscheinlich (Likelihood-Quotient %1): in dieser Studiengruppe von %2 auf %3.</translation>
-    </message>
-    <message>
-        <source>A result of this level makes the disorder less likely (likelihood ratio %1): in a group where %2 have it, from %2 to %3.</source>
-        <extracomment>%1 is a likelihood ratio below 1, %2 and %3 percentages.</extracomment>
-        <translation>Ein Ergebnis dieser Stufe macht die Erkrankung weniger wahrscheinlich (Likelihood-Quotient %1): in einer Gruppe, in der %2 die Erkrankung haben, von %2 auf %3.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 people with the disorder</source>
-        <extracomment>%1 and %2 are counts of people.</extracomment>
-        <translation>%1 von %2 Personen mit der Erkrankung</translation>
-    </message>
-    <message>
-        <source>%1 of %2 people without the disorder</source>
-        <extracomment>%1 and %2 are counts of people.</extracomment>
-        <translation>%1 von %2 Personen ohne die Erkrankung</translation>
-    </message>
-    <message>
-        <source>A count of this level is 0: 0.5 was added to both of its counts for the ratio and its interval.</source>
-        <translation>Eine Häufigkeit dieser Stufe ist 0: Für den Quotienten und sein Intervall wurde zu ihren beiden Häufigkeiten 0,5 addiert.</translation>
-    </message>
-    <message>
-        <source>95&#xa0;% confidence interval, log method</source>
-        <translation>95‑%‑Konfidenzintervall, Log-Methode</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>%1 is a level&apos;s label, %2 the sentence about it.</extracomment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>infinite</source>
-        <translation>unendlich</translation>
-    </message>
-    <message>
-        <source>%1 or more suggestive</source>
-        <extracomment>A cut-off: a level&apos;s label, and every level above it counts as positive.</extracomment>
-        <translation>%1 oder auffälliger</translation>
-    </message>
-    <message>
-        <source>95&#xa0;% confidence interval, Wilson</source>
-        <translation>95‑%‑Konfidenzintervall, Wilson</translation>
-    </message>
-    <message>
-        <source>Youden’s J is highest, %1, with “%2” or more suggestive counted as positive.</source>
-        <extracomment>%1 is Youden&apos;s J, %2 a level&apos;s label.</extracomment>
-        <translation>Der Youden-Index J ist mit %1 am höchsten, wenn „%2“ oder auffälliger als positiv gewertet wird.</translation>
-    </message>
-    <message>
-        <source>With “%1” or more suggestive counted as positive, the calculator’s table is: true positives %2, false positives %3, false negatives %4, true negatives %5.</source>
-        <extracomment>%1 is a level&apos;s label; %2 to %5 are counts of people.</extracomment>
-        <translation>Wird „%1“ oder auffälliger als positiv gewertet, lautet die Tabelle des Rechners: richtig positiv %2, falsch positiv %3, falsch negativ %4, richtig negativ %5.</translation>
-    </message>
-    <message>
-        <source>The calculator needs at least 1 in every cell, so this cut-off cannot go to it.</source>
-        <translation>Der Rechner braucht in jeder Zelle mindestens 1, daher lässt sich dieser Trennwert nicht an ihn senden.</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Stufe</translation>
-    </message>
-    <message>
-        <source>Positive</source>
-        <translation>Positiv</translation>
-    </message>
-    <message>
-        <source>LR+</source>
-        <translation>LQ+</translation>
-    </message>
-    <message>
-        <source>LR−</source>
-        <translation>LQ−</translation>
-    </message>
-    <message>
-        <source>† A level so marked has a count of 0: 0.5 was added to both of its counts for the ratio and its interval.</source>
-        <translation>† Eine so markierte Stufe hat eine Häufigkeit von 0: Für den Quotienten und sein Intervall wurde zu ihren beiden Häufigkeiten 0,5 addiert.</translation>
     </message>
     <message>
         <source>Export Results at Several Levels</source>
@@ -1244,11 +1296,6 @@ Möchten Sie die Datei ersetzen?</translation>
 <context>
     <name>RocCurve</name>
     <message>
-        <source>%1 (95&#xa0;% interval %2)</source>
-        <extracomment>%1 is the area under the ROC curve, %2 its interval: &quot;0.898 (95 % interval 0.857–0.940)&quot;.</extracomment>
-        <translation>%1 (95‑%‑Intervall %2)</translation>
-    </message>
-    <message>
         <source>ROC curve</source>
         <translation>ROC-Kurve</translation>
     </message>
@@ -1615,14 +1662,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>The share of people who test negative who do not have the disorder.</source>
         <translation>Der Anteil der Personen mit negativem Test, die die Erkrankung nicht haben.</translation>
-    </message>
-    <message>
-        <source>How many times more often people with the disorder test positive than people without it.</source>
-        <translation>Wievielmal häufiger Personen mit der Erkrankung testpositiv sind als Personen ohne sie.</translation>
-    </message>
-    <message>
-        <source>How many times more often people with the disorder test negative than people without it.</source>
-        <translation>Wievielmal häufiger Personen mit der Erkrankung testnegativ sind als Personen ohne sie.</translation>
     </message>
     <message>
         <source>The share of people whose test result is right.</source>
@@ -2147,6 +2186,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>So none of the %1 people with two positive results has the disorder: %2.</source>
         <extracomment>%1 is the number with two positive results, %2 a percentage, &quot;0 %&quot;.</extracomment>
         <translation>Von den %1 Personen mit zwei positiven Ergebnissen hat also keine die Erkrankung: %2.</translation>
+    </message>
+    <message>
+        <source>How many times as often people with the disorder test positive as people without it.</source>
+        <translation>Wievielmal so häufig Personen mit der Erkrankung testpositiv sind wie Personen ohne sie.</translation>
+    </message>
+    <message>
+        <source>How many times as often people with the disorder test negative as people without it; below 1, less often.</source>
+        <translation>Wievielmal so häufig Personen mit der Erkrankung testnegativ sind wie Personen ohne sie; unter 1 seltener.</translation>
     </message>
 </context>
 </TS>

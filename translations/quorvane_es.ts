@@ -618,6 +618,190 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
     </message>
 </context>
 <context>
+    <name>LevelsReport</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is a value, %2 its 95 % interval.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation>infinita</translation>
+    </message>
+    <message>
+        <source>Results at Several Levels</source>
+        <translation>Resultados con varios niveles</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Of those with the disorder</source>
+        <translation>De las personas con la enfermedad</translation>
+    </message>
+    <message>
+        <source>Of all the people with the disorder, the share who had this result.</source>
+        <translation>De todas las personas con la enfermedad, la proporción que tuvo este resultado.</translation>
+    </message>
+    <message>
+        <source>Of those without the disorder</source>
+        <translation>De las personas sin la enfermedad</translation>
+    </message>
+    <message>
+        <source>Of all the people without the disorder, the share who had this result.</source>
+        <translation>De todas las personas sin la enfermedad, la proporción que tuvo este resultado.</translation>
+    </message>
+    <message>
+        <source>Likelihood ratio (95&#xa0;% interval)</source>
+        <translation>Razón de verosimilitud (intervalo del 95&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>Probability after this result</source>
+        <translation>Probabilidad tras este resultado</translation>
+    </message>
+    <message>
+        <source>Sensitivity (95&#xa0;% interval)</source>
+        <translation>Sensibilidad (intervalo del 95&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>Specificity (95&#xa0;% interval)</source>
+        <translation>Especificidad (intervalo del 95&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>LR+</source>
+        <translation>RV+</translation>
+    </message>
+    <message>
+        <source>LR−</source>
+        <translation>RV−</translation>
+    </message>
+    <message>
+        <source>Youden’s J</source>
+        <translation>Índice J de Youden</translation>
+    </message>
+    <message>
+        <source>A count of this level is 0: 0.5 was added to both of its counts for the ratio and its interval.</source>
+        <translation>Uno de los recuentos de este nivel es 0: se sumó 0,5 a sus dos recuentos para calcular la razón y su intervalo.</translation>
+    </message>
+    <message>
+        <source>95&#xa0;% confidence interval, log method</source>
+        <translation>Intervalo de confianza del 95&#xa0;%, método logarítmico</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 people with the disorder had this result.</source>
+        <extracomment>%1 and %2 are counts of people.</extracomment>
+        <translation>Con este resultado: %1 de las %2 personas con la enfermedad.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 people without the disorder had this result.</source>
+        <extracomment>%1 and %2 are counts of people.</extracomment>
+        <translation>Con este resultado: %1 de las %2 personas sin la enfermedad.</translation>
+    </message>
+    <message>
+        <source>95&#xa0;% confidence interval, Wilson</source>
+        <translation>Intervalo de confianza del 95&#xa0;%, Wilson</translation>
+    </message>
+    <message>
+        <source>%1 or more suggestive</source>
+        <extracomment>A cut-off: a level&apos;s label, and every level above it counts as positive.</extracomment>
+        <translation>%1 o más indicativo</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a level&apos;s label, %2 the sentence about it.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>† A level so marked has a count of 0: 0.5 was added to both of its counts for the ratio and its interval.</source>
+        <translation>† Un nivel marcado así tiene un recuento de 0: se sumó 0,5 a sus dos recuentos para calcular la razón y su intervalo.</translation>
+    </message>
+    <message>
+        <source>Youden’s J is highest, %1, with “%2” or more suggestive counted as positive.</source>
+        <extracomment>%1 is Youden&apos;s J, %2 a level&apos;s label.</extracomment>
+        <translation>El índice J de Youden alcanza su máximo, %1, cuando se considera positivo «%2» o más indicativo.</translation>
+    </message>
+    <message>
+        <source>With “%1” or more suggestive counted as positive, the calculator’s table is: true positives %2, false positives %3, false negatives %4, true negatives %5.</source>
+        <extracomment>%1 is a level&apos;s label; %2 to %5 are counts of people.</extracomment>
+        <translation>Si se considera positivo «%1» o más indicativo, la tabla de la calculadora queda así: verdaderos positivos %2, falsos positivos %3, falsos negativos %4, verdaderos negativos %5.</translation>
+    </message>
+    <message>
+        <source>The calculator needs at least 1 in every cell, so this cut-off cannot go to it.</source>
+        <translation>La calculadora necesita al menos 1 en cada casilla, por lo que no se le puede enviar este punto de corte.</translation>
+    </message>
+    <message>
+        <source>%1 (95&#xa0;% interval %2)</source>
+        <extracomment>%1 is the area under the ROC curve, %2 its interval: &quot;0.898 (95 % interval 0.857–0.940)&quot;.</extracomment>
+        <translation>%1 (intervalo del 95&#xa0;%: %2)</translation>
+    </message>
+    <message>
+        <source>Area under the curve: %1, by the Mann–Whitney statistic with ties counted half; its interval by DeLong’s method. An area of 0.5 is no better than chance, 1 a perfect test.</source>
+        <extracomment>%1 is the area with its interval.</extracomment>
+        <translation>Área bajo la curva: %1, por el estadístico de Mann-Whitney, con los empates contados por la mitad; su intervalo, por el método de DeLong. Un área de 0,5 corresponde a una prueba que no es mejor que el azar; un área de 1, a una prueba perfecta.</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Likelihood ratio</source>
+        <translation>Razón de verosimilitud</translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <translation>Positiva</translation>
+    </message>
+    <message>
+        <source>With the disorder</source>
+        <translation>Con la enfermedad</translation>
+    </message>
+    <message>
+        <source>Without the disorder</source>
+        <translation>Sin la enfermedad</translation>
+    </message>
+    <message>
+        <source>Area under the curve</source>
+        <translation>Área bajo la curva</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Niveles</translation>
+    </message>
+    <message>
+        <source>Each level</source>
+        <translation>Por nivel</translation>
+    </message>
+    <message>
+        <source>Each cut-off</source>
+        <translation>Por punto de corte</translation>
+    </message>
+    <message>
+        <source>ROC curve</source>
+        <translation>Curva ROC</translation>
+    </message>
+    <message>
+        <source>A result of this level multiplies the odds of the disorder by %1: in this study’s group, its probability goes from %2 to %3.</source>
+        <extracomment>%1 is a likelihood ratio, %2 and %3 percentages.</extracomment>
+        <translation>Un resultado de este nivel multiplica la odds de la enfermedad por %1: en el grupo de este estudio, su probabilidad pasa del %2 al %3.</translation>
+    </message>
+    <message>
+        <source>A result of this level multiplies the odds of the disorder by %1: in a group where %2 have it, its probability goes from %2 to %3.</source>
+        <extracomment>%1 is a likelihood ratio, %2 and %3 percentages.</extracomment>
+        <translation>Un resultado de este nivel multiplica la odds de la enfermedad por %1: en un grupo en el que el %2 la tiene, su probabilidad pasa del %2 al %3.</translation>
+    </message>
+    <message>
+        <source>A result of this level divides the odds of the disorder by %1 (likelihood ratio %2): in this study’s group, its probability goes from %3 to %4.</source>
+        <extracomment>%1 is 1 divided by the likelihood ratio %2 (below 1); %3 and %4 are percentages.</extracomment>
+        <translation>Un resultado de este nivel divide la odds de la enfermedad por %1 (razón de verosimilitud %2): en el grupo de este estudio, su probabilidad pasa del %3 al %4.</translation>
+    </message>
+    <message>
+        <source>A result of this level divides the odds of the disorder by %1 (likelihood ratio %2): in a group where %3 have it, its probability goes from %3 to %4.</source>
+        <extracomment>%1 is 1 divided by the likelihood ratio %2 (below 1); %3 and %4 are percentages.</extracomment>
+        <translation>Un resultado de este nivel divide la odds de la enfermedad por %1 (razón de verosimilitud %2): en un grupo en el que el %3 la tiene, su probabilidad pasa del %3 al %4.</translation>
+    </message>
+</context>
+<context>
     <name>LevelsWindow</name>
     <message>
         <source>Results at Several Levels</source>
@@ -680,36 +864,8 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
         <translation>Por nivel</translation>
     </message>
     <message>
-        <source>Share with the disorder</source>
-        <translation>Proporción con la enfermedad</translation>
-    </message>
-    <message>
-        <source>Share without it</source>
-        <translation>Proporción sin la enfermedad</translation>
-    </message>
-    <message>
-        <source>Likelihood ratio (95&#xa0;% interval)</source>
-        <translation>Razón de verosimilitud (intervalo del 95&#xa0;%)</translation>
-    </message>
-    <message>
-        <source>Probability after this result</source>
-        <translation>Probabilidad tras este resultado</translation>
-    </message>
-    <message>
         <source>Each cut-off</source>
         <translation>Por punto de corte</translation>
-    </message>
-    <message>
-        <source>Sensitivity (95&#xa0;% interval)</source>
-        <translation>Sensibilidad (intervalo del 95&#xa0;%)</translation>
-    </message>
-    <message>
-        <source>Specificity (95&#xa0;% interval)</source>
-        <translation>Especificidad (intervalo del 95&#xa0;%)</translation>
-    </message>
-    <message>
-        <source>Youden’s J</source>
-        <translation>Índice J de Youden</translation>
     </message>
     <message>
         <source>Send to the &amp;Calculator</source>
@@ -718,11 +874,6 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
     <message>
         <source>ROC curve</source>
         <translation>Curva ROC</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>%1 is a value, %2 its 95 % interval.</extracomment>
-        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -736,10 +887,6 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
     <message>
         <source>The pasted rows would make more than %1 levels.</source>
         <translation>Con las filas pegadas habría más de %1 niveles.</translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Nivel %1</translation>
     </message>
     <message>
         <source>Left out, with nobody at them: rows %1.</source>
@@ -769,101 +916,6 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
     <message>
         <source>Nobody without the disorder is counted yet: the figures need people with it and without it.</source>
         <translation>Aún no se ha contado a nadie sin la enfermedad: para las cifras hacen falta personas con la enfermedad y personas sin ella.</translation>
-    </message>
-    <message>
-        <source>Area under the curve: %1, by the Mann–Whitney statistic with ties counted half; its interval by DeLong’s method. An area of 0.5 is no better than chance, 1 a perfect test.</source>
-        <extracomment>%1 is the area with its interval.</extracomment>
-        <translation>Área bajo la curva: %1, por el estadístico de Mann-Whitney, con los empates contados por la mitad; su intervalo, por el método de DeLong. Un área de 0,5 corresponde a una prueba que no es mejor que el azar; un área de 1, a una prueba perfecta.</translation>
-    </message>
-    <message>
-        <source>A result of this level makes the disorder %1 times as likely: in this study’s group, from %2 to %3.</source>
-        <extracomment>%1 is a likelihood ratio, %2 and %3 percentages.</extracomment>
-        <translation>Un resultado de este nivel hace %1 veces más probable la enfermedad: en el grupo de este estudio, la probabilidad pasa del %2 al %3.</translation>
-    </message>
-    <message>
-        <source>A result of this level makes the disorder %1 times as likely: in a group where %2 have it, from %2 to %3.</source>
-        <extracomment>%1 is a likelihood ratio, %2 and %3 percentages.</extracomment>
-        <translation>Un resultado de este nivel hace %1 veces más probable la enfermedad: en un grupo en el que el %2 la tiene, la probabilidad pasa del %2 al %3.</translation>
-    </message>
-    <message>
-        <source>A result of this level makes the disorder less likely (likelihood ratio %1): in this study’s group, from %2 to %3.</source>
-        <extracomment>%1 is a likelihood ratio below 1, %2 and %3 percentages.</extracomment>
-        <translation>Un resultado de este nivel hace menos probable la enfermedad (razón de verosimilitud %1): en el grupo de este estudio, la probabilidad pasa del %2 al %3.</translation>
-    </message>
-    <message>
-        <source>A result of this level makes the disorder less likely (likelihood ratio %1): in a group where %2 have it, from %2 to %3.</source>
-        <extracomment>%1 is a likelihood ratio below 1, %2 and %3 percentages.</extracomment>
-        <translation>Un resultado de este nivel hace menos probable la enfermedad (razón de verosimilitud %1): en un grupo en el que el %2 la tiene, la probabilidad pasa del %2 al %3.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 people with the disorder</source>
-        <extracomment>%1 and %2 are counts of people.</extracomment>
-        <translation>%1 de %2 personas con la enfermedad</translation>
-    </message>
-    <message>
-        <source>%1 of %2 people without the disorder</source>
-        <extracomment>%1 and %2 are counts of people.</extracomment>
-        <translation>%1 de %2 personas sin la enfermedad</translation>
-    </message>
-    <message>
-        <source>A count of this level is 0: 0.5 was added to both of its counts for the ratio and its interval.</source>
-        <translation>Uno de los recuentos de este nivel es 0: se sumó 0,5 a sus dos recuentos para calcular la razón y su intervalo.</translation>
-    </message>
-    <message>
-        <source>95&#xa0;% confidence interval, log method</source>
-        <translation>Intervalo de confianza del 95&#xa0;%, método logarítmico</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>%1 is a level&apos;s label, %2 the sentence about it.</extracomment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
-        <source>infinite</source>
-        <translation>infinita</translation>
-    </message>
-    <message>
-        <source>%1 or more suggestive</source>
-        <extracomment>A cut-off: a level&apos;s label, and every level above it counts as positive.</extracomment>
-        <translation>%1 o más indicativo</translation>
-    </message>
-    <message>
-        <source>95&#xa0;% confidence interval, Wilson</source>
-        <translation>Intervalo de confianza del 95&#xa0;%, Wilson</translation>
-    </message>
-    <message>
-        <source>Youden’s J is highest, %1, with “%2” or more suggestive counted as positive.</source>
-        <extracomment>%1 is Youden&apos;s J, %2 a level&apos;s label.</extracomment>
-        <translation>El índice J de Youden alcanza su máximo, %1, cuando se considera positivo «%2» o más indicativo.</translation>
-    </message>
-    <message>
-        <source>With “%1” or more suggestive counted as positive, the calculator’s table is: true positives %2, false positives %3, false negatives %4, true negatives %5.</source>
-        <extracomment>%1 is a level&apos;s label; %2 to %5 are counts of people.</extracomment>
-        <translation>Si se considera positivo «%1» o más indicativo, la tabla de la calculadora queda así: verdaderos positivos %2, falsos positivos %3, falsos negativos %4, verdaderos negativos %5.</translation>
-    </message>
-    <message>
-        <source>The calculator needs at least 1 in every cell, so this cut-off cannot go to it.</source>
-        <translation>La calculadora necesita al menos 1 en cada casilla, por lo que no se le puede enviar este punto de corte.</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Nivel</translation>
-    </message>
-    <message>
-        <source>Positive</source>
-        <translation>Positivo</translation>
-    </message>
-    <message>
-        <source>LR+</source>
-        <translation>RV+</translation>
-    </message>
-    <message>
-        <source>LR−</source>
-        <translation>RV−</translation>
-    </message>
-    <message>
-        <source>† A level so marked has a count of 0: 0.5 was added to both of its counts for the ratio and its interval.</source>
-        <translation>† Un nivel marcado así tiene un recuento de 0: se sumó 0,5 a sus dos recuentos para calcular la razón y su intervalo.</translation>
     </message>
     <message>
         <source>Export Results at Several Levels</source>
@@ -1244,11 +1296,6 @@ Do you want to replace it?</source>
 <context>
     <name>RocCurve</name>
     <message>
-        <source>%1 (95&#xa0;% interval %2)</source>
-        <extracomment>%1 is the area under the ROC curve, %2 its interval: &quot;0.898 (95 % interval 0.857–0.940)&quot;.</extracomment>
-        <translation>%1 (intervalo del 95&#xa0;%: %2)</translation>
-    </message>
-    <message>
         <source>ROC curve</source>
         <translation>Curva ROC</translation>
     </message>
@@ -1615,14 +1662,6 @@ Do you want to replace it?</source>
     <message>
         <source>The share of people who test negative who do not have the disorder.</source>
         <translation>La proporción de personas con resultado negativo que no tienen la enfermedad.</translation>
-    </message>
-    <message>
-        <source>How many times more often people with the disorder test positive than people without it.</source>
-        <translation>Cuántas veces más frecuente es un resultado positivo en las personas con la enfermedad que en las personas sin ella.</translation>
-    </message>
-    <message>
-        <source>How many times more often people with the disorder test negative than people without it.</source>
-        <translation>Cuántas veces más frecuente es un resultado negativo en las personas con la enfermedad que en las personas sin ella.</translation>
     </message>
     <message>
         <source>The share of people whose test result is right.</source>
@@ -2147,6 +2186,14 @@ Do you want to replace it?</source>
         <source>So none of the %1 people with two positive results has the disorder: %2.</source>
         <extracomment>%1 is the number with two positive results, %2 a percentage, &quot;0 %&quot;.</extracomment>
         <translation>Así pues, ninguna de las %1 personas con dos resultados positivos tiene la enfermedad: %2.</translation>
+    </message>
+    <message>
+        <source>How many times as often people with the disorder test positive as people without it.</source>
+        <translation>El cociente entre la frecuencia de un resultado positivo en las personas con la enfermedad y en las personas sin ella.</translation>
+    </message>
+    <message>
+        <source>How many times as often people with the disorder test negative as people without it; below 1, less often.</source>
+        <translation>El cociente entre la frecuencia de un resultado negativo en las personas con la enfermedad y en las personas sin ella; por debajo de 1, es menos frecuente en las primeras.</translation>
     </message>
 </context>
 </TS>

@@ -618,6 +618,190 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
     </message>
 </context>
 <context>
+    <name>LevelsReport</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is a value, %2 its 95 % interval.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>infinite</source>
+        <translation>infini</translation>
+    </message>
+    <message>
+        <source>Results at Several Levels</source>
+        <translation>Résultats à plusieurs niveaux</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Of those with the disorder</source>
+        <translation>Parmi les personnes avec la maladie</translation>
+    </message>
+    <message>
+        <source>Of all the people with the disorder, the share who had this result.</source>
+        <translation>Parmi toutes les personnes ayant la maladie, la proportion de celles qui ont eu ce résultat.</translation>
+    </message>
+    <message>
+        <source>Of those without the disorder</source>
+        <translation>Parmi les personnes sans la maladie</translation>
+    </message>
+    <message>
+        <source>Of all the people without the disorder, the share who had this result.</source>
+        <translation>Parmi toutes les personnes sans la maladie, la proportion de celles qui ont eu ce résultat.</translation>
+    </message>
+    <message>
+        <source>Likelihood ratio (95&#xa0;% interval)</source>
+        <translation>Rapport de vraisemblance (intervalle à 95&#x202f;%)</translation>
+    </message>
+    <message>
+        <source>Probability after this result</source>
+        <translation>Probabilité après ce résultat</translation>
+    </message>
+    <message>
+        <source>Sensitivity (95&#xa0;% interval)</source>
+        <translation>Sensibilité (intervalle à 95&#x202f;%)</translation>
+    </message>
+    <message>
+        <source>Specificity (95&#xa0;% interval)</source>
+        <translation>Spécificité (intervalle à 95&#x202f;%)</translation>
+    </message>
+    <message>
+        <source>LR+</source>
+        <translation>RV+</translation>
+    </message>
+    <message>
+        <source>LR−</source>
+        <translation>RV−</translation>
+    </message>
+    <message>
+        <source>Youden’s J</source>
+        <translation>Indice J de Youden</translation>
+    </message>
+    <message>
+        <source>A count of this level is 0: 0.5 was added to both of its counts for the ratio and its interval.</source>
+        <translation>L’un des effectifs de ce niveau est nul&#x202f;: 0,5 a été ajouté à ses deux effectifs pour le calcul du rapport et de son intervalle.</translation>
+    </message>
+    <message>
+        <source>95&#xa0;% confidence interval, log method</source>
+        <translation>Intervalle de confiance à 95&#x202f;%, méthode logarithmique</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 people with the disorder had this result.</source>
+        <extracomment>%1 and %2 are counts of people.</extracomment>
+        <translation>Avec ce résultat&#x202f;: %1 des %2 personnes ayant la maladie.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 people without the disorder had this result.</source>
+        <extracomment>%1 and %2 are counts of people.</extracomment>
+        <translation>Avec ce résultat&#x202f;: %1 des %2 personnes sans la maladie.</translation>
+    </message>
+    <message>
+        <source>95&#xa0;% confidence interval, Wilson</source>
+        <translation>Intervalle de confiance à 95&#x202f;%, Wilson</translation>
+    </message>
+    <message>
+        <source>%1 or more suggestive</source>
+        <extracomment>A cut-off: a level&apos;s label, and every level above it counts as positive.</extracomment>
+        <translation>%1 ou plus évocateur</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a level&apos;s label, %2 the sentence about it.</extracomment>
+        <translation>%1&#x202f;: %2</translation>
+    </message>
+    <message>
+        <source>† A level so marked has a count of 0: 0.5 was added to both of its counts for the ratio and its interval.</source>
+        <translation>† Un niveau ainsi marqué a un effectif nul&#x202f;: 0,5 a été ajouté à ses deux effectifs pour le calcul du rapport et de son intervalle.</translation>
+    </message>
+    <message>
+        <source>Youden’s J is highest, %1, with “%2” or more suggestive counted as positive.</source>
+        <extracomment>%1 is Youden&apos;s J, %2 a level&apos;s label.</extracomment>
+        <translation>L’indice J de Youden atteint son maximum, %1, lorsque «&#x202f;%2&#x202f;» ou plus évocateur est compté comme positif.</translation>
+    </message>
+    <message>
+        <source>With “%1” or more suggestive counted as positive, the calculator’s table is: true positives %2, false positives %3, false negatives %4, true negatives %5.</source>
+        <extracomment>%1 is a level&apos;s label; %2 to %5 are counts of people.</extracomment>
+        <translation>Si «&#x202f;%1&#x202f;» ou plus évocateur est compté comme positif, le tableau de la calculatrice est le suivant&#x202f;: vrais positifs %2, faux positifs %3, faux négatifs %4, vrais négatifs %5.</translation>
+    </message>
+    <message>
+        <source>The calculator needs at least 1 in every cell, so this cut-off cannot go to it.</source>
+        <translation>La calculatrice exige au moins 1 dans chaque case&#x202f;; ce seuil ne peut donc pas lui être envoyé.</translation>
+    </message>
+    <message>
+        <source>%1 (95&#xa0;% interval %2)</source>
+        <extracomment>%1 is the area under the ROC curve, %2 its interval: &quot;0.898 (95 % interval 0.857–0.940)&quot;.</extracomment>
+        <translation>%1 (intervalle à 95&#x202f;%&#x202f;: %2)</translation>
+    </message>
+    <message>
+        <source>Area under the curve: %1, by the Mann–Whitney statistic with ties counted half; its interval by DeLong’s method. An area of 0.5 is no better than chance, 1 a perfect test.</source>
+        <extracomment>%1 is the area with its interval.</extracomment>
+        <translation>Aire sous la courbe&#x202f;: %1, par la statistique de Mann-Whitney, les ex aequo comptant pour moitié&#x202f;; son intervalle par la méthode de DeLong. Une aire de 0,5 correspond à un test qui ne fait pas mieux que le hasard, une aire de 1 à un test parfait.</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Likelihood ratio</source>
+        <translation>RV</translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <translation>Positif</translation>
+    </message>
+    <message>
+        <source>With the disorder</source>
+        <translation>Avec la maladie</translation>
+    </message>
+    <message>
+        <source>Without the disorder</source>
+        <translation>Sans la maladie</translation>
+    </message>
+    <message>
+        <source>Area under the curve</source>
+        <translation>Aire sous la courbe</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Niveaux</translation>
+    </message>
+    <message>
+        <source>Each level</source>
+        <translation>Par niveau</translation>
+    </message>
+    <message>
+        <source>Each cut-off</source>
+        <translation>Par seuil</translation>
+    </message>
+    <message>
+        <source>ROC curve</source>
+        <translation>Courbe ROC</translation>
+    </message>
+    <message>
+        <source>A result of this level multiplies the odds of the disorder by %1: in this study’s group, its probability goes from %2 to %3.</source>
+        <extracomment>%1 is a likelihood ratio, %2 and %3 percentages.</extracomment>
+        <translation>Un résultat de ce niveau multiplie la cote (odds) de la maladie par %1&#x202f;: dans le groupe étudié, sa probabilité passe de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>A result of this level multiplies the odds of the disorder by %1: in a group where %2 have it, its probability goes from %2 to %3.</source>
+        <extracomment>%1 is a likelihood ratio, %2 and %3 percentages.</extracomment>
+        <translation>Un résultat de ce niveau multiplie la cote (odds) de la maladie par %1&#x202f;: dans un groupe où %2 des personnes ont la maladie, sa probabilité passe de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>A result of this level divides the odds of the disorder by %1 (likelihood ratio %2): in this study’s group, its probability goes from %3 to %4.</source>
+        <extracomment>%1 is 1 divided by the likelihood ratio %2 (below 1); %3 and %4 are percentages.</extracomment>
+        <translation>Un résultat de ce niveau divise la cote (odds) de la maladie par %1 (rapport de vraisemblance %2)&#x202f;: dans le groupe étudié, sa probabilité passe de %3 à %4.</translation>
+    </message>
+    <message>
+        <source>A result of this level divides the odds of the disorder by %1 (likelihood ratio %2): in a group where %3 have it, its probability goes from %3 to %4.</source>
+        <extracomment>%1 is 1 divided by the likelihood ratio %2 (below 1); %3 and %4 are percentages.</extracomment>
+        <translation>Un résultat de ce niveau divise la cote (odds) de la maladie par %1 (rapport de vraisemblance %2)&#x202f;: dans un groupe où %3 des personnes ont la maladie, sa probabilité passe de %3 à %4.</translation>
+    </message>
+</context>
+<context>
     <name>LevelsWindow</name>
     <message>
         <source>Results at Several Levels</source>
@@ -680,36 +864,8 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
         <translation>Par niveau</translation>
     </message>
     <message>
-        <source>Share with the disorder</source>
-        <translation>Proportion avec la maladie</translation>
-    </message>
-    <message>
-        <source>Share without it</source>
-        <translation>Proportion sans la maladie</translation>
-    </message>
-    <message>
-        <source>Likelihood ratio (95&#xa0;% interval)</source>
-        <translation>Rapport de vraisemblance (intervalle à 95&#x202f;%)</translation>
-    </message>
-    <message>
-        <source>Probability after this result</source>
-        <translation>Probabilité après ce résultat</translation>
-    </message>
-    <message>
         <source>Each cut-off</source>
         <translation>Par seuil</translation>
-    </message>
-    <message>
-        <source>Sensitivity (95&#xa0;% interval)</source>
-        <translation>Sensibilité (intervalle à 95&#x202f;%)</translation>
-    </message>
-    <message>
-        <source>Specificity (95&#xa0;% interval)</source>
-        <translation>Spécificité (intervalle à 95&#x202f;%)</translation>
-    </message>
-    <message>
-        <source>Youden’s J</source>
-        <translation>Indice J de Youden</translation>
     </message>
     <message>
         <source>Send to the &amp;Calculator</source>
@@ -718,11 +874,6 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
     <message>
         <source>ROC curve</source>
         <translation>Courbe ROC</translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>%1 is a value, %2 its 95 % interval.</extracomment>
-        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Paste</source>
@@ -736,10 +887,6 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
     <message>
         <source>The pasted rows would make more than %1 levels.</source>
         <translation>Avec les lignes collées, il y aurait plus de %1 niveaux.</translation>
-    </message>
-    <message>
-        <source>Level %1</source>
-        <translation>Niveau %1</translation>
     </message>
     <message>
         <source>Left out, with nobody at them: rows %1.</source>
@@ -769,101 +916,6 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
     <message>
         <source>Nobody without the disorder is counted yet: the figures need people with it and without it.</source>
         <translation>Aucune personne sans la maladie n’est encore comptée&#x202f;: le calcul demande des personnes ayant la maladie et des personnes ne l’ayant pas.</translation>
-    </message>
-    <message>
-        <source>Area under the curve: %1, by the Mann–Whitney statistic with ties counted half; its interval by DeLong’s method. An area of 0.5 is no better than chance, 1 a perfect test.</source>
-        <extracomment>%1 is the area with its interval.</extracomment>
-        <translation>Aire sous la courbe&#x202f;: %1, par la statistique de Mann-Whitney, les ex aequo comptant pour moitié&#x202f;; son intervalle par la méthode de DeLong. Une aire de 0,5 correspond à un test qui ne fait pas mieux que le hasard, une aire de 1 à un test parfait.</translation>
-    </message>
-    <message>
-        <source>A result of this level makes the disorder %1 times as likely: in this study’s group, from %2 to %3.</source>
-        <extracomment>%1 is a likelihood ratio, %2 and %3 percentages.</extracomment>
-        <translation>Un résultat de ce niveau rend la maladie %1 fois plus probable&#x202f;: dans le groupe étudié, la probabilité passe de %2 à %3.</translation>
-    </message>
-    <message>
-        <source>A result of this level makes the disorder %1 times as likely: in a group where %2 have it, from %2 to %3.</source>
-        <extracomment>%1 is a likelihood ratio, %2 and %3 percentages.</extracomment>
-        <translation>Un résultat de ce niveau rend la maladie %1 fois plus probable&#x202f;: dans un groupe où %2 des personnes ont la maladie, la probabilité passe de %2 à %3.</translation>
-    </message>
-    <message>
-        <source>A result of this level makes the disorder less likely (likelihood ratio %1): in this study’s group, from %2 to %3.</source>
-        <extracomment>%1 is a likelihood ratio below 1, %2 and %3 percentages.</extracomment>
-        <translation>Un résultat de ce niveau rend la maladie moins probable (rapport de vraisemblance %1)&#x202f;: dans le groupe étudié, la probabilité passe de %2 à %3.</translation>
-    </message>
-    <message>
-        <source>A result of this level makes the disorder less likely (likelihood ratio %1): in a group where %2 have it, from %2 to %3.</source>
-        <extracomment>%1 is a likelihood ratio below 1, %2 and %3 percentages.</extracomment>
-        <translation>Un résultat de ce niveau rend la maladie moins probable (rapport de vraisemblance %1)&#x202f;: dans un groupe où %2 des personnes ont la maladie, la probabilité passe de %2 à %3.</translation>
-    </message>
-    <message>
-        <source>%1 of %2 people with the disorder</source>
-        <extracomment>%1 and %2 are counts of people.</extracomment>
-        <translation>%1 sur %2 personnes ayant la maladie</translation>
-    </message>
-    <message>
-        <source>%1 of %2 people without the disorder</source>
-        <extracomment>%1 and %2 are counts of people.</extracomment>
-        <translation>%1 sur %2 personnes sans la maladie</translation>
-    </message>
-    <message>
-        <source>A count of this level is 0: 0.5 was added to both of its counts for the ratio and its interval.</source>
-        <translation>L’un des effectifs de ce niveau est nul&#x202f;: 0,5 a été ajouté à ses deux effectifs pour le calcul du rapport et de son intervalle.</translation>
-    </message>
-    <message>
-        <source>95&#xa0;% confidence interval, log method</source>
-        <translation>Intervalle de confiance à 95&#x202f;%, méthode logarithmique</translation>
-    </message>
-    <message>
-        <source>%1: %2</source>
-        <extracomment>%1 is a level&apos;s label, %2 the sentence about it.</extracomment>
-        <translation>%1&#x202f;: %2</translation>
-    </message>
-    <message>
-        <source>infinite</source>
-        <translation>infini</translation>
-    </message>
-    <message>
-        <source>%1 or more suggestive</source>
-        <extracomment>A cut-off: a level&apos;s label, and every level above it counts as positive.</extracomment>
-        <translation>%1 ou plus évocateur</translation>
-    </message>
-    <message>
-        <source>95&#xa0;% confidence interval, Wilson</source>
-        <translation>Intervalle de confiance à 95&#x202f;%, Wilson</translation>
-    </message>
-    <message>
-        <source>Youden’s J is highest, %1, with “%2” or more suggestive counted as positive.</source>
-        <extracomment>%1 is Youden&apos;s J, %2 a level&apos;s label.</extracomment>
-        <translation>L’indice J de Youden atteint son maximum, %1, lorsque «&#x202f;%2&#x202f;» ou plus évocateur est compté comme positif.</translation>
-    </message>
-    <message>
-        <source>With “%1” or more suggestive counted as positive, the calculator’s table is: true positives %2, false positives %3, false negatives %4, true negatives %5.</source>
-        <extracomment>%1 is a level&apos;s label; %2 to %5 are counts of people.</extracomment>
-        <translation>Si «&#x202f;%1&#x202f;» ou plus évocateur est compté comme positif, le tableau de la calculatrice est le suivant&#x202f;: vrais positifs %2, faux positifs %3, faux négatifs %4, vrais négatifs %5.</translation>
-    </message>
-    <message>
-        <source>The calculator needs at least 1 in every cell, so this cut-off cannot go to it.</source>
-        <translation>La calculatrice exige au moins 1 dans chaque case&#x202f;; ce seuil ne peut donc pas lui être envoyé.</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Niveau</translation>
-    </message>
-    <message>
-        <source>Positive</source>
-        <translation>Positif</translation>
-    </message>
-    <message>
-        <source>LR+</source>
-        <translation>RV+</translation>
-    </message>
-    <message>
-        <source>LR−</source>
-        <translation>RV−</translation>
-    </message>
-    <message>
-        <source>† A level so marked has a count of 0: 0.5 was added to both of its counts for the ratio and its interval.</source>
-        <translation>† Un niveau ainsi marqué a un effectif nul&#x202f;: 0,5 a été ajouté à ses deux effectifs pour le calcul du rapport et de son intervalle.</translation>
     </message>
     <message>
         <source>Export Results at Several Levels</source>
@@ -1244,11 +1296,6 @@ Voulez-vous le remplacer&#x202f;?</translation>
 <context>
     <name>RocCurve</name>
     <message>
-        <source>%1 (95&#xa0;% interval %2)</source>
-        <extracomment>%1 is the area under the ROC curve, %2 its interval: &quot;0.898 (95 % interval 0.857–0.940)&quot;.</extracomment>
-        <translation>%1 (intervalle à 95&#x202f;%&#x202f;: %2)</translation>
-    </message>
-    <message>
         <source>ROC curve</source>
         <translation>Courbe ROC</translation>
     </message>
@@ -1615,14 +1662,6 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>The share of people who test negative who do not have the disorder.</source>
         <translation>La proportion de personnes ayant un test négatif qui n’ont pas la maladie.</translation>
-    </message>
-    <message>
-        <source>How many times more often people with the disorder test positive than people without it.</source>
-        <translation>Combien de fois un test positif est plus fréquent chez les personnes ayant la maladie que chez celles qui ne l’ont pas.</translation>
-    </message>
-    <message>
-        <source>How many times more often people with the disorder test negative than people without it.</source>
-        <translation>Combien de fois un test négatif est plus fréquent chez les personnes ayant la maladie que chez celles qui ne l’ont pas.</translation>
     </message>
     <message>
         <source>The share of people whose test result is right.</source>
@@ -2147,6 +2186,14 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>So none of the %1 people with two positive results has the disorder: %2.</source>
         <extracomment>%1 is the number with two positive results, %2 a percentage, &quot;0 %&quot;.</extracomment>
         <translation>Ainsi, aucune des %1 personnes ayant deux résultats positifs n’a la maladie&#x202f;: %2.</translation>
+    </message>
+    <message>
+        <source>How many times as often people with the disorder test positive as people without it.</source>
+        <translation>Le rapport entre la fréquence d’un test positif chez les personnes ayant la maladie et chez celles qui ne l’ont pas.</translation>
+    </message>
+    <message>
+        <source>How many times as often people with the disorder test negative as people without it; below 1, less often.</source>
+        <translation>Le rapport entre la fréquence d’un test négatif chez les personnes ayant la maladie et chez celles qui ne l’ont pas&#x202f;; en dessous de 1, il est moins fréquent chez les premières.</translation>
     </message>
 </context>
 </TS>
