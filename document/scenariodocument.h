@@ -68,7 +68,11 @@ private:
     [[nodiscard]] ControlWindow *Calculator();
     [[nodiscard]] scenario::Scenario Current() const;
     void Show(const scenario::Scenario &scenario, const QString &filePath);
+    [[nodiscard]] bool Opens(const QString &path);
     bool Load(const QString &path);
+    void OpenRecent(const QString &path);
+    void KeepSaved();
+    static void Forget(const QString &path);
     bool Write(const QString &path);
     [[nodiscard]] bool MaySave();
     void Complain(const QString &sentence, const QString &path, const QString &why);

@@ -42,11 +42,10 @@ public:
     // The rows as typed, without the blank rows at the end.
     [[nodiscard]] QList<scenario::LevelRow> rows() const;
 
-    // Rows read from a spreadsheet's text, one a line, their cells separated
-    // by tabs or semicolons: label, with, without (or only the two counts).
-    // A first line that holds no counts is a header and skipped. They replace
-    // the rows from the current one on. False, with a message, when a line
-    // holds no counts or there would be more than the most rows.
+    // Rows read from a spreadsheet's text (ReadPastedLevels) replace the rows
+    // from the current one on; a message says how many filled rows they
+    // replaced. False, with a message, when a line is not a level or there
+    // would be more than the most rows.
     bool pasteRows(const QString &text);
 
     // What Edit > Copy puts on the clipboard: the tables, tab-separated, with
@@ -69,12 +68,14 @@ protected:
 private:
     void AddMenuHandlers();
     void ShowRows(const QList<scenario::LevelRow> &rows);
+    void ShowPrevalence();
     void Edited();
     void AddLevel();
     void RemoveLevel();
     void MoveLevel(int by);
     void EnableRowButtons();
     void Recompute();
+    [[nodiscard]] QStringList LeftOutRows() const;
     void FillLevels();
     void FillCutOffs();
     void ShowLevel(int row);
