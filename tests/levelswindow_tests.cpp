@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -46,6 +47,11 @@ private slots:
     void aCutOffWithAnEmptyCellStaysHere();
     void pastedRows_data();
     void pastedRows();
+    void pastingOverRowsSaysHowMany_data();
+    void pastingOverRowsSaysHowMany();
+    void rowsLeftOutAreNamed_data();
+    void rowsLeftOutAreNamed();
+    void discardedChangesDoNotComeBack();
     void countCellsTakeOnlyCounts();
     void aCountBeingTypedIsNotLost();
     void rowsAddedMovedRemovedAndKept();
@@ -207,7 +213,33 @@ void LevelsWindowTest::pastedRows_data()
     QTest::newRow("semicolons, counts only, CRLF")
         << u"30;2\r\n20;8\r\n"_s << QStringList{u"|30|2"_s, u"|20|8"_s} << QString();
     QTest::newRow("no count") << u"a\tb\tc\nhigh\tmany\t3\n"_s << QStringList()
-                              << u"Line 2 of the pasted text, “high many 3”, is not a level"_s;
+                              << u"Line 2 of the pasted text, “high many 3”, is not a level: “many” is not a count."_s;
+    // Only a first line without any count is a header: one with a count is data.
+    QTest::newRow("first line is data") << u"A;2;3\nB;4;5"_s << QStringList{u"A|2|3"_s, u"B|4|5"_s} << QString();
+    QTest::newRow("first line with a decimal comma")
+        << u"A;2,0;3\nB;4;5"_s << QStringList()
+        << u"Line 1 of the pasted text, “A;2,0;3”, is not a level: “2,0” has a decimal comma, and a count is a "
+           "whole number."_s;
+    QTest::newRow("decimal point") << u"Level\tWith\tWithout\nA\t2.5\t3"_s << QStringList()
+                                   << u"Line 2 of the pasted text, “A 2.5 3”, is not a level: “2.5” has a decimal "
+                                      "point, and a count is a whole number."_s;
+    for (const QString &count : {u"1,234"_s, u"1.234.567"_s, u"12 345"_s, u"1\u00a0234"_s}) {
+        QTest::addRow("thousands separator in %s", qPrintable(count))
+            << u"high\t"_s + count + u"\t5"_s << QStringList()
+            << u"“%1” has a thousands separator; a count is written in digits alone."_s.arg(count);
+    }
+    QTest::newRow("four cells") << u"a;1;2;3"_s << QStringList()
+                                << u"Line 1 of the pasted text, “a;1;2;3”, is not a level: each line needs a label, "
+                                   "then the count with the disorder and the count without it."_s;
+    QTest::newRow("empty lines inside passed over")
+        << u"Level;With;Without\n\nA;2;3\n \n;;\r\nB;4;5\n\n"_s << QStringList{u"A|2|3"_s, u"B|4|5"_s} << QString();
+    QTest::newRow("a line that is no level, after rows")
+        << u"A;2;3\nnotes\nB;4;5"_s << QStringList()
+        << u"Line 2 of the pasted text, “notes”, is not a level: each line needs a label"_s;
+    QTest::newRow("one line, no level") << u"high"_s << QStringList()
+                                        << u"The pasted text holds no level: each line needs a label"_s;
+    QTest::newRow("only a header") << u"Level\tWith\tWithout\n"_s << QStringList()
+                                   << u"The pasted text holds no level"_s;
     QString many;
     for (int i = 0; i < 21; ++i)
         many += u"%1\t1\t1\n"_s.arg(i);
@@ -224,6 +256,9 @@ void LevelsWindowTest::pastedRows()
     LevelsWindow *window = open();
     QVERIFY(window);
     QApplication::clipboard()->setText(clipboard);
+    const QStringList before = {u"kept|1|2"_s};
+    if (rows.isEmpty())
+        TheCase()->setLevels({{u"kept"_s, u"1"_s, u"2"_s}});
     QTableWidget *input = table(window, "levelsInput");
     input->setFocus();
     input->setCurrentCell(0, 0);
@@ -232,10 +267,84 @@ void LevelsWindowTest::pastedRows()
     QStringList got;
     for (const scenario::LevelRow &row : window->rows())
         got << row.label + u'|' + row.withDisorder + u'|' + row.withoutDisorder;
-    QCOMPARE(got, rows);
+    QCOMPARE(got, rows.isEmpty() ? before : rows); // refused whole: the rows stay as they were
     QCOMPARE(TheCase()->levels(), window->rows());
     if (!message.isEmpty())
         QTRY_VERIFY2(answer.text().contains(message), qPrintable(answer.text()));
+}
+
+void LevelsWindowTest::pastingOverRowsSaysHowMany_data()
+{
+    QTest::addColumn<int>("firstRow");
+    QTest::addColumn<QString>("message"); // empty: none
+    // Three rows typed, "a", "b" and "c"; two pasted.
+    QTest::newRow("over two") << 0 << u"The pasted rows replaced 2 rows that had been filled in."_s;
+    QTest::newRow("over the last one") << 2 << u"The pasted rows replaced 1 row that had been filled in."_s;
+    QTest::newRow("below them") << 3 << QString();
+}
+
+// Rows pasted over filled ones replace them, and the person is told how
+// many went.
+void LevelsWindowTest::pastingOverRowsSaysHowMany()
+{
+    QFETCH(int, firstRow);
+    QFETCH(QString, message);
+    TheCase()->setLevels({{u"a"_s, u"1"_s, u"2"_s}, {u"b"_s, u"3"_s, u"4"_s}, {u"c"_s, u"5"_s, u"6"_s}});
+    LevelsWindow *window = open();
+    QVERIFY(window);
+    QApplication::clipboard()->setText(u"x\t7\t8\ny\t9\t10\n"_s);
+    QTableWidget *input = table(window, "levelsInput");
+    input->setFocus();
+    input->setCurrentCell(firstRow, 0);
+    // The box is modal: once the paste is over, it has been answered or
+    // there was none, and the watch for it ends.
+    const auto asked = std::make_shared<QString>();
+    const auto watching = std::make_shared<bool>(true);
+    WhenModal([asked, watching](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!*watching || !box)
+            return !*watching;
+        *asked = box->text();
+        box->accept();
+        return true;
+    });
+    QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
+    *watching = false;
+    QString labels;
+    for (const scenario::LevelRow &row : window->rows())
+        labels += row.label.isEmpty() ? u"_"_s : row.label;
+    QCOMPARE(labels, u"abc"_s.left(firstRow) + u"xy"_s + u"abc"_s.mid(firstRow + 2));
+    QCOMPARE(*asked, message);
+}
+
+void LevelsWindowTest::rowsLeftOutAreNamed_data()
+{
+    QTest::addColumn<QList<scenario::LevelRow>>("rows");
+    QTest::addColumn<QString>("problem"); // empty: none shown
+    const scenario::LevelRow high{u"high"_s, u"30"_s, u"2"_s};
+    const scenario::LevelRow low{u"low"_s, u"5"_s, u"130"_s};
+    QTest::newRow("none") << QList{high, low} << QString();
+    QTest::newRow("0 and 0") << QList{high, low, {u"none"_s, u"0"_s, u"0"_s}}
+                             << u"Left out, with nobody counted: row 3."_s;
+    QTest::newRow("a label without counts")
+        << QList{high, {u"middle"_s, {}, {}}, low} << u"Left out, with nobody counted: row 2."_s;
+    QTest::newRow("both kinds") << QList{high, {u"middle"_s, {}, {}}, low, {{}, u"0"_s, u"00"_s}}
+                                << u"Left out, with nobody counted: rows 2, 4."_s;
+    QTest::newRow("a blank row inside is passed over") << QList{high, {}, low} << QString();
+}
+
+// Rows that hold something but nobody counted are left out of the figures,
+// and named, one row as one.
+void LevelsWindowTest::rowsLeftOutAreNamed()
+{
+    QFETCH(QList<scenario::LevelRow>, rows);
+    QFETCH(QString, problem);
+    TheCase()->setLevels(rows);
+    LevelsWindow *window = open();
+    QVERIFY(window);
+    QCOMPARE(table(window, "levelsTable")->rowCount(), 2);
+    QCOMPARE(window->findChild<QLabel *>(u"problemText"_s)->isVisibleTo(window), !problem.isEmpty());
+    QCOMPARE(text(window, "problemText"), problem);
 }
 
 // Keys and pastes that are no count are refused, as in the calculator.
@@ -366,15 +475,73 @@ void LevelsWindowTest::levelsTravelInScenarioFiles()
 
     typeCell(table(window, "levelsInput"), 2, 2, u"170"_s);
     QVERIFY(Document()->isModified());
+    auto *prevalence = window->findChild<QLineEdit *>(u"prevalenceFld"_s);
+    prevalence->setFocus();
+    QTest::keyClicks(prevalence, u"2,5"_s);
+    const QString atPrevalence = cell(table(window, "levelsTable"), 0, 3);
     QVERIFY(ChooseMenuItem(u"FileSave"_s));
     QFile in(file);
     QVERIFY(in.open(QIODevice::ReadOnly));
     const scenario::Reading reading = scenario::Read(in.readAll());
     QVERIFY2(reading.scenario, qPrintable(reading.error));
     QCOMPARE(reading.scenario->levels.at(2).withoutDisorder, u"170"_s);
+    QCOMPARE(reading.scenario->levelsPrevalence, u"2.5"_s);
 
+    // New empties the prevalence with the rows; Open brings back the file's.
     QVERIFY(Activate(m_calculator) && ChooseMenuItem(u"FileNew"_s));
     QVERIFY(window->rows().isEmpty());
+    QVERIFY(prevalence->text().isEmpty());
+    QVERIFY(Document()->openFile(file));
+    QCOMPARE(prevalence->text(), u"2.5"_s);
+    QCOMPARE(cell(table(window, "levelsTable"), 0, 3), atPrevalence);
+    QVERIFY(!Document()->isModified());
+    // An older file, without a prevalence, leaves the study's in use.
+    const QString older = folder.filePath(u"older.quorvane"_s);
+    QFile olderOut(older);
+    QVERIFY(olderOut.open(QIODevice::WriteOnly) && olderOut.write(scenario::Write(saved, u"3.0"_s)) > 0);
+    olderOut.close();
+    QVERIFY(Document()->openFile(older));
+    QVERIFY(prevalence->text().isEmpty());
+    QCOMPARE(window->rows(), saved.levels);
+}
+
+// Changes the person let go when the program ended are not there at the
+// next start, which shows the case as it was saved.
+void LevelsWindowTest::discardedChangesDoNotComeBack()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"saved.quorvane"_s);
+    scenario::Scenario saved;
+    saved.levels = {{u"high"_s, u"30"_s, u"2"_s}, {u"low"_s, u"5"_s, u"130"_s}};
+    saved.levelsPrevalence = u"10"_s;
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(scenario::Write(saved, u"3.0"_s)) > 0);
+    out.close();
+    LevelsWindow *window = open();
+    QVERIFY(window);
+    QVERIFY(Document()->openFile(file));
+    typeCell(table(window, "levelsInput"), 0, 1, u"99"_s);
+    auto *prevalence = window->findChild<QLineEdit *>(u"prevalenceFld"_s);
+    prevalence->setFocus();
+    prevalence->selectAll();
+    QTest::keyClicks(prevalence, u"5"_s);
+    QCOMPARE(CaseRecord().levels().at(0).withDisorder, u"99"_s); // kept as typed, as ever
+
+    const auto asked = std::make_shared<QString>();
+    WhenModal([asked](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return false;
+        *asked = box->text();
+        box->button(QMessageBox::Discard)->click();
+        return true;
+    });
+    const bool mayEnd = Document()->mayEnd();
+    QCOMPARE(*asked, u"Do you want to save the changes to “saved.quorvane”?"_s);
+    QVERIFY(mayEnd);
+    const CaseRecord next; // as the next run reads the settings
+    QCOMPARE(next.levels(), saved.levels);
+    QCOMPARE(next.levelsPrevalence(), u"10"_s);
 }
 
 // The PDF reads as the window does; the PNG has the curve under the tables.
