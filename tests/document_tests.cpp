@@ -10,6 +10,7 @@
 #include "menubar.h"
 #include "scenario.h"
 #include "scenariodocument.h"
+#include "translations.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -121,6 +122,10 @@ private slots:
     void aFileDroppedOnTheCalculatorOpens();
     void examplesOpenAsNewCasesWithTheirSource();
     void recentFilesOpenAgain();
+    void aFileThatWillNotOpenIsNamedBeforeAnyQuestion();
+    void countsAreSavedAsTheyAreRead();
+    void accessKeysInTheQuestionAndTheExamples();
+    void aRefusedSaveSaysWhyInThePersonsLanguage();
 
 private:
     void enterCounts(const QStringList &counts);
@@ -442,9 +447,9 @@ void DocumentTest::examplesOpenAsNewCasesWithTheirSource()
     QStringList titles;
     for (QAction *example : examples->actions())
         titles << example->text();
-    QCOMPARE(titles, (QStringList{u"Colorectal cancer screening with the haemoccult test"_s,
-                                  u"Gynaecologists’ training session on mammography"_s, u"Mammography screening"_s,
-                                  u"The Harvard Medical School question"_s}));
+    QCOMPARE(titles, (QStringList{u"&Colorectal cancer screening with the haemoccult test"_s,
+                                  u"&Gynaecologists’ training session on mammography"_s, u"&Mammography screening"_s,
+                                  u"&The Harvard Medical School question"_s}));
 
     QHash<QString, QString> notes; // by title, as the files have them
     for (const QString &file : ScenarioDocument::examples()) {
@@ -458,9 +463,9 @@ void DocumentTest::examplesOpenAsNewCasesWithTheirSource()
         QVERIFY(Menu()->Item(u"FileExamples"_s)->isEnabled());
         examples->actions().at(i)->trigger();
         QCOMPARE(m_calculator->pppFld()->text(), answers[i]);
-        QCOMPARE(TheCase()->title(), titles[i]);
+        QCOMPARE(TheCase()->title(), QString(titles[i]).remove(u'&'));
         QVERIFY(!TheCase()->note().isEmpty());
-        QCOMPARE(TheCase()->note(), notes.value(titles[i])); // no-break spaces and all
+        QCOMPARE(TheCase()->note(), notes.value(TheCase()->title())); // no-break spaces and all
         QVERIFY(Document()->filePath().isEmpty());
         QVERIFY(!Document()->isModified());
         QCOMPARE(DetailsWnd()->windowTitle(), u"Details — Untitled[*]"_s);
@@ -489,6 +494,119 @@ void DocumentTest::recentFilesOpenAgain()
     QCOMPARE(Document()->filePath(), path(u"first.quorvane"_s));
     emit recent->aboutToShow();
     QCOMPARE(recent->actions().at(0)->text(), u"&1 first.quorvane"_s);
+
+    // One gone since is named and taken off the list; the case stays.
+    QVERIFY(QFile::remove(path(u"second & third.quorvane"_s)));
+    const std::shared_ptr<Asked> asked = Answer(QMessageBox::Ok);
+    recent->actions().at(1)->trigger();
+    QCOMPARE(asked->text, u"Quorvane could not open “second & third.quorvane”."_s);
+    QCOMPARE(Document()->recentFiles(), QStringList{path(u"first.quorvane"_s)});
+    QCOMPARE(Document()->filePath(), path(u"first.quorvane"_s));
+    emit recent->aboutToShow();
+    QCOMPARE(recent->actions().at(0)->text(), u"&1 first.quorvane"_s);
+    QVERIFY(recent->actions().at(1)->isSeparator());
+}
+
+// A dropped file that is no scenario is named at once: no question about
+// the case on the screen, which stays as it was.
+void DocumentTest::aFileThatWillNotOpenIsNamedBeforeAnyQuestion()
+{
+    enterCounts({u"15"_s, u"299"_s, u"15"_s, u"9671"_s});
+    const QString kept = path(u"kept.quorvane"_s);
+    ChooseFile(kept);
+    QVERIFY(ChooseMenuItem(u"FileSaveAs"_s));
+    enterCounts({u"16"_s, u"299"_s, u"15"_s, u"9671"_s});
+    QVERIFY(Document()->isModified());
+
+    const QString picture = path(u"picture.png"_s);
+    QVERIFY(WriteFile(picture, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(picture)});
+    QWidget *cell = m_calculator->tpFld()->viewport();
+    QDragEnterEvent enter(cell->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cell, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(cell->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    // The first box must be the complaint: a question in its place has no OK
+    // and is cancelled, and its text fails the comparison.
+    const std::shared_ptr<Asked> asked = Answer(QMessageBox::Ok);
+    QApplication::sendEvent(cell, &drop);
+    QTRY_COMPARE(asked->text, u"Quorvane could not open “picture.png”."_s);
+    QVERIFY(drop.isAccepted());
+    QVERIFY2(asked->informativeText.contains(u"binary data"_s), qPrintable(asked->informativeText));
+    QTest::qWait(50);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(m_calculator->entryTexts().constFirst(), u"16"_s);
+    QCOMPARE(Document()->filePath(), kept);
+    QVERIFY(Document()->isModified());
+}
+
+// A Return typed after a count is no part of it in the file: the file holds
+// the count as it reads back, and opening then saving keeps its bytes.
+void DocumentTest::countsAreSavedAsTheyAreRead()
+{
+    enterCounts({u"15"_s, u"299"_s, u"15"_s, u"9671"_s});
+    QTest::keyClick(m_calculator->tnFld(), Qt::Key_Return);
+    const QString file = path(u"counts.quorvane"_s);
+    ChooseFile(file);
+    QVERIFY(ChooseMenuItem(u"FileSaveAs"_s));
+    const QByteArray saved = Contents(file);
+    QVERIFY2(saved.contains(R"("counts": {"tp": "15", "fp": "299", "fn": "15", "tn": "9671"})"), saved.constData());
+    QVERIFY(!Document()->isModified());
+
+    QVERIFY(ChooseMenuItem(u"FileNew"_s));
+    QVERIFY(Document()->openFile(file));
+    QVERIFY(!Document()->isModified());
+    QVERIFY(ChooseMenuItem(u"FileSave"_s));
+    QCOMPARE(Contents(file), saved);
+}
+
+// The question before changes are lost, and the examples' menu: each item
+// has an access key, none the same, in every language.
+void DocumentTest::accessKeysInTheQuestionAndTheExamples()
+{
+    QMenu *examples = Menu()->Item(u"FileExamples"_s)->menu();
+    emit examples->aboutToShow();
+    QStringList keys;
+    for (QAction *example : examples->actions()) {
+        const QKeySequence key = QKeySequence::mnemonic(example->text());
+        QVERIFY2(!key.isEmpty(), qPrintable(example->text()));
+        QVERIFY2(!keys.contains(key.toString()), qPrintable(example->text()));
+        keys << key.toString();
+    }
+    QCOMPARE(keys.size(), ScenarioDocument::examples().size());
+
+    enterCounts({u"15"_s, u"299"_s, u"15"_s, u"9671"_s});
+    const auto buttons = std::make_shared<QStringList>();
+    WhenModal([buttons](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return false;
+        *buttons = {box->button(QMessageBox::Save)->text(), box->button(QMessageBox::Discard)->text()};
+        box->button(QMessageBox::Cancel)->click();
+        return true;
+    });
+    QVERIFY(ChooseMenuItem(u"FileNew"_s));
+    QTRY_COMPARE(buttons->size(), 2);
+    const QKeySequence save = QKeySequence::mnemonic(buttons->at(0));
+    const QKeySequence discard = QKeySequence::mnemonic(buttons->at(1));
+    QVERIFY2(!save.isEmpty() && !discard.isEmpty() && save != discard, qPrintable(buttons->join(u", "_s)));
+}
+
+// A save the system refuses says why in the person's language, not in the
+// system's words.
+void DocumentTest::aRefusedSaveSaysWhyInThePersonsLanguage()
+{
+    enterCounts({u"15"_s, u"299"_s, u"15"_s, u"9671"_s});
+    const QString folder = path(u"folder"_s);
+    QVERIFY(WriteFile(folder, "x")); // a file where the folder should be
+    const std::shared_ptr<Asked> refused = Answer(QMessageBox::Ok);
+    ChooseFile(folder + u"/case.quorvane"_s);
+    QVERIFY(ChooseMenuItem(u"FileSaveAs"_s));
+    QTRY_COMPARE(refused->informativeText, ScenarioDocument::tr("The folder does not exist."));
+    if (!TranslationLanguage().isEmpty() && TranslationLanguage() != u"en")
+        QVERIFY(refused->informativeText != u"The folder does not exist."_s);
+    QCOMPARE(Contents(folder), QByteArray("x"));
 }
 
 QUORVANE_TEST_MAIN(DocumentTest)
