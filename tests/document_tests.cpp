@@ -1,7 +1,7 @@
 // The case kept in a scenario file, through the File menu, the dialogs and
 // a drop, as a person uses them.
 
-#include "guitest.h"
+#include "documentfixture.h"
 
 #include "calculationrecord.h"
 #include "caserecord.h"
@@ -10,20 +10,15 @@
 #include "menubar.h"
 #include "scenario.h"
 #include "scenariodocument.h"
-#include "translations.h"
 
-#include <QAbstractButton>
 #include <QDir>
-#include <QFileDialog>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QUrl>
 
@@ -32,60 +27,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// What a message box said, once it has been answered.
-struct Asked {
-    QString text, informativeText;
-};
-
-// Presses button in the next message box; a box without it is shut, so
-// that an unexpected question fails the test instead of hanging it.
-std::shared_ptr<Asked> Answer(QMessageBox::StandardButton button)
-{
-    auto asked = std::make_shared<Asked>();
-    WhenModal([asked, button](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        if (!box)
-            return false;
-        *asked = {box->text(), box->informativeText()};
-        if (QAbstractButton *answer = box->button(button))
-            answer->click();
-        else
-            box->reject();
-        return true;
-    });
-    return asked;
-}
-
-// Chooses path in the next file dialog, once it is active: written into
-// its name field, which has the focus, so that a file selected in its list
-// gives way as it does to typing; then accepted as its Save or Open button
-// does.
-void ChooseFile(const QString &path)
-{
-    WhenModal([path](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        auto *name = dialog ? dialog->findChild<QLineEdit *>(u"fileNameEdit"_s) : nullptr;
-        if (!name || !dialog->isActiveWindow())
-            return false;
-        name->setFocus();
-        name->setText(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-        return true;
-    });
-}
-
-QByteArray Contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 DetailsWindow *OpenDetails()
 {
@@ -105,12 +46,10 @@ QString Undated(const QString &report)
 
 } // namespace
 
-class DocumentTest : public CalculatorTest {
+class DocumentTest : public DocumentFixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void savedCaseOpensAsItWasAndSavesTheSameBytes();
     void numbersTravelBetweenLanguages();
     void unsavedChangesAreAskedAbout_data();
@@ -122,41 +61,7 @@ private slots:
     void aFileDroppedOnTheCalculatorOpens();
     void examplesOpenAsNewCasesWithTheirSource();
     void recentFilesOpenAgain();
-    void aFileThatWillNotOpenIsNamedBeforeAnyQuestion();
-    void countsAreSavedAsTheyAreRead();
-    void accessKeysInTheQuestionAndTheExamples();
-    void aRefusedSaveSaysWhyInThePersonsLanguage();
-
-private:
-    void enterCounts(const QStringList &counts);
-    void calculate() { QTest::mouseClick(m_calculator->CalculateBtn(), Qt::LeftButton); }
-    [[nodiscard]] QString path(const QString &name) const { return m_folder->filePath(name); }
-
-    std::optional<QTemporaryDir> m_folder; // a new one for each test
 };
-
-void DocumentTest::init()
-{
-    m_folder.emplace();
-    CalculatorTest::init();
-}
-
-void DocumentTest::cleanup()
-{
-    LastCalculation()->clear();
-    QLocale::setDefault(QLocale::c());
-    CalculatorTest::cleanup();
-}
-
-void DocumentTest::enterCounts(const QStringList &counts)
-{
-    const QList<QTextEdit *> cells = {m_calculator->tpFld(), m_calculator->fpFld(), m_calculator->fnFld(),
-                                      m_calculator->tnFld()};
-    for (qsizetype i = 0; i < cells.size(); ++i) {
-        cells[i]->clear();
-        QTest::keyClicks(cells[i], counts.value(i));
-    }
-}
 
 // Everything a case holds survives the file: the same fields, the same
 // report; and saving it again writes the same bytes.
@@ -505,108 +410,6 @@ void DocumentTest::recentFilesOpenAgain()
     emit recent->aboutToShow();
     QCOMPARE(recent->actions().at(0)->text(), u"&1 first.quorvane"_s);
     QVERIFY(recent->actions().at(1)->isSeparator());
-}
-
-// A dropped file that is no scenario is named at once: no question about
-// the case on the screen, which stays as it was.
-void DocumentTest::aFileThatWillNotOpenIsNamedBeforeAnyQuestion()
-{
-    enterCounts({u"15"_s, u"299"_s, u"15"_s, u"9671"_s});
-    const QString kept = path(u"kept.quorvane"_s);
-    ChooseFile(kept);
-    QVERIFY(ChooseMenuItem(u"FileSaveAs"_s));
-    enterCounts({u"16"_s, u"299"_s, u"15"_s, u"9671"_s});
-    QVERIFY(Document()->isModified());
-
-    const QString picture = path(u"picture.png"_s);
-    QVERIFY(WriteFile(picture, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)));
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(picture)});
-    QWidget *cell = m_calculator->tpFld()->viewport();
-    QDragEnterEvent enter(cell->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(cell, &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent drop(cell->rect().center(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    // The first box must be the complaint: a question in its place has no OK
-    // and is cancelled, and its text fails the comparison.
-    const std::shared_ptr<Asked> asked = Answer(QMessageBox::Ok);
-    QApplication::sendEvent(cell, &drop);
-    QTRY_COMPARE(asked->text, u"Quorvane could not open “picture.png”."_s);
-    QVERIFY(drop.isAccepted());
-    QVERIFY2(asked->informativeText.contains(u"binary data"_s), qPrintable(asked->informativeText));
-    QTest::qWait(50);
-    QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(m_calculator->entryTexts().constFirst(), u"16"_s);
-    QCOMPARE(Document()->filePath(), kept);
-    QVERIFY(Document()->isModified());
-}
-
-// A Return typed after a count is no part of it in the file: the file holds
-// the count as it reads back, and opening then saving keeps its bytes.
-void DocumentTest::countsAreSavedAsTheyAreRead()
-{
-    enterCounts({u"15"_s, u"299"_s, u"15"_s, u"9671"_s});
-    QTest::keyClick(m_calculator->tnFld(), Qt::Key_Return);
-    const QString file = path(u"counts.quorvane"_s);
-    ChooseFile(file);
-    QVERIFY(ChooseMenuItem(u"FileSaveAs"_s));
-    const QByteArray saved = Contents(file);
-    QVERIFY2(saved.contains(R"("counts": {"tp": "15", "fp": "299", "fn": "15", "tn": "9671"})"), saved.constData());
-    QVERIFY(!Document()->isModified());
-
-    QVERIFY(ChooseMenuItem(u"FileNew"_s));
-    QVERIFY(Document()->openFile(file));
-    QVERIFY(!Document()->isModified());
-    QVERIFY(ChooseMenuItem(u"FileSave"_s));
-    QCOMPARE(Contents(file), saved);
-}
-
-// The question before changes are lost, and the examples' menu: each item
-// has an access key, none the same, in every language.
-void DocumentTest::accessKeysInTheQuestionAndTheExamples()
-{
-    QMenu *examples = Menu()->Item(u"FileExamples"_s)->menu();
-    emit examples->aboutToShow();
-    QStringList keys;
-    for (QAction *example : examples->actions()) {
-        const QKeySequence key = QKeySequence::mnemonic(example->text());
-        QVERIFY2(!key.isEmpty(), qPrintable(example->text()));
-        QVERIFY2(!keys.contains(key.toString()), qPrintable(example->text()));
-        keys << key.toString();
-    }
-    QCOMPARE(keys.size(), ScenarioDocument::examples().size());
-
-    enterCounts({u"15"_s, u"299"_s, u"15"_s, u"9671"_s});
-    const auto buttons = std::make_shared<QStringList>();
-    WhenModal([buttons](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        if (!box)
-            return false;
-        *buttons = {box->button(QMessageBox::Save)->text(), box->button(QMessageBox::Discard)->text()};
-        box->button(QMessageBox::Cancel)->click();
-        return true;
-    });
-    QVERIFY(ChooseMenuItem(u"FileNew"_s));
-    QTRY_COMPARE(buttons->size(), 2);
-    const QKeySequence save = QKeySequence::mnemonic(buttons->at(0));
-    const QKeySequence discard = QKeySequence::mnemonic(buttons->at(1));
-    QVERIFY2(!save.isEmpty() && !discard.isEmpty() && save != discard, qPrintable(buttons->join(u", "_s)));
-}
-
-// A save the system refuses says why in the person's language, not in the
-// system's words.
-void DocumentTest::aRefusedSaveSaysWhyInThePersonsLanguage()
-{
-    enterCounts({u"15"_s, u"299"_s, u"15"_s, u"9671"_s});
-    const QString folder = path(u"folder"_s);
-    QVERIFY(WriteFile(folder, "x")); // a file where the folder should be
-    const std::shared_ptr<Asked> refused = Answer(QMessageBox::Ok);
-    ChooseFile(folder + u"/case.quorvane"_s);
-    QVERIFY(ChooseMenuItem(u"FileSaveAs"_s));
-    QTRY_COMPARE(refused->informativeText, ScenarioDocument::tr("The folder does not exist."));
-    if (!TranslationLanguage().isEmpty() && TranslationLanguage() != u"en")
-        QVERIFY(refused->informativeText != u"The folder does not exist."_s);
-    QCOMPARE(Contents(folder), QByteArray("x"));
 }
 
 QUORVANE_TEST_MAIN(DocumentTest)
