@@ -9,7 +9,6 @@
 #include "detailswindow.h"
 #include "entryfilter.h"
 #include "figuretext.h"
-#include "keyfilter.h"
 #include "levelsinput.h"
 #include "menubar.h"
 #include "number.h"
@@ -25,7 +24,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QShortcut>
