@@ -99,7 +99,10 @@ PastedLevels ReadPastedLevels(const QString &text)
         first = false;
         if (header)
             continue;
-        while (cells.size() > 2 && cells.constLast().trimmed().isEmpty())
+        while (cells.size() > 3 && cells.constLast().trimmed().isEmpty())
+            cells.removeLast();
+        // "30;2;": two counts with a separator after them, not a label
+        if (cells.size() == 3 && cells[2].trimmed().isEmpty() && IsCount(cells[0]) && IsCount(cells[1]))
             cells.removeLast();
         if (const QString fault = Fault(cells); !fault.isEmpty()) {
             //: %1 is a line's number in the pasted text, %2 the line, %3 what is wrong in it.

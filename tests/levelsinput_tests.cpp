@@ -79,6 +79,10 @@ void LevelsInputTest::pastedRows_data()
                                    "then the count with the disorder and the count without it."_s;
     QTest::newRow("empty lines inside passed over")
         << u"Level;With;Without\n\nA;2;3\n \n;;\r\nB;4;5\n\n"_s << QStringList{u"A|2|3"_s, u"B|4|5"_s} << QString();
+    QTest::newRow("a label without counts")
+        << u"A;1;2\nB;;\nC\t\t\t\nD;3;4"_s << QStringList{u"A|1|2"_s, u"B||"_s, u"C||"_s, u"D|3|4"_s} << QString();
+    QTest::newRow("two counts and a separator after them")
+        << u"30\t2\t\n20;8;\n"_s << QStringList{u"|30|2"_s, u"|20|8"_s} << QString();
     QTest::newRow("a line that is no level, after rows")
         << u"A;2;3\nnotes\nB;4;5"_s << QStringList()
         << u"Line 2 of the pasted text, “notes”, is not a level: each line needs a label"_s;
