@@ -7,8 +7,9 @@
 // curve with its area. A chosen cut-off goes to the calculator as its 2x2
 // table, so that the calculator and Details explain it.
 //
-//   levelsInput edited, pasted, rows added, removed or moved --> the case
-//       record (kept across runs and in scenario files) --> Recompute:
+//   levelsInput edited or pasted (levelsinput.h), rows added, removed or
+//       moved, the prevalence typed --> the case record (kept across runs
+//       and in scenario files) --> Recompute:
 //       calc::ComputeLevels --> the tables, the words and the curve
 //   a cut-off chosen (its row, or its point on the curve) --> ringed, in words
 //   Send to the Calculator, or Return / double-click on a cut-off
