@@ -14,6 +14,7 @@ const QString kSecondTestKey = u"Details/secondTest"_s;
 const QString kTitleKey = u"Details/title"_s;
 const QString kNoteKey = u"Details/note"_s;
 const QString kLevelsKey = u"Levels/rows"_s; // label, with, without, row after row
+const QString kLevelsPrevalenceKey = u"Levels/prevalence"_s;
 constexpr qsizetype kSecondTestTexts = 6;
 
 bool IsTypedPercent(const QString &text) { return calc::IsTypedPercent(text.toStdString()); }
@@ -79,29 +80,51 @@ CaseRecord::CaseRecord(QObject *parent)
 {
     if (const QString kept = m_settings.value(kWhatIfKey).toString(); IsTypedPercent(kept))
         m_whatIf = KeptPercent(kept);
+    if (const QString kept = m_settings.value(kLevelsPrevalenceKey).toString(); IsTypedPercent(kept))
+        m_levelsPrevalence = KeptPercent(kept);
 }
 
-void CaseRecord::setWhatIf(const QString &percent) { set(percent, m_secondTest, m_title, m_note, m_levels); }
+void CaseRecord::setWhatIf(const QString &percent)
+{
+    set(percent, m_secondTest, m_title, m_note, m_levels, m_levelsPrevalence);
+}
 
-void CaseRecord::setSecondTest(const QStringList &texts) { set(m_whatIf, texts, m_title, m_note, m_levels); }
+void CaseRecord::setSecondTest(const QStringList &texts)
+{
+    set(m_whatIf, texts, m_title, m_note, m_levels, m_levelsPrevalence);
+}
 
-void CaseRecord::setTitle(const QString &title) { set(m_whatIf, m_secondTest, title, m_note, m_levels); }
+void CaseRecord::setTitle(const QString &title)
+{
+    set(m_whatIf, m_secondTest, title, m_note, m_levels, m_levelsPrevalence);
+}
 
-void CaseRecord::setNote(const QString &note) { set(m_whatIf, m_secondTest, m_title, note, m_levels); }
+void CaseRecord::setNote(const QString &note)
+{
+    set(m_whatIf, m_secondTest, m_title, note, m_levels, m_levelsPrevalence);
+}
 
 void CaseRecord::setLevels(const QList<scenario::LevelRow> &levels)
 {
-    set(m_whatIf, m_secondTest, m_title, m_note, levels);
+    set(m_whatIf, m_secondTest, m_title, m_note, levels, m_levelsPrevalence);
+}
+
+void CaseRecord::setLevelsPrevalence(const QString &percent)
+{
+    set(m_whatIf, m_secondTest, m_title, m_note, m_levels, percent);
 }
 
 void CaseRecord::set(const QString &whatIf, const QStringList &secondTest, const QString &title, const QString &note,
-                     const QList<scenario::LevelRow> &levels)
+                     const QList<scenario::LevelRow> &levels, const QString &levelsPrevalence)
 {
     const QString kept = KeptPercent(whatIf.trimmed());
     const QStringList texts = SixTexts(secondTest);
-    if (kept == m_whatIf && texts == m_secondTest && title == m_title && note == m_note && levels == m_levels)
+    const QString keptLevelsPrevalence = KeptPercent(levelsPrevalence.trimmed());
+    if (kept == m_whatIf && texts == m_secondTest && title == m_title && note == m_note && levels == m_levels &&
+        keptLevelsPrevalence == m_levelsPrevalence)
         return;
     m_whatIf = kept;
+    m_levelsPrevalence = keptLevelsPrevalence;
     m_secondTest = texts;
     m_title = title;
     m_note = note;
@@ -123,6 +146,7 @@ void CaseRecord::Keep()
     keep(kTitleKey, m_title, m_title.isEmpty());
     keep(kNoteKey, m_note, m_note.isEmpty());
     keep(kLevelsKey, Flattened(m_levels), m_levels.isEmpty());
+    keep(kLevelsPrevalenceKey, m_levelsPrevalence, m_levelsPrevalence.isEmpty());
 }
 
 CaseRecord *TheCase()

@@ -3,7 +3,8 @@
 // What a person adds to a calculation in Details, kept whether the window is
 // open or not, for the next run (in the settings) and in scenario files:
 // the "what if" prevalence they chose, the second test, a title and a note;
-// and the results at several levels typed in their own window.
+// and the results at several levels typed in their own window, with the
+// prevalence typed there.
 // Texts are kept with "." as the decimal point, whatever the locale.
 //   Details' fields edited, or a scenario opened --set...()--> changed()
 // Kept values that no key could have typed are dropped when read.
@@ -28,15 +29,19 @@ public:
     [[nodiscard]] QString note() const { return m_note; }
     // The levels' rows as typed, most suggestive first.
     [[nodiscard]] QList<scenario::LevelRow> levels() const { return m_levels; }
+    // The prevalence the levels are worked out at, in per cent, as typed;
+    // empty for the study's own.
+    [[nodiscard]] QString levelsPrevalence() const { return m_levelsPrevalence; }
 
     void setWhatIf(const QString &percent);
     void setSecondTest(const QStringList &texts);
     void setTitle(const QString &title);
     void setNote(const QString &note);
     void setLevels(const QList<scenario::LevelRow> &levels);
+    void setLevelsPrevalence(const QString &percent);
     // Everything at once, as a scenario holds it; one changed().
     void set(const QString &whatIf, const QStringList &secondTest, const QString &title, const QString &note,
-             const QList<scenario::LevelRow> &levels);
+             const QList<scenario::LevelRow> &levels, const QString &levelsPrevalence);
 
 signals:
     void changed();
@@ -49,6 +54,7 @@ private:
     QStringList m_secondTest;
     QString m_title, m_note;
     QList<scenario::LevelRow> m_levels;
+    QString m_levelsPrevalence;
 };
 
 // The one record, made at the first call from the kept settings; it lives as

@@ -20,6 +20,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -52,6 +53,53 @@ QAction *AddItem(QMenu *menu, const QString &text, QObject *owner)
     auto *item = new QAction(text, owner);
     menu->addAction(item);
     return item;
+}
+
+// The system's reason a file could not be written, in the person's language.
+QString SaveRefused(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return ScenarioDocument::tr("You are not allowed to write there.");
+    case EROFS:
+        return ScenarioDocument::tr("The disk is read-only.");
+    case ENOSPC:
+    case EDQUOT:
+        return ScenarioDocument::tr("The disk is full.");
+    case ENOENT:
+    case ENOTDIR:
+        return ScenarioDocument::tr("The folder does not exist.");
+    case ENAMETOOLONG:
+        return ScenarioDocument::tr("The file’s name is too long.");
+    case EISDIR:
+        return ScenarioDocument::tr("A folder has that name.");
+    default:
+        //: %1 is the system's error number.
+        return ScenarioDocument::tr("The system refused to write the file (error %1).").arg(error);
+    }
+}
+
+// title with an access key that none of the menu's other items has taken
+// (taken holds theirs, in lower case): the first letter of a word where it
+// can be, else any letter; none when every letter is taken.
+QString WithAccessKey(const QString &title, QString &taken)
+{
+    const auto free = [&taken](QChar c) { return c.isLetterOrNumber() && !taken.contains(c.toLower()); };
+    qsizetype key = -1;
+    for (qsizetype i = 0; i < title.size() && key < 0; ++i) {
+        if ((i == 0 || !title[i - 1].isLetterOrNumber()) && free(title[i]))
+            key = i;
+    }
+    for (qsizetype i = 0; i < title.size() && key < 0; ++i) {
+        if (free(title[i]))
+            key = i;
+    }
+    const auto escaped = [](QString text) { return text.replace(u'&', u"&&"_s); };
+    if (key < 0)
+        return escaped(title);
+    taken += title[key].toLower();
+    return escaped(title.left(key)) + u'&' + escaped(title.mid(key));
 }
 
 void Empty(QMenu *menu)
@@ -103,11 +151,13 @@ void ScenarioDocument::open()
         (void)Load(dialog.selectedFiles().constFirst());
 }
 
-bool ScenarioDocument::openFile(const QString &path) { return MaySave() && Load(path); }
+// A file that will not open is named before any question about the case
+// it would have replaced.
+bool ScenarioDocument::openFile(const QString &path) { return Opens(path) && MaySave() && Load(path); }
 
 void ScenarioDocument::openExample(const QString &path)
 {
-    if (!MaySave())
+    if (!Opens(path) || !MaySave())
         return;
     const scenario::Reading reading = scenario::ReadFile(path, TranslationLanguage());
     if (!reading.scenario) {
@@ -116,6 +166,18 @@ void ScenarioDocument::openExample(const QString &path)
     }
     m_filesUsed = true;
     Show(*reading.scenario, QString());
+}
+
+// A file gone or spoilt since it was used leaves the list once it has been
+// named.
+void ScenarioDocument::OpenRecent(const QString &path)
+{
+    if (!Opens(path)) {
+        Forget(path);
+        return;
+    }
+    if (MaySave())
+        (void)Load(path);
 }
 
 bool ScenarioDocument::save() { return m_filePath.isEmpty() ? saveAs() : Write(m_filePath); }
@@ -137,8 +199,13 @@ bool ScenarioDocument::saveAs()
 
 bool ScenarioDocument::mayEnd()
 {
-    if (m_filesUsed && !m_endAgreed)
+    if (m_filesUsed && !m_endAgreed) {
         m_endAgreed = MaySave();
+        // Changes let go stay gone: the next run starts from the saved case,
+        // not from what the settings kept while they were made.
+        if (m_endAgreed && isModified())
+            KeepSaved();
+    }
     return !m_filesUsed || m_endAgreed;
 }
 
@@ -165,7 +232,7 @@ void ScenarioDocument::fillRecentMenu(QMenu *menu)
         const QString name = QFileInfo(files[i]).fileName().replace(u'&', u"&&"_s);
         QAction *item = AddItem(menu, u"&%1 %2"_s.arg(i + 1).arg(name), this);
         item->setToolTip(QDir::toNativeSeparators(files[i]));
-        connect(item, &QAction::triggered, this, [this, file = files[i]] { (void)openFile(file); });
+        connect(item, &QAction::triggered, this, [this, file = files[i]] { OpenRecent(file); });
     }
     AddItem(menu, QString(), this)->setSeparator(true);
     connect(AddItem(menu, tr("&Clear List"), this), &QAction::triggered, this, [] { Settings().remove(kRecentKey); });
@@ -185,8 +252,9 @@ void ScenarioDocument::fillExamplesMenu(QMenu *menu)
     }
     QCollator collator;
     std::ranges::sort(list, [&collator](const Example &a, const Example &b) { return collator(a.title, b.title); });
+    QString taken;
     for (const Example &example : list) {
-        connect(AddItem(menu, QString(example.title).replace(u'&', u"&&"_s), this), &QAction::triggered, this,
+        connect(AddItem(menu, WithAccessKey(example.title, taken), this), &QAction::triggered, this,
                 [this, path = example.path] { openExample(path); });
     }
 }
@@ -197,7 +265,11 @@ scenario::Scenario ScenarioDocument::Current() const
 {
     scenario::Scenario current;
     if (m_calculator) {
+        // As the file gives them back: a Return typed after a count is no
+        // part of it.
         current.entries = m_calculator->entryTexts();
+        for (QString &entry : current.entries)
+            entry = entry.trimmed();
         for (qsizetype i = kFirstPercentage; i < current.entries.size(); ++i)
             current.entries[i] = KeptPercent(current.entries[i]);
     }
@@ -207,6 +279,7 @@ scenario::Scenario ScenarioDocument::Current() const
     current.title = record->title();
     current.note = record->note();
     current.levels = record->levels();
+    current.levelsPrevalence = record->levelsPrevalence();
     current.titles = m_titles;
     current.notes = m_notes;
     return current;
@@ -218,7 +291,8 @@ void ScenarioDocument::Show(const scenario::Scenario &scenario, const QString &f
     for (qsizetype i = kFirstPercentage; i < entries.size(); ++i)
         entries[i] = WithDecimalSeparator(entries[i]);
     Calculator()->showEntries(entries);
-    TheCase()->set(scenario.whatIf, scenario.secondTest, scenario.title, scenario.note, scenario.levels);
+    TheCase()->set(scenario.whatIf, scenario.secondTest, scenario.title, scenario.note, scenario.levels,
+                   scenario.levelsPrevalence);
     m_titles = scenario.titles;
     m_notes = scenario.notes;
     m_filePath = filePath;
@@ -226,6 +300,14 @@ void ScenarioDocument::Show(const scenario::Scenario &scenario, const QString &f
     if (!filePath.isEmpty())
         Remember(filePath);
     emit changed();
+}
+
+bool ScenarioDocument::Opens(const QString &path)
+{
+    const scenario::Reading reading = scenario::ReadFile(path, TranslationLanguage());
+    if (!reading.scenario)
+        Complain(tr("Quorvane could not open “%1”."), path, reading.error);
+    return reading.scenario.has_value();
 }
 
 bool ScenarioDocument::Load(const QString &path)
@@ -250,7 +332,7 @@ bool ScenarioDocument::Write(const QString &path)
     if (why.isEmpty()) {
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            why = file.errorString();
+            why = SaveRefused(errno);
     }
     if (!why.isEmpty()) {
         Complain(tr("Quorvane could not save “%1”."), path, why);
@@ -276,7 +358,8 @@ bool ScenarioDocument::MaySave()
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, DialogParent());
     box.setInformativeText(tr("Your changes will be lost if you don’t save them."));
     box.setDefaultButton(QMessageBox::Save);
-    // Qt's own text has no access key; Save is Return and Cancel Escape.
+    // Qt's own texts have no access keys; Cancel is Escape.
+    box.button(QMessageBox::Save)->setText(tr("&Save"));
     box.button(QMessageBox::Discard)->setText(tr("&Discard"));
     switch (box.exec()) {
     case QMessageBox::Save:
@@ -294,6 +377,20 @@ void ScenarioDocument::Complain(const QString &sentence, const QString &path, co
                     DialogParent());
     box.setInformativeText(why);
     box.exec();
+}
+
+void ScenarioDocument::KeepSaved()
+{
+    TheCase()->set(m_saved.whatIf, m_saved.secondTest, m_saved.title, m_saved.note, m_saved.levels,
+                   m_saved.levelsPrevalence);
+}
+
+void ScenarioDocument::Forget(const QString &path)
+{
+    QSettings settings = Settings();
+    QStringList files = settings.value(kRecentKey).toStringList();
+    files.removeAll(path);
+    settings.setValue(kRecentKey, files);
 }
 
 void ScenarioDocument::Remember(const QString &path)

@@ -2,15 +2,17 @@
 
 // The case on the screen as a document that can be kept in a scenario file:
 // the calculator's entries with the what-if prevalence, the second test, the
-// title and the note that Details keeps.
+// title and the note that Details keeps, and the levels with their prevalence.
 //
 //   File > New, Open, Open Recent, Examples, a dropped file --> the windows show the case
 //   File > Save, Save As --Read(Write()) checks, QSaveFile--> the file
 //   an entry, the what-if prevalence, ... edited --> changed(): modified against the last save
 //
-// Before a command replaces a modified case it asks whether to save it. The
-// program's end asks too, but only once files have been opened or saved in
-// this run: a person who never uses files sees the program end at once.
+// A file that will not open is named first; before a command replaces a
+// modified case it asks whether to save it. The program's end asks too, but
+// only once files have been opened or saved in this run: a person who never
+// uses files sees the program end at once. Changes discarded there are taken
+// out of the settings too, so the next run starts from the saved case.
 
 #include "scenario.h"
 
@@ -68,7 +70,11 @@ private:
     [[nodiscard]] ControlWindow *Calculator();
     [[nodiscard]] scenario::Scenario Current() const;
     void Show(const scenario::Scenario &scenario, const QString &filePath);
+    [[nodiscard]] bool Opens(const QString &path);
     bool Load(const QString &path);
+    void OpenRecent(const QString &path);
+    void KeepSaved();
+    static void Forget(const QString &path);
     bool Write(const QString &path);
     [[nodiscard]] bool MaySave();
     void Complain(const QString &sentence, const QString &path, const QString &why);

@@ -9,7 +9,7 @@
 #include "detailswindow.h"
 #include "entryfilter.h"
 #include "figuretext.h"
-#include "keyfilter.h"
+#include "levelsinput.h"
 #include "menubar.h"
 #include "number.h"
 #include "pagesoutput.h"
@@ -23,15 +23,10 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QRegularExpression>
-#include <QRegularExpressionValidator>
 #include <QScopeGuard>
 #include <QScrollBar>
-#include <QSettings>
 #include <QShortcut>
-#include <QStyledItemDelegate>
 
-#include <functional>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -39,86 +34,14 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kPlaceGroup = u"Levels"_s;
-const QString kPrevalenceKey = u"Levels/prevalence"_s; // as kept, with "." for the decimal point
 // Rows the table offers when fewer are kept: room for a typical test.
 constexpr int kOfferedRows = 4;
 constexpr int kLeastHeight = 300;
-enum Column { LabelColumn, WithColumn, WithoutColumn };
-
-// The widget after table in the Tab order that can take the focus.
-void FocusAfter(QWidget *table)
-{
-    QWidget *next = table->nextInFocusChain();
-    while (next != table && !((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisible()))
-        next = next->nextInFocusChain();
-    next->setFocus(Qt::TabFocusReason);
-}
-
-bool IsLastCell(const QModelIndex &index)
-{
-    return index.row() == index.model()->rowCount() - 1 && index.column() == WithoutColumn;
-}
-
-// A count cell takes what the calculator's count fields take, key by key; a
-// pasted text that is no count is refused whole. Pasting several cells'
-// worth of text (a spreadsheet's rows) goes to the whole table instead. Tab
-// in the last cell leaves the table, where Qt would start over at its first.
-class CellDelegate : public QStyledItemDelegate {
-public:
-    CellDelegate(QTableWidget *table, std::function<bool(const QString &text)> pasteRows)
-        : QStyledItemDelegate(table), m_table(table), m_pasteRows(std::move(pasteRows))
-    {}
-
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto *field = qobject_cast<QLineEdit *>(editor); field && index.column() != LabelColumn) {
-            field->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), field));
-            field->setProperty("count", true);
-        }
-        editor->setProperty("lastCell", IsLastCell(index));
-        return editor;
-    }
-
-protected:
-    bool eventFilter(QObject *editor, QEvent *event) override
-    {
-        const auto *key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
-        if (key && key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier &&
-            editor->property("lastCell").toBool()) {
-            auto *widget = qobject_cast<QWidget *>(editor);
-            emit commitData(widget);
-            emit closeEditor(widget, NoHint);
-            FocusAfter(m_table);
-            return true;
-        }
-        if (key && key->matches(QKeySequence::Paste)) {
-            const QString text = QApplication::clipboard()->text();
-            if (text.trimmed().contains(QRegularExpression(u"[\t\n;]"_s))) {
-                emit closeEditor(qobject_cast<QWidget *>(editor), NoHint);
-                (void)m_pasteRows(text);
-                return true;
-            }
-        }
-        if (editor->property("count").toBool() && FilterEntryEvent(editor, event, [](const QString &key) {
-                return CountKeyDown(key, [] { QApplication::beep(); });
-            }))
-            return true;
-        return QStyledItemDelegate::eventFilter(editor, event);
-    }
-
-private:
-    QTableWidget *m_table;
-    std::function<bool(const QString &text)> m_pasteRows;
-};
-
 bool IsBlank(const scenario::LevelRow &row)
 {
     return row.label.trimmed().isEmpty() && row.withDisorder.trimmed().isEmpty() &&
            row.withoutDisorder.trimmed().isEmpty();
 }
-
-bool IsCount(const QString &text) { return calc::IsTypedCount(text.trimmed().toStdString()); }
 
 // A count as the calculator's field takes it.
 QString Count(double count) { return QString::number(qint64(count)); }
@@ -168,7 +91,7 @@ LevelsWindow::LevelsWindow(QWidget *parent) : QMainWindow(parent), ui(std::make_
 
     ui->levelsInput->installEventFilter(this);
     ui->levelsInput->setItemDelegate(
-        new CellDelegate(ui->levelsInput, [this](const QString &text) { return pasteRows(text); }));
+        new LevelCellDelegate(ui->levelsInput, [this](const QString &text) { (void)pasteRows(text); }));
     ui->levelsInput->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     SetColumns(ui->levelsTable, LevelsReport::levelColumns());
     SetColumns(ui->cutOffsTable, LevelsReport::cutOffColumns());
@@ -181,8 +104,7 @@ LevelsWindow::LevelsWindow(QWidget *parent) : QMainWindow(parent), ui(std::make_
     connect(ui->moveUpBtn, &QPushButton::clicked, this, [this] { MoveLevel(-1); });
     connect(ui->moveDownBtn, &QPushButton::clicked, this, [this] { MoveLevel(1); });
     connect(ui->prevalenceFld, &QLineEdit::textEdited, this, [this](const QString &text) {
-        QSettings settings(u"Quorvane"_s, u"Quorvane"_s);
-        settings.setValue(kPrevalenceKey, KeptPercent(text.trimmed()));
+        TheCase()->setLevelsPrevalence(text);
         Recompute();
     });
     connect(ui->levelsTable, &QTableWidget::currentCellChanged, this, [this](int row) { ShowLevel(row); });
@@ -193,6 +115,10 @@ LevelsWindow::LevelsWindow(QWidget *parent) : QMainWindow(parent), ui(std::make_
     connect(ui->sendCutOffBtn, &QPushButton::clicked, this, &LevelsWindow::SendCutOff);
     // A scenario opened, or a new case, brings its own levels.
     connect(TheCase(), &CaseRecord::changed, this, [this] {
+        if (KeptPercent(ui->prevalenceFld->text().trimmed()) != TheCase()->levelsPrevalence()) {
+            ShowPrevalence();
+            Recompute();
+        }
         if (TheCase()->levels() != m_shown)
             ShowRows(TheCase()->levels());
     });
@@ -202,9 +128,7 @@ LevelsWindow::LevelsWindow(QWidget *parent) : QMainWindow(parent), ui(std::make_
             ui->contentPage->ensureWidgetVisible(now);
     });
 
-    if (const QString kept = QSettings(u"Quorvane"_s, u"Quorvane"_s).value(kPrevalenceKey).toString();
-        calc::IsTypedPercent(kept.toStdString()))
-        ui->prevalenceFld->setText(WithDecimalSeparator(kept));
+    ShowPrevalence();
     ShowRows(TheCase()->levels());
     ui->levelsInput->setCurrentCell(0, LabelColumn);
 }
@@ -255,6 +179,8 @@ void LevelsWindow::ShowRows(const QList<scenario::LevelRow> &rows)
     Recompute();
 }
 
+void LevelsWindow::ShowPrevalence() { ui->prevalenceFld->setText(WithDecimalSeparator(TheCase()->levelsPrevalence())); }
+
 void LevelsWindow::Edited()
 {
     m_shown = rows();
@@ -264,38 +190,21 @@ void LevelsWindow::Edited()
 
 bool LevelsWindow::pasteRows(const QString &text)
 {
-    QStringList lines = text.split(QRegularExpression(u"\r\n|\n|\r"_s));
-    while (!lines.isEmpty() && lines.constLast().trimmed().isEmpty())
-        lines.removeLast();
-    QList<scenario::LevelRow> pasted;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QStringList cells = lines[i].split(QRegularExpression(u"[\t;]"_s));
-        while (cells.size() > 2 && cells.constLast().trimmed().isEmpty())
-            cells.removeLast();
-        const bool counts = cells.size() >= 2 &&
-                            (cells.constLast().trimmed().isEmpty() || IsCount(cells.constLast())) &&
-                            (cells[cells.size() - 2].trimmed().isEmpty() || IsCount(cells[cells.size() - 2]));
-        if (!counts && i == 0)
-            continue; // a header
-        if (!counts || cells.size() > 3) {
-            QMessageBox::warning(this, tr("Paste"),
-                                 //: %1 is a line's number in the pasted text, %2 the line.
-                                 tr("Line %1 of the pasted text, “%2”, is not a level: each line needs a label, "
-                                    "then the count with the disorder and the count without it.")
-                                     .arg(i + 1)
-                                     .arg(lines[i].simplified()));
-            return false;
-        }
-        const QString label = cells.size() == 3 ? cells[0].trimmed() : QString();
-        pasted.append({label, cells[cells.size() - 2].trimmed(), cells.constLast().trimmed()});
-    }
-    if (pasted.isEmpty())
+    if (text.trimmed().isEmpty()) {
+        QApplication::beep();
         return false;
+    }
+    const PastedLevels pasted = ReadPastedLevels(text);
+    if (!pasted.error.isEmpty()) {
+        QMessageBox::warning(this, tr("Paste"), pasted.error);
+        return false;
+    }
     const int first = std::max(ui->levelsInput->currentRow(), 0);
     QList<scenario::LevelRow> all = rows();
     while (all.size() < first)
         all.append(scenario::LevelRow{});
-    all = all.mid(0, first) + pasted + all.mid(first + pasted.size());
+    const QList<scenario::LevelRow> replaced = all.mid(first, pasted.rows.size());
+    all = all.mid(0, first) + pasted.rows + all.mid(first + pasted.rows.size());
     if (all.size() > scenario::kMostLevelRows) {
         QMessageBox::warning(this, tr("Paste"),
                              tr("The pasted rows would make more than %1 levels.").arg(scenario::kMostLevelRows));
@@ -304,6 +213,9 @@ bool LevelsWindow::pasteRows(const QString &text)
     ShowRows(all);
     TheCase()->setLevels(m_shown);
     ui->levelsInput->setCurrentCell(first, WithColumn);
+    if (const auto filled = std::ranges::count_if(replaced, [](const auto &row) { return !IsBlank(row); }))
+        QMessageBox::information(
+            this, tr("Paste"), tr("The pasted rows replaced %n row(s) that had been filled in.", nullptr, int(filled)));
     return true;
 }
 
@@ -390,6 +302,20 @@ LevelsReport LevelsWindow::CurrentReport() const
     return {m_levels, labels, ui->prevalenceFld->text()};
 }
 
+// The rows with something typed and nobody counted: 0 and 0, or a label
+// with no counts.
+QStringList LevelsWindow::LeftOutRows() const
+{
+    QStringList numbers;
+    for (qsizetype row = 0; row < m_shown.size(); ++row) {
+        const scenario::LevelRow &level = m_shown[row];
+        const bool labelOnly = !IsBlank(level) && level.withDisorder.isEmpty() && level.withoutDisorder.isEmpty();
+        if (labelOnly || std::ranges::find(m_levels.leftOut, std::size_t(row)) != m_levels.leftOut.end())
+            numbers << QString::number(row + 1);
+    }
+    return numbers;
+}
+
 void LevelsWindow::Recompute()
 {
     m_levels = LevelsReport::Compute(m_shown);
@@ -398,13 +324,10 @@ void LevelsWindow::Recompute()
     const auto rowNumber = [this] { return m_levels.field ? int(m_levels.field->row) + 1 : 0; };
     switch (m_levels.problem) {
     case calc::LevelsProblem::None:
-        if (!m_levels.leftOut.empty()) {
-            QStringList numbers;
-            for (std::size_t row : m_levels.leftOut)
-                numbers << QString::number(row + 1);
-            //: %1 lists row numbers: "3, 5".
-            problem = tr("Left out, with nobody at them: rows %1.").arg(numbers.join(u", "_s));
-        }
+        if (const QStringList numbers = LeftOutRows(); !numbers.isEmpty())
+            //: %1 lists row numbers: "3, 5"; %n is how many there are.
+            problem =
+                tr("Left out, with nobody counted: rows %1.", nullptr, int(numbers.size())).arg(numbers.join(u", "_s));
         break;
     case calc::LevelsProblem::NotACount:
         problem = tr("Row %1 holds something that is not a count.").arg(rowNumber());

@@ -7,10 +7,11 @@
 // curve with its area. A chosen cut-off goes to the calculator as its 2x2
 // table, so that the calculator and Details explain it.
 //
-//   levelsInput edited, pasted, rows added, removed or moved --> the case
-//       record (kept across runs and in scenario files) --> Recompute:
-//       LevelsReport (reporting/) --> the tables, the words and the curve;
-//       Copy, Print and Export take its text
+//   levelsInput edited or pasted (levelsinput.h), rows added, removed or
+//       moved, the prevalence typed --> the case record (kept across runs
+//       and in scenario files) --> Recompute: LevelsReport (reporting/)
+//       --> the tables, the words and the curve; Copy, Print and Export
+//       take its text
 //   a cut-off chosen (its row, or its point on the curve) --> ringed, in words
 //   Send to the Calculator, or Return / double-click on a cut-off
 //       --> ControlWindow::showEntries
@@ -44,11 +45,10 @@ public:
     // The rows as typed, without the blank rows at the end.
     [[nodiscard]] QList<scenario::LevelRow> rows() const;
 
-    // Rows read from a spreadsheet's text, one a line, their cells separated
-    // by tabs or semicolons: label, with, without (or only the two counts).
-    // A first line that holds no counts is a header and skipped. They replace
-    // the rows from the current one on. False, with a message, when a line
-    // holds no counts or there would be more than the most rows.
+    // Rows read from a spreadsheet's text (ReadPastedLevels) replace the rows
+    // from the current one on; a message says how many filled rows they
+    // replaced. False, with a message, when a line is not a level or there
+    // would be more than the most rows.
     bool pasteRows(const QString &text);
 
     // What Edit > Copy puts on the clipboard: the tables, tab-separated, with
@@ -71,12 +71,14 @@ protected:
 private:
     void AddMenuHandlers();
     void ShowRows(const QList<scenario::LevelRow> &rows);
+    void ShowPrevalence();
     void Edited();
     void AddLevel();
     void RemoveLevel();
     void MoveLevel(int by);
     void EnableRowButtons();
     void Recompute();
+    [[nodiscard]] QStringList LeftOutRows() const;
     void ShowLevel(int row);
     void ChooseCutOff(int cutOff);
     void SendCutOff();

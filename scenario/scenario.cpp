@@ -29,16 +29,22 @@ namespace {
 
 constexpr QLatin1StringView kFormat = "quorvane-scenario"_L1;
 
-// A file without levels stays in the first format, which every earlier
-// program reads; one with levels is written in kFormatVersion, so that an
-// earlier program calls it newer instead of refusing "levels" as unknown.
+// Read refuses a member it does not know, so a file is written in the
+// oldest format that has all its members: an earlier program then calls it
+// newer instead of refusing the member as unknown. The first format is
+// every earlier program's; the second added "levels", the third
+// "levelsPrevalence".
 constexpr int kVersionWithoutLevels = 1;
+constexpr int kVersionWithLevels = 2;
 
-// Member names, in the order Write puts them; "levels" only when there are any.
-constexpr std::array<QLatin1StringView, 10> kRootMembers = {
-    "format"_L1, "version"_L1,     "program"_L1, "title"_L1,      "note"_L1,
-    "counts"_L1, "percentages"_L1, "whatIf"_L1,  "secondTest"_L1, "levels"_L1,
+// Member names, in the order Write puts them; "levels" and
+// "levelsPrevalence" only when there are any.
+constexpr std::array<QLatin1StringView, 11> kRootMembers = {
+    "format"_L1,     "version"_L1, "program"_L1,          "title"_L1,
+    "note"_L1,       "counts"_L1,  "percentages"_L1,      "whatIf"_L1,
+    "secondTest"_L1, "levels"_L1,  "levelsPrevalence"_L1,
 };
+constexpr std::size_t kLevelsMember = 9;
 constexpr std::array<QLatin1StringView, 4> kCounts = {"tp"_L1, "fp"_L1, "fn"_L1, "tn"_L1};
 constexpr std::array<QLatin1StringView, 3> kPercentages = {"prevalence"_L1, "sensitivity"_L1, "falsePositiveRate"_L1};
 constexpr std::array<QLatin1StringView, 2> kSecondTestPercentages = {"sensitivity"_L1, "falsePositiveRate"_L1};
@@ -278,7 +284,8 @@ private:
                         scenario.entries[std::ssize(kCounts) + i]))
                 return false;
         }
-        return number(root, "whatIf"_L1, {}, Rule::WhatIf, scenario.whatIf);
+        return number(root, "whatIf"_L1, {}, Rule::WhatIf, scenario.whatIf) &&
+               number(root, "levelsPrevalence"_L1, {}, Rule::WhatIf, scenario.levelsPrevalence);
     }
 
     bool readSecondTest(const QJsonObject &root, Scenario &scenario)
@@ -524,9 +531,12 @@ QByteArray Write(const Scenario &scenario, const QString &programVersion)
     const QString secondTest =
         u'{' + Member(kSecondTestMembers[0], Inline(kCounts, scenario.secondTest, 0)) + u", "_s +
         Member(kSecondTestMembers[1], Inline(kSecondTestPercentages, scenario.secondTest, std::ssize(kCounts))) + u'}';
+    const int version = !scenario.levelsPrevalence.isEmpty() ? kFormatVersion
+                        : !scenario.levels.isEmpty()         ? kVersionWithLevels
+                                                             : kVersionWithoutLevels;
     const std::array<QString, kRootMembers.size()> values = {
         Quoted(kFormat),
-        QString::number(scenario.levels.isEmpty() ? kVersionWithoutLevels : kFormatVersion),
+        QString::number(version),
         Quoted(u"Quorvane "_s + programVersion),
         TextValue(scenario.title, scenario.titles),
         TextValue(scenario.note, scenario.notes),
@@ -535,12 +545,19 @@ QByteArray Write(const Scenario &scenario, const QString &programVersion)
         Quoted(scenario.whatIf),
         secondTest,
         LevelsValue(scenario.levels),
+        Quoted(scenario.levelsPrevalence),
     };
-    // Without levels, the bytes of a file from before there were any.
-    const std::size_t written = scenario.levels.isEmpty() ? kRootMembers.size() - 1 : kRootMembers.size();
+    // Without them, the bytes of a file from before there were levels.
+    const auto written = [&scenario](std::size_t member) {
+        if (member == kLevelsMember)
+            return !scenario.levels.isEmpty();
+        return member < kLevelsMember || !scenario.levelsPrevalence.isEmpty();
+    };
     QStringList members;
-    for (std::size_t i = 0; i < written; ++i)
-        members.append(u"    "_s + Member(kRootMembers[i], values[i]));
+    for (std::size_t i = 0; i < kRootMembers.size(); ++i) {
+        if (written(i))
+            members.append(u"    "_s + Member(kRootMembers[i], values[i]));
+    }
     return (u"{\n"_s + members.join(u",\n"_s) + u"\n}\n"_s).toUtf8();
 }
 

@@ -50,11 +50,13 @@ struct Scenario {
     QStringList secondTest = QStringList(kSecondTestCount); // all empty for none
     QList<LevelRow> levels;                                 // the results at several levels, most suggestive
                                                             // first; empty for none
+    QString levelsPrevalence; // the prevalence the levels' probabilities are worked out at, per cent; empty
+                              // for the study's own
     bool operator==(const Scenario &) const = default;
 };
 
 // The newest format Read takes; Write puts it only in a file that needs it.
-inline constexpr int kFormatVersion = 2;
+inline constexpr int kFormatVersion = 3;
 inline constexpr qint64 kMostBytes = 1 << 20; // 1 MiB
 
 struct Reading {

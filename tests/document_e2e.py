@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""A case kept across runs of the real program: the colorectal table typed and
-saved through the file dialog; a change, then Ctrl+Q asks once and Discard
+"""A case kept across runs of the real program: the colorectal table typed
+(a Return after the last count) and saved through the file dialog, the counts
+as they read back; a change, then Ctrl+Q asks once and Discard
 (Alt+D) ends the program with status 0 and leaves the file as saved; started again,
 File > Open Recent brings back the same counts and result, and Ctrl+Q, with
 nothing changed, ends it without asking.
@@ -112,6 +113,7 @@ for name, count in COUNTS.items():
     click(field)
     wait_for(f"the focus in '{name}'", lambda: field.getState().contains(pyatspi.STATE_FOCUSED), 5)
     type_text(count)
+keys("Return")  # after the last count: no part of it in the file
 click(named(calculator, "Calculate", pyatspi.ROLE_PUSH_BUTTON))
 wait_for("the result 4.8 after Calculate", lambda: result(calculator) == "4.8", 5, lambda: result(calculator))
 keys("Control_L", "Shift_L", "s")
@@ -134,7 +136,7 @@ field = named(calculator, "Disorder absent, test negative")
 click(field)
 keys("End")
 type_text("0")
-wait_for("96710 in the last cell", lambda: text(field) == "96710", 5, lambda: text(field))
+wait_for("96710 in the last cell", lambda: text(field).strip() == "96710", 5, lambda: text(field))
 keys("Control_L", "q")
 wait_for("the question about unsaved changes", lambda: descendant(
     app, lambda n: n.name == QUESTION and showing(n)))

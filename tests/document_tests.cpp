@@ -1,7 +1,7 @@
 // The case kept in a scenario file, through the File menu, the dialogs and
 // a drop, as a person uses them.
 
-#include "guitest.h"
+#include "documentfixture.h"
 
 #include "calculationrecord.h"
 #include "caserecord.h"
@@ -11,18 +11,14 @@
 #include "scenario.h"
 #include "scenariodocument.h"
 
-#include <QAbstractButton>
 #include <QDir>
-#include <QFileDialog>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QUrl>
 
@@ -31,60 +27,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// What a message box said, once it has been answered.
-struct Asked {
-    QString text, informativeText;
-};
-
-// Presses button in the next message box; a box without it is shut, so
-// that an unexpected question fails the test instead of hanging it.
-std::shared_ptr<Asked> Answer(QMessageBox::StandardButton button)
-{
-    auto asked = std::make_shared<Asked>();
-    WhenModal([asked, button](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        if (!box)
-            return false;
-        *asked = {box->text(), box->informativeText()};
-        if (QAbstractButton *answer = box->button(button))
-            answer->click();
-        else
-            box->reject();
-        return true;
-    });
-    return asked;
-}
-
-// Chooses path in the next file dialog, once it is active: written into
-// its name field, which has the focus, so that a file selected in its list
-// gives way as it does to typing; then accepted as its Save or Open button
-// does.
-void ChooseFile(const QString &path)
-{
-    WhenModal([path](QWidget *modal) {
-        auto *dialog = qobject_cast<QFileDialog *>(modal);
-        auto *name = dialog ? dialog->findChild<QLineEdit *>(u"fileNameEdit"_s) : nullptr;
-        if (!name || !dialog->isActiveWindow())
-            return false;
-        name->setFocus();
-        name->setText(path);
-        QMetaObject::invokeMethod(dialog, "accept");
-        return true;
-    });
-}
-
-QByteArray Contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 DetailsWindow *OpenDetails()
 {
@@ -104,12 +46,10 @@ QString Undated(const QString &report)
 
 } // namespace
 
-class DocumentTest : public CalculatorTest {
+class DocumentTest : public DocumentFixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
     void savedCaseOpensAsItWasAndSavesTheSameBytes();
     void numbersTravelBetweenLanguages();
     void unsavedChangesAreAskedAbout_data();
@@ -121,37 +61,7 @@ private slots:
     void aFileDroppedOnTheCalculatorOpens();
     void examplesOpenAsNewCasesWithTheirSource();
     void recentFilesOpenAgain();
-
-private:
-    void enterCounts(const QStringList &counts);
-    void calculate() { QTest::mouseClick(m_calculator->CalculateBtn(), Qt::LeftButton); }
-    [[nodiscard]] QString path(const QString &name) const { return m_folder->filePath(name); }
-
-    std::optional<QTemporaryDir> m_folder; // a new one for each test
 };
-
-void DocumentTest::init()
-{
-    m_folder.emplace();
-    CalculatorTest::init();
-}
-
-void DocumentTest::cleanup()
-{
-    LastCalculation()->clear();
-    QLocale::setDefault(QLocale::c());
-    CalculatorTest::cleanup();
-}
-
-void DocumentTest::enterCounts(const QStringList &counts)
-{
-    const QList<QTextEdit *> cells = {m_calculator->tpFld(), m_calculator->fpFld(), m_calculator->fnFld(),
-                                      m_calculator->tnFld()};
-    for (qsizetype i = 0; i < cells.size(); ++i) {
-        cells[i]->clear();
-        QTest::keyClicks(cells[i], counts.value(i));
-    }
-}
 
 // Everything a case holds survives the file: the same fields, the same
 // report; and saving it again writes the same bytes.
@@ -442,9 +352,9 @@ void DocumentTest::examplesOpenAsNewCasesWithTheirSource()
     QStringList titles;
     for (QAction *example : examples->actions())
         titles << example->text();
-    QCOMPARE(titles, (QStringList{u"Colorectal cancer screening with the haemoccult test"_s,
-                                  u"Gynaecologists’ training session on mammography"_s, u"Mammography screening"_s,
-                                  u"The Harvard Medical School question"_s}));
+    QCOMPARE(titles, (QStringList{u"&Colorectal cancer screening with the haemoccult test"_s,
+                                  u"&Gynaecologists’ training session on mammography"_s, u"&Mammography screening"_s,
+                                  u"&The Harvard Medical School question"_s}));
 
     QHash<QString, QString> notes; // by title, as the files have them
     for (const QString &file : ScenarioDocument::examples()) {
@@ -458,9 +368,9 @@ void DocumentTest::examplesOpenAsNewCasesWithTheirSource()
         QVERIFY(Menu()->Item(u"FileExamples"_s)->isEnabled());
         examples->actions().at(i)->trigger();
         QCOMPARE(m_calculator->pppFld()->text(), answers[i]);
-        QCOMPARE(TheCase()->title(), titles[i]);
+        QCOMPARE(TheCase()->title(), QString(titles[i]).remove(u'&'));
         QVERIFY(!TheCase()->note().isEmpty());
-        QCOMPARE(TheCase()->note(), notes.value(titles[i])); // no-break spaces and all
+        QCOMPARE(TheCase()->note(), notes.value(TheCase()->title())); // no-break spaces and all
         QVERIFY(Document()->filePath().isEmpty());
         QVERIFY(!Document()->isModified());
         QCOMPARE(DetailsWnd()->windowTitle(), u"Details — Untitled[*]"_s);
@@ -489,6 +399,17 @@ void DocumentTest::recentFilesOpenAgain()
     QCOMPARE(Document()->filePath(), path(u"first.quorvane"_s));
     emit recent->aboutToShow();
     QCOMPARE(recent->actions().at(0)->text(), u"&1 first.quorvane"_s);
+
+    // One gone since is named and taken off the list; the case stays.
+    QVERIFY(QFile::remove(path(u"second & third.quorvane"_s)));
+    const std::shared_ptr<Asked> asked = Answer(QMessageBox::Ok);
+    recent->actions().at(1)->trigger();
+    QCOMPARE(asked->text, u"Quorvane could not open “second & third.quorvane”."_s);
+    QCOMPARE(Document()->recentFiles(), QStringList{path(u"first.quorvane"_s)});
+    QCOMPARE(Document()->filePath(), path(u"first.quorvane"_s));
+    emit recent->aboutToShow();
+    QCOMPARE(recent->actions().at(0)->text(), u"&1 first.quorvane"_s);
+    QVERIFY(recent->actions().at(1)->isSeparator());
 }
 
 QUORVANE_TEST_MAIN(DocumentTest)

@@ -3,8 +3,10 @@
 five levels typed cell by cell with Tab, a fifth row added from the keyboard;
 a cut-off clicked and sent with Return fills the calculator's table and
 calculates; the curve's area read as a screen reader reads it; the window
-closed with Escape and opened again shows the same levels; Ctrl+Q ends the
-program with status 0.
+closed with Escape and opened again shows the same levels; saved through
+the file dialog, then a count changed, Ctrl+Q asks and Discard (Alt+D)
+ends the program with status 0; started again, the levels window shows the
+levels as saved, not the discarded change.
 
 Keys and clicks go through XTEST; the windows are read through the
 accessibility bus."""
@@ -31,8 +33,8 @@ RESULT = "Percent with positive test who have the disorder"
 
 server = display.Display()
 home = tempfile.mkdtemp()
-program = Program([sys.argv[1]], dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                                      LC_ALL="C.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+case = os.path.join(home, "levels.quorvane")
+program = None
 
 
 def wait_for(what, find, seconds=10, now=None):
@@ -80,11 +82,33 @@ def focused(node):
     return node.getState().contains(pyatspi.STATE_FOCUSED)
 
 
-app = wait_for("the program on the accessibility bus", application, 20)
-wait_for("the splash", lambda: descendant(app, lambda n: n.getState().contains(pyatspi.STATE_ACTIVE)))
-keys("Escape")
-calculator = window(CALCULATOR)
-wait_for("the calculator active", lambda: calculator.getState().contains(pyatspi.STATE_ACTIVE))
+def active_window():
+    return descendant(app, lambda n: n.getState().contains(pyatspi.STATE_ACTIVE))
+
+
+def start():
+    """The program started afresh in the same home, the splash dismissed."""
+    global program, app
+    program = Program([sys.argv[1]], dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                                          LC_ALL="C.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+    app = wait_for("the program on the accessibility bus", application, 20)
+    wait_for("the splash", lambda: active_window() is not None)
+    keys("Escape")
+    found = window(CALCULATOR)
+    wait_for("the calculator active", lambda: found.getState().contains(pyatspi.STATE_ACTIVE))
+    return found
+
+
+def ended(what):
+    try:
+        status = program.process.wait(10)
+    except subprocess.TimeoutExpired:
+        program.fail(f"the program still runs after {what}")
+    if status != 0:
+        program.fail(f"the program ended with status {status} after {what}")
+
+
+calculator = start()
 
 # Ctrl+L, then the levels typed: label, Tab, with, Tab, without, Tab.
 keys("Control_L", "l")
@@ -133,11 +157,35 @@ wait_for("the five levels again", lambda: table.queryTable().nRows == 5 and cell
          lambda: f"{table.queryTable().nRows} rows, the last cell '{cell(table, table.queryTable().nRows - 1, 2).name}'")
 print("ok: the levels are there again after the window was closed")
 
+# Saved through the dialog; then a count changed, and the change discarded at Ctrl+Q.
+keys("Control_L", "Shift_L", "s")
+wait_for("the Save As dialog in front", lambda: (w := active_window()) and w.name == "Save Scenario As", 10,
+         lambda: active_window().name)
+keys("Control_L", "a")
+for character in case:
+    keys({"/": "slash", ".": "period"}.get(character, character))
+keys("Return")
+wait_for(f"{case} written", lambda: os.path.exists(case) and (w := active_window()) and w.name == LEVELS)
+click(cell(table, 0, 1))
+type_text("9")
+keys("Tab")
+wait_for("9 in the first row", lambda: cell(table, 0, 1).name == "9", 5, lambda: cell(table, 0, 1).name)
 keys("Control_L", "q")
-try:
-    status = program.process.wait(10)
-except subprocess.TimeoutExpired:
-    program.fail("the program still runs after Ctrl+Q")
-if status != 0:
-    program.fail(f"the program ended with status {status}")
+box = wait_for("the question about unsaved changes", lambda: (w := active_window()) and w.name not in (LEVELS, CALCULATOR)
+               and w)
+named(box, "Discard", pyatspi.ROLE_PUSH_BUTTON)
+keys("Alt_L", "d")
+ended("Alt+D, Discard")
+print(f"ok: saved to {case}; a count changed, then Ctrl+Q and Discard ended the program with status 0")
+
+# Started again: the levels as saved, not as they were when discarded.
+calculator = start()
+keys("Control_L", "l")
+levels = window(LEVELS)
+table = named(levels, "Levels", pyatspi.ROLE_TABLE)
+wait_for("the saved 30 in the first row", lambda: table.queryTable().nRows == 5 and cell(table, 0, 1).name == "30", 5,
+         lambda: f"{table.queryTable().nRows} rows, the first count '{cell(table, 0, 1).name}'")
+print("ok: started again, the levels are as saved: the discarded change did not come back")
+keys("Control_L", "q")
+ended("Ctrl+Q with nothing changed")
 print("ok: Ctrl+Q ended the program with status 0")

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -67,8 +68,7 @@ private slots:
     void figuresKeepThreeFiguresAtAnyScale();
     void aCutOffGoesToTheCalculator();
     void aCutOffWithAnEmptyCellStaysHere();
-    void pastedRows_data();
-    void pastedRows();
+    void discardedChangesDoNotComeBack();
     void countCellsTakeOnlyCounts();
     void aCountBeingTypedIsNotLost();
     void rowsAddedMovedRemovedAndKept();
@@ -362,48 +362,6 @@ void LevelsWindowTest::aCutOffWithAnEmptyCellStaysHere()
     QVERIFY(text(window, "levelText").contains(u"0.5 was added"_s));
 }
 
-void LevelsWindowTest::pastedRows_data()
-{
-    QTest::addColumn<QString>("clipboard");
-    QTest::addColumn<QStringList>("rows"); // label|with|without, each; empty when refused
-    QTest::addColumn<QString>("message");
-    QTest::newRow("tabs, header") << u"Ferritin\tAnaemia\tNo anaemia\n< 15\t474\t20\n15-34\t175\t79\n"_s
-                                  << QStringList{u"< 15|474|20"_s, u"15-34|175|79"_s} << QString();
-    QTest::newRow("semicolons, counts only, CRLF")
-        << u"30;2\r\n20;8\r\n"_s << QStringList{u"|30|2"_s, u"|20|8"_s} << QString();
-    QTest::newRow("no count") << u"a\tb\tc\nhigh\tmany\t3\n"_s << QStringList()
-                              << u"Line 2 of the pasted text, “high many 3”, is not a level"_s;
-    QString many;
-    for (int i = 0; i < 21; ++i)
-        many += u"%1\t1\t1\n"_s.arg(i);
-    QTest::newRow("too many") << many << QStringList() << u"more than 20 levels"_s;
-}
-
-// Ctrl+V on the table, as a spreadsheet's rows come: the rows replace those
-// from the current one on; what is no level is refused whole, with a word.
-void LevelsWindowTest::pastedRows()
-{
-    QFETCH(QString, clipboard);
-    QFETCH(QStringList, rows);
-    QFETCH(QString, message);
-    LevelsWindow *window = open();
-    QVERIFY(window);
-    QApplication::clipboard()->setText(clipboard);
-    QTableWidget *input = table(window, "levelsInput");
-    input->setFocus();
-    input->setCurrentCell(0, 0);
-    MessageBoxAnswerer answer;
-    QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier);
-    QStringList got;
-    for (const scenario::LevelRow &row : window->rows())
-        got << row.label + u'|' + row.withDisorder + u'|' + row.withoutDisorder;
-    QCOMPARE(got, rows);
-    QCOMPARE(TheCase()->levels(), window->rows());
-    if (!message.isEmpty())
-        QTRY_VERIFY2(answer.text().contains(message), qPrintable(answer.text()));
-}
-
-// Keys and pastes that are no count are refused, as in the calculator.
 void LevelsWindowTest::countCellsTakeOnlyCounts()
 {
     LevelsWindow *window = open();
@@ -593,15 +551,73 @@ void LevelsWindowTest::levelsTravelInScenarioFiles()
 
     typeCell(table(window, "levelsInput"), 2, 2, u"170"_s);
     QVERIFY(Document()->isModified());
+    auto *prevalence = window->findChild<QLineEdit *>(u"prevalenceFld"_s);
+    prevalence->setFocus();
+    QTest::keyClicks(prevalence, u"2,5"_s);
+    const QString atPrevalence = cell(table(window, "levelsTable"), 0, 3);
     QVERIFY(ChooseMenuItem(u"FileSave"_s));
     QFile in(file);
     QVERIFY(in.open(QIODevice::ReadOnly));
     const scenario::Reading reading = scenario::Read(in.readAll());
     QVERIFY2(reading.scenario, qPrintable(reading.error));
     QCOMPARE(reading.scenario->levels.at(2).withoutDisorder, u"170"_s);
+    QCOMPARE(reading.scenario->levelsPrevalence, u"2.5"_s);
 
+    // New empties the prevalence with the rows; Open brings back the file's.
     QVERIFY(Activate(m_calculator) && ChooseMenuItem(u"FileNew"_s));
     QVERIFY(window->rows().isEmpty());
+    QVERIFY(prevalence->text().isEmpty());
+    QVERIFY(Document()->openFile(file));
+    QCOMPARE(prevalence->text(), u"2.5"_s);
+    QCOMPARE(cell(table(window, "levelsTable"), 0, 3), atPrevalence);
+    QVERIFY(!Document()->isModified());
+    // An older file, without a prevalence, leaves the study's in use.
+    const QString older = folder.filePath(u"older.quorvane"_s);
+    QFile olderOut(older);
+    QVERIFY(olderOut.open(QIODevice::WriteOnly) && olderOut.write(scenario::Write(saved, u"3.0"_s)) > 0);
+    olderOut.close();
+    QVERIFY(Document()->openFile(older));
+    QVERIFY(prevalence->text().isEmpty());
+    QCOMPARE(window->rows(), saved.levels);
+}
+
+// Changes the person let go when the program ended are not there at the
+// next start, which shows the case as it was saved.
+void LevelsWindowTest::discardedChangesDoNotComeBack()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"saved.quorvane"_s);
+    scenario::Scenario saved;
+    saved.levels = {{u"high"_s, u"30"_s, u"2"_s}, {u"low"_s, u"5"_s, u"130"_s}};
+    saved.levelsPrevalence = u"10"_s;
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(scenario::Write(saved, u"3.0"_s)) > 0);
+    out.close();
+    LevelsWindow *window = open();
+    QVERIFY(window);
+    QVERIFY(Document()->openFile(file));
+    typeCell(table(window, "levelsInput"), 0, 1, u"99"_s);
+    auto *prevalence = window->findChild<QLineEdit *>(u"prevalenceFld"_s);
+    prevalence->setFocus();
+    prevalence->selectAll();
+    QTest::keyClicks(prevalence, u"5"_s);
+    QCOMPARE(CaseRecord().levels().at(0).withDisorder, u"99"_s); // kept as typed, as ever
+
+    const auto asked = std::make_shared<QString>();
+    WhenModal([asked](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return false;
+        *asked = box->text();
+        box->button(QMessageBox::Discard)->click();
+        return true;
+    });
+    const bool mayEnd = Document()->mayEnd();
+    QCOMPARE(*asked, u"Do you want to save the changes to “saved.quorvane”?"_s);
+    QVERIFY(mayEnd);
+    const CaseRecord next; // as the next run reads the settings
+    QCOMPARE(next.levels(), saved.levels);
+    QCOMPARE(next.levelsPrevalence(), u"10"_s);
 }
 
 // The PDF reads as the window does; the PNG has the curve under the tables.

@@ -133,7 +133,7 @@ void CommandLineReportTest::textIsWhatCopyGives()
     for (qsizetype i = 0; i < read.entries.size(); ++i)
         QTest::keyClicks(fields[i], read.entries[i]);
     QTest::mouseClick(m_calculator->CalculateBtn(), Qt::LeftButton);
-    TheCase()->set(read.whatIf, read.secondTest, read.title, read.note, read.levels);
+    TheCase()->set(read.whatIf, read.secondTest, read.title, read.note, read.levels, read.levelsPrevalence);
     QVERIFY(ChooseMenuItem(u"DetailsMenuItem"_s));
     QVERIFY(Activate(DetailsWnd()));
     QApplication::clipboard()->clear();

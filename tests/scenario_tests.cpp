@@ -149,6 +149,10 @@ TEST(ScenarioWrite, ThenReadGivesTheSameScenario)
         {u"back\\slash\nline\ttab\u0001\u007f"_s + QChar(0xDC00), u"007"_s, u"8"_s},
         {},
     };
+    Scenario levelsAtAPrevalence = levels;
+    levelsAtAPrevalence.levelsPrevalence = u"2.50"_s;
+    Scenario onlyLevelsPrevalence;
+    onlyLevelsPrevalence.levelsPrevalence = u"99.9"_s;
     Scenario mostLevels;
     mostLevels.levels = QList<LevelRow>(kMostLevelRows, {u"x"_s.repeated(200), u"1"_s, u"2"_s});
 
@@ -161,6 +165,8 @@ TEST(ScenarioWrite, ThenReadGivesTheSameScenario)
         {"only a what-if", onlyWhatIf},
         {"levels in any script, with escapes and counts of 0", levels},
         {"the most levels, with the longest labels", mostLevels},
+        {"levels at a typed prevalence", levelsAtAPrevalence},
+        {"only the levels' prevalence", onlyLevelsPrevalence},
     };
     for (const auto &[name, s] : cases) {
         SCOPED_TRACE(name);
@@ -214,6 +220,57 @@ TEST(ScenarioWrite, WritesLevelsLastInVersion2)
     const QByteArray none = Write(Scenario{}, kVersion);
     EXPECT_TRUE(none.contains(R"("version": 1,)")) << none.toStdString();
     EXPECT_FALSE(none.contains("levels")) << none.toStdString();
+}
+
+// The levels' prevalence comes after the levels, in a file of version 3,
+// which a program that reads only version 2 calls newer instead of refusing
+// the member as unknown; a file without it keeps the version it had.
+TEST(ScenarioWrite, WritesTheLevelsPrevalenceLastInVersion3)
+{
+    Scenario s;
+    s.levels = {{u"high"_s, u"30"_s, u"2"_s}, {u"low"_s, u"20"_s, u"40"_s}};
+    s.levelsPrevalence = u"2.5"_s;
+    const QByteArray bytes = Write(s, kVersion);
+    EXPECT_TRUE(bytes.contains(R"("version": 3,)")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.endsWith(R"(        {"label": "low", "withDisorder": "20", "withoutDisorder": "40"}
+    ],
+    "levelsPrevalence": "2.5"
+}
+)")) << bytes.toStdString();
+
+    s.levels.clear();
+    const QByteArray alone = Write(s, kVersion);
+    EXPECT_TRUE(alone.contains(R"("version": 3,)")) << alone.toStdString();
+    EXPECT_FALSE(alone.contains(R"("levels")")) << alone.toStdString();
+    EXPECT_TRUE(alone.endsWith(R"("falsePositiveRate": ""}},
+    "levelsPrevalence": "2.5"
+}
+)")) << alone.toStdString();
+
+    s.levelsPrevalence.clear();
+    s.levels = {{u"high"_s, u"30"_s, u"2"_s}};
+    EXPECT_TRUE(Write(s, kVersion).contains(R"("version": 2,)"));
+    EXPECT_FALSE(Write(s, kVersion).contains("levelsPrevalence"));
+}
+
+// The levels' prevalence follows the rules of the "what if" prevalence: a
+// percentage above 0 and below 100, "." for a ",", in a file of any version.
+TEST(ScenarioRead, ReadsTheLevelsPrevalence)
+{
+    const std::pair<QByteArray, QString> read[] = {
+        {Document(R"("levelsPrevalence": "2,5")"), u"2.5"_s},
+        {Document(R"("levelsPrevalence": 10)"), u"10"_s},
+        {Document(R"("levelsPrevalence": " 0.30 ")"), u"0.30"_s},
+        {R"({"format": "quorvane-scenario", "version": 3, "levelsPrevalence": "99.99"})", u"99.99"_s},
+        {Document({}), QString()},
+    };
+    for (const auto &[bytes, text] : read) {
+        SCOPED_TRACE(bytes.toStdString());
+        const Reading reading = Read(bytes);
+        ASSERT_TRUE(reading.scenario) << reading.error.toStdString();
+        EXPECT_EQ(reading.scenario->levelsPrevalence, text);
+        EXPECT_TRUE(reading.scenario->whatIf.isEmpty());
+    }
 }
 
 // A translated title is written back in every language while it is one of
@@ -456,7 +513,7 @@ TEST(ScenarioRead, RefusesEachFaultWithASentenceThatNamesIt)
         {"a version as text", R"({"format": "quorvane-scenario", "version": "1"})", "“version” is not a whole"},
         {"a version with a fraction", R"({"format": "quorvane-scenario", "version": 1.5})", "“version” is not a whole"},
         {"version 0", R"({"format": "quorvane-scenario", "version": 0})", "“version” is not a whole"},
-        {"a newer version", R"({"format": "quorvane-scenario", "version": 3, "future": []})",
+        {"a newer version", R"({"format": "quorvane-scenario", "version": 4, "future": []})",
          "was written by a newer version of Quorvane"},
         {"an unknown member", Document(R"("prevalence": "1")"), "member “prevalence” that Quorvane does not know"},
         {"a misspelt member", Document(R"("percentages": {"prevalance": "1"})"), "“percentages.prevalance”"},
@@ -498,6 +555,11 @@ TEST(ScenarioRead, RefusesEachFaultWithASentenceThatNamesIt)
         {"a what-if of 100", Document(R"("whatIf": "100")"),
          "“whatIf” is “100”, which is not a percentage greater than 0 and less than 100"},
         {"a what-if of 0", Document(R"("whatIf": 0)"), "“whatIf” is “0”"},
+        {"a levels' prevalence of 100", Document(R"("levelsPrevalence": "100")"),
+         "“levelsPrevalence” is “100”, which is not a percentage greater than 0 and less than 100"},
+        {"a levels' prevalence of 0", Document(R"("levelsPrevalence": "0,0")"), "“levelsPrevalence” is “0.0”"},
+        {"a levels' prevalence that is a list", Document(R"("levelsPrevalence": [])"),
+         "“levelsPrevalence” is neither a text nor a number"},
         {"a long value, shortened", Document(R"("counts": {"tp": ")" + QByteArray(5000, 'x') + R"("})"),
          "“xxxxxxxxxxxxxxxxxxxxxxx\u2026”"},
     };

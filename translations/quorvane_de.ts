@@ -880,18 +880,8 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
         <translation>Einfügen</translation>
     </message>
     <message>
-        <source>Line %1 of the pasted text, “%2”, is not a level: each line needs a label, then the count with the disorder and the count without it.</source>
-        <extracomment>%1 is a line&apos;s number in the pasted text, %2 the line.</extracomment>
-        <translation>Zeile %1 des eingefügten Textes, „%2“, ist keine Stufe: Jede Zeile braucht eine Bezeichnung, dann die Häufigkeit mit der Erkrankung und die Häufigkeit ohne sie.</translation>
-    </message>
-    <message>
         <source>The pasted rows would make more than %1 levels.</source>
         <translation>Mit den eingefügten Zeilen wären es mehr als %1 Stufen.</translation>
-    </message>
-    <message>
-        <source>Left out, with nobody at them: rows %1.</source>
-        <extracomment>%1 lists row numbers: &quot;3, 5&quot;.</extracomment>
-        <translation>Ausgelassen, weil niemand auf sie entfällt: Zeilen %1.</translation>
     </message>
     <message>
         <source>Row %1 holds something that is not a count.</source>
@@ -924,6 +914,54 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
     <message>
         <source>Quorvane levels</source>
         <translation>Quorvane-Stufen</translation>
+    </message>
+    <message>
+        <source>“%1” is not a count.</source>
+        <extracomment>Says why a pasted line is not a level; %1 is a cell of it.</extracomment>
+        <translation>„%1“ ist keine Häufigkeit.</translation>
+    </message>
+    <message>
+        <source>“%1” has a thousands separator; a count is written in digits alone.</source>
+        <extracomment>Says why a pasted line is not a level; %1 is a cell of it, such as &quot;1,234&quot;.</extracomment>
+        <translation>„%1“ enthält ein Tausendertrennzeichen; eine Häufigkeit wird nur mit Ziffern geschrieben.</translation>
+    </message>
+    <message>
+        <source>“%1” has a decimal comma, and a count is a whole number.</source>
+        <extracomment>Says why a pasted line is not a level; %1 is a cell of it, such as &quot;2,5&quot;.</extracomment>
+        <translation>„%1“ enthält ein Dezimalkomma, eine Häufigkeit ist aber eine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>“%1” has a decimal point, and a count is a whole number.</source>
+        <extracomment>Says why a pasted line is not a level; %1 is a cell of it, such as &quot;2.5&quot;.</extracomment>
+        <translation>„%1“ enthält einen Dezimalpunkt, eine Häufigkeit ist aber eine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>each line needs a label, then the count with the disorder and the count without it.</source>
+        <translation>Jede Zeile braucht eine Bezeichnung, dann die Häufigkeit mit der Erkrankung und die Häufigkeit ohne sie.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the pasted text, “%2”, is not a level: %3</source>
+        <extracomment>%1 is a line&apos;s number in the pasted text, %2 the line, %3 what is wrong in it.</extracomment>
+        <translation>Zeile %1 des eingefügten Textes, „%2“, ist keine Stufe: %3</translation>
+    </message>
+    <message>
+        <source>The pasted text holds no level: each line needs a label, then the count with the disorder and the count without it.</source>
+        <translation>Der eingefügte Text enthält keine Stufe: Jede Zeile braucht eine Bezeichnung, dann die Häufigkeit mit der Erkrankung und die Häufigkeit ohne sie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The pasted rows replaced %n row(s) that had been filled in.</source>
+        <translation>
+            <numerusform>Die eingefügten Zeilen haben %n bereits ausgefüllte Zeile ersetzt.</numerusform>
+            <numerusform>Die eingefügten Zeilen haben %n bereits ausgefüllte Zeilen ersetzt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out, with nobody counted: rows %1.</source>
+        <extracomment>%1 lists row numbers: &quot;3, 5&quot;; %n is how many there are.</extracomment>
+        <translation>
+            <numerusform>Ausgelassen, weil niemand gezählt wurde: Zeile %1.</numerusform>
+            <numerusform>Ausgelassen, weil niemand gezählt wurde: Zeilen %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1497,6 +1535,39 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write there.</source>
+        <translation>Sie haben keine Berechtigung, dort zu schreiben.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>Der Datenträger ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Der Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The file’s name is too long.</source>
+        <translation>Der Dateiname ist zu lang.</translation>
+    </message>
+    <message>
+        <source>A folder has that name.</source>
+        <translation>Ein Ordner trägt diesen Namen.</translation>
+    </message>
+    <message>
+        <source>The system refused to write the file (error %1).</source>
+        <extracomment>%1 is the system&apos;s error number.</extracomment>
+        <translation>Das System hat das Schreiben der Datei verweigert (Fehler %1).</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
     </message>
 </context>
 <context>

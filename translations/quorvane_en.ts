@@ -26,6 +26,24 @@
     </message>
 </context>
 <context>
+    <name>LevelsWindow</name>
+    <message numerus="yes">
+        <source>The pasted rows replaced %n row(s) that had been filled in.</source>
+        <translation>
+            <numerusform>The pasted rows replaced %n row that had been filled in.</numerusform>
+            <numerusform>The pasted rows replaced %n rows that had been filled in.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out, with nobody counted: rows %1.</source>
+        <extracomment>%1 lists row numbers: &quot;3, 5&quot;; %n is how many there are.</extracomment>
+        <translation>
+            <numerusform>Left out, with nobody counted: row %1.</numerusform>
+            <numerusform>Left out, with nobody counted: rows %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Wording</name>
     <message numerus="yes">
         <source>%1 people</source>

@@ -880,18 +880,8 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
         <translation>Pegar</translation>
     </message>
     <message>
-        <source>Line %1 of the pasted text, “%2”, is not a level: each line needs a label, then the count with the disorder and the count without it.</source>
-        <extracomment>%1 is a line&apos;s number in the pasted text, %2 the line.</extracomment>
-        <translation>La línea %1 del texto pegado, «%2», no es un nivel: cada línea necesita una etiqueta y, después, el recuento con la enfermedad y el recuento sin ella.</translation>
-    </message>
-    <message>
         <source>The pasted rows would make more than %1 levels.</source>
         <translation>Con las filas pegadas habría más de %1 niveles.</translation>
-    </message>
-    <message>
-        <source>Left out, with nobody at them: rows %1.</source>
-        <extracomment>%1 lists row numbers: &quot;3, 5&quot;.</extracomment>
-        <translation>Se omiten, porque no hay nadie en ellas: filas %1.</translation>
     </message>
     <message>
         <source>Row %1 holds something that is not a count.</source>
@@ -924,6 +914,54 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
     <message>
         <source>Quorvane levels</source>
         <translation>Niveles de Quorvane</translation>
+    </message>
+    <message>
+        <source>“%1” is not a count.</source>
+        <extracomment>Says why a pasted line is not a level; %1 is a cell of it.</extracomment>
+        <translation>«%1» no es un recuento.</translation>
+    </message>
+    <message>
+        <source>“%1” has a thousands separator; a count is written in digits alone.</source>
+        <extracomment>Says why a pasted line is not a level; %1 is a cell of it, such as &quot;1,234&quot;.</extracomment>
+        <translation>«%1» tiene un separador de miles; un recuento se escribe solo con cifras.</translation>
+    </message>
+    <message>
+        <source>“%1” has a decimal comma, and a count is a whole number.</source>
+        <extracomment>Says why a pasted line is not a level; %1 is a cell of it, such as &quot;2,5&quot;.</extracomment>
+        <translation>«%1» tiene una coma decimal, y un recuento es un número entero.</translation>
+    </message>
+    <message>
+        <source>“%1” has a decimal point, and a count is a whole number.</source>
+        <extracomment>Says why a pasted line is not a level; %1 is a cell of it, such as &quot;2.5&quot;.</extracomment>
+        <translation>«%1» tiene un punto decimal, y un recuento es un número entero.</translation>
+    </message>
+    <message>
+        <source>each line needs a label, then the count with the disorder and the count without it.</source>
+        <translation>cada línea necesita una etiqueta y, después, el recuento con la enfermedad y el recuento sin ella.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the pasted text, “%2”, is not a level: %3</source>
+        <extracomment>%1 is a line&apos;s number in the pasted text, %2 the line, %3 what is wrong in it.</extracomment>
+        <translation>La línea %1 del texto pegado, «%2», no es un nivel: %3</translation>
+    </message>
+    <message>
+        <source>The pasted text holds no level: each line needs a label, then the count with the disorder and the count without it.</source>
+        <translation>El texto pegado no contiene ningún nivel: cada línea necesita una etiqueta y, después, el recuento con la enfermedad y el recuento sin ella.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The pasted rows replaced %n row(s) that had been filled in.</source>
+        <translation>
+            <numerusform>Las filas pegadas han sustituido a %n fila que ya estaba rellena.</numerusform>
+            <numerusform>Las filas pegadas han sustituido a %n filas que ya estaban rellenas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out, with nobody counted: rows %1.</source>
+        <extracomment>%1 lists row numbers: &quot;3, 5&quot;; %n is how many there are.</extracomment>
+        <translation>
+            <numerusform>Se omite, porque no se ha contado a nadie: fila %1.</numerusform>
+            <numerusform>Se omiten, porque no se ha contado a nadie: filas %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1497,6 +1535,39 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Descartar</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write there.</source>
+        <translation>No tiene permiso para escribir ahí.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>El disco es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>La carpeta no existe.</translation>
+    </message>
+    <message>
+        <source>The file’s name is too long.</source>
+        <translation>El nombre del archivo es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>A folder has that name.</source>
+        <translation>Ya hay una carpeta con ese nombre.</translation>
+    </message>
+    <message>
+        <source>The system refused to write the file (error %1).</source>
+        <extracomment>%1 is the system&apos;s error number.</extracomment>
+        <translation>El sistema se negó a escribir el archivo (error %1).</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
     </message>
 </context>
 <context>

@@ -880,18 +880,8 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
         <translation>Coller</translation>
     </message>
     <message>
-        <source>Line %1 of the pasted text, “%2”, is not a level: each line needs a label, then the count with the disorder and the count without it.</source>
-        <extracomment>%1 is a line&apos;s number in the pasted text, %2 the line.</extracomment>
-        <translation>La ligne %1 du texte collé, «&#x202f;%2&#x202f;», n’est pas un niveau&#x202f;: chaque ligne doit comporter un libellé, puis l’effectif avec la maladie et l’effectif sans la maladie.</translation>
-    </message>
-    <message>
         <source>The pasted rows would make more than %1 levels.</source>
         <translation>Avec les lignes collées, il y aurait plus de %1 niveaux.</translation>
-    </message>
-    <message>
-        <source>Left out, with nobody at them: rows %1.</source>
-        <extracomment>%1 lists row numbers: &quot;3, 5&quot;.</extracomment>
-        <translation>Écartées, car personne n’y figure&#x202f;: lignes %1.</translation>
     </message>
     <message>
         <source>Row %1 holds something that is not a count.</source>
@@ -924,6 +914,54 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
     <message>
         <source>Quorvane levels</source>
         <translation>Niveaux Quorvane</translation>
+    </message>
+    <message>
+        <source>“%1” is not a count.</source>
+        <extracomment>Says why a pasted line is not a level; %1 is a cell of it.</extracomment>
+        <translation>«&#x202f;%1&#x202f;» n’est pas un effectif.</translation>
+    </message>
+    <message>
+        <source>“%1” has a thousands separator; a count is written in digits alone.</source>
+        <extracomment>Says why a pasted line is not a level; %1 is a cell of it, such as &quot;1,234&quot;.</extracomment>
+        <translation>«&#x202f;%1&#x202f;» contient un séparateur de milliers&#x202f;; un effectif s’écrit en chiffres seuls.</translation>
+    </message>
+    <message>
+        <source>“%1” has a decimal comma, and a count is a whole number.</source>
+        <extracomment>Says why a pasted line is not a level; %1 is a cell of it, such as &quot;2,5&quot;.</extracomment>
+        <translation>«&#x202f;%1&#x202f;» contient une virgule décimale, or un effectif est un nombre entier.</translation>
+    </message>
+    <message>
+        <source>“%1” has a decimal point, and a count is a whole number.</source>
+        <extracomment>Says why a pasted line is not a level; %1 is a cell of it, such as &quot;2.5&quot;.</extracomment>
+        <translation>«&#x202f;%1&#x202f;» contient un point décimal, or un effectif est un nombre entier.</translation>
+    </message>
+    <message>
+        <source>each line needs a label, then the count with the disorder and the count without it.</source>
+        <translation>chaque ligne doit comporter un libellé, puis l’effectif avec la maladie et l’effectif sans la maladie.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the pasted text, “%2”, is not a level: %3</source>
+        <extracomment>%1 is a line&apos;s number in the pasted text, %2 the line, %3 what is wrong in it.</extracomment>
+        <translation>La ligne %1 du texte collé, «&#x202f;%2&#x202f;», n’est pas un niveau&#x202f;: %3</translation>
+    </message>
+    <message>
+        <source>The pasted text holds no level: each line needs a label, then the count with the disorder and the count without it.</source>
+        <translation>Le texte collé ne contient aucun niveau&#x202f;: chaque ligne doit comporter un libellé, puis l’effectif avec la maladie et l’effectif sans la maladie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The pasted rows replaced %n row(s) that had been filled in.</source>
+        <translation>
+            <numerusform>Les lignes collées ont remplacé %n ligne déjà remplie.</numerusform>
+            <numerusform>Les lignes collées ont remplacé %n lignes déjà remplies.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Left out, with nobody counted: rows %1.</source>
+        <extracomment>%1 lists row numbers: &quot;3, 5&quot;; %n is how many there are.</extracomment>
+        <translation>
+            <numerusform>Écartée, car personne n’y est compté&#x202f;: ligne %1.</numerusform>
+            <numerusform>Écartées, car personne n’y est compté&#x202f;: lignes %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1497,6 +1535,39 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write there.</source>
+        <translation>Vous n’avez pas l’autorisation d’écrire à cet endroit.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>Le disque est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Le dossier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The file’s name is too long.</source>
+        <translation>Le nom du fichier est trop long.</translation>
+    </message>
+    <message>
+        <source>A folder has that name.</source>
+        <translation>Un dossier porte ce nom.</translation>
+    </message>
+    <message>
+        <source>The system refused to write the file (error %1).</source>
+        <extracomment>%1 is the system&apos;s error number.</extracomment>
+        <translation>Le système a refusé d’écrire le fichier (erreur %1).</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
     </message>
 </context>
 <context>

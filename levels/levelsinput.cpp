@@ -1,0 +1,165 @@
+#include "levelsinput.h"
+
+#include "entryfilter.h"
+#include "keyfilter.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QTableWidget>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool IsCount(const QString &text) { return calc::IsTypedCount(text.trimmed().toStdString()); }
+
+// Digits with separators between them: a count as a spreadsheet may write
+// it, or a decimal number. Headers have none.
+bool LooksNumeric(const QString &text)
+{
+    static const QRegularExpression number(u"^[-+]?\\d+([.,'\\s\u00a0\u202f]\\d+)*$"_s);
+    return number.match(text.trimmed()).hasMatch();
+}
+
+bool IsEmptyLine(const QStringList &cells)
+{
+    return std::ranges::all_of(cells, [](const QString &cell) { return cell.trimmed().isEmpty(); });
+}
+
+// Why a count cell holds no count, as the rest of a sentence that begins
+// "Line 3 of the pasted text, “…”, is not a level: ". %1 is the cell.
+QString NotACount(const QString &cell)
+{
+    static const QRegularExpression thousands(u"^\\d{1,3}([,.'\\s\u00a0\u202f]\\d{3})+$"_s);
+    static const QRegularExpression decimalComma(u"^\\d+,\\d+$"_s);
+    static const QRegularExpression decimalPoint(u"^\\d+\\.\\d+$"_s);
+    const QString text = cell.trimmed();
+    //: Says why a pasted line is not a level; %1 is a cell of it.
+    QString reason = QCoreApplication::translate("LevelsWindow", "“%1” is not a count.");
+    if (thousands.match(text).hasMatch())
+        //: Says why a pasted line is not a level; %1 is a cell of it, such as "1,234".
+        reason = QCoreApplication::translate("LevelsWindow",
+                                             "“%1” has a thousands separator; a count is written in digits alone.");
+    else if (decimalComma.match(text).hasMatch())
+        //: Says why a pasted line is not a level; %1 is a cell of it, such as "2,5".
+        reason =
+            QCoreApplication::translate("LevelsWindow", "“%1” has a decimal comma, and a count is a whole number.");
+    else if (decimalPoint.match(text).hasMatch())
+        //: Says why a pasted line is not a level; %1 is a cell of it, such as "2.5".
+        reason =
+            QCoreApplication::translate("LevelsWindow", "“%1” has a decimal point, and a count is a whole number.");
+    return reason.arg(text);
+}
+
+// What is wrong in a line's cells, or nothing when they are a level.
+QString Fault(const QStringList &cells)
+{
+    if (cells.size() < 2 || cells.size() > 3)
+        return QCoreApplication::translate("LevelsWindow", "each line needs a label, then the count with the "
+                                                           "disorder and the count without it.");
+    for (const QString &count : {cells[cells.size() - 2], cells.constLast()}) {
+        if (!count.trimmed().isEmpty() && !IsCount(count))
+            return NotACount(count);
+    }
+    return {};
+}
+
+} // namespace
+
+bool IsLastCell(const QModelIndex &index)
+{
+    return index.row() == index.model()->rowCount() - 1 && index.column() == WithoutColumn;
+}
+
+void FocusAfter(QWidget *table)
+{
+    QWidget *next = table->nextInFocusChain();
+    while (next != table && !((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisible()))
+        next = next->nextInFocusChain();
+    next->setFocus(Qt::TabFocusReason);
+}
+
+PastedLevels ReadPastedLevels(const QString &text)
+{
+    const QStringList lines = text.split(QRegularExpression(u"\r\n|\n|\r"_s));
+    PastedLevels pasted;
+    bool first = true;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QStringList cells = lines[i].split(QRegularExpression(u"[\t;]"_s));
+        if (IsEmptyLine(cells))
+            continue;
+        const bool header = first && std::ranges::none_of(cells, LooksNumeric);
+        first = false;
+        if (header)
+            continue;
+        while (cells.size() > 3 && cells.constLast().trimmed().isEmpty())
+            cells.removeLast();
+        // "30;2;": two counts with a separator after them, not a label
+        if (cells.size() == 3 && cells[2].trimmed().isEmpty() && IsCount(cells[0]) && IsCount(cells[1]))
+            cells.removeLast();
+        if (const QString fault = Fault(cells); !fault.isEmpty()) {
+            //: %1 is a line's number in the pasted text, %2 the line, %3 what is wrong in it.
+            pasted.error = QCoreApplication::translate("LevelsWindow", "Line %1 of the pasted text, “%2”, is not a "
+                                                                       "level: %3")
+                               .arg(QString::number(i + 1), lines[i].simplified(), fault);
+            pasted.rows.clear();
+            return pasted;
+        }
+        const QString label = cells.size() == 3 ? cells[0].trimmed() : QString();
+        pasted.rows.append({label, cells[cells.size() - 2].trimmed(), cells.constLast().trimmed()});
+    }
+    if (pasted.rows.isEmpty())
+        pasted.error =
+            QCoreApplication::translate("LevelsWindow", "The pasted text holds no level: each line needs a label, then "
+                                                        "the count with the disorder and the count without it.");
+    return pasted;
+}
+
+LevelCellDelegate::LevelCellDelegate(QTableWidget *table, std::function<void(const QString &text)> pasteRows)
+    : QStyledItemDelegate(table), m_table(table), m_pasteRows(std::move(pasteRows))
+{}
+
+QWidget *LevelCellDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                         const QModelIndex &index) const
+{
+    QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto *field = qobject_cast<QLineEdit *>(editor); field && index.column() != LabelColumn) {
+        field->setValidator(new QRegularExpressionValidator(QRegularExpression(u"[0-9]*"_s), field));
+        field->setProperty("count", true);
+    }
+    editor->setProperty("lastCell", IsLastCell(index));
+    return editor;
+}
+
+bool LevelCellDelegate::eventFilter(QObject *editor, QEvent *event)
+{
+    const auto *key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
+    if (key && key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier &&
+        editor->property("lastCell").toBool()) {
+        auto *widget = qobject_cast<QWidget *>(editor);
+        emit commitData(widget);
+        emit closeEditor(widget, NoHint);
+        FocusAfter(m_table);
+        return true;
+    }
+    if (key && key->matches(QKeySequence::Paste)) {
+        const QString text = QApplication::clipboard()->text();
+        if (text.trimmed().contains(QRegularExpression(u"[\t\n;]"_s))) {
+            emit closeEditor(qobject_cast<QWidget *>(editor), NoHint);
+            m_pasteRows(text);
+            return true;
+        }
+    }
+    if (editor->property("count").toBool() && FilterEntryEvent(editor, event, [](const QString &key) {
+            return CountKeyDown(key, [] { QApplication::beep(); });
+        }))
+        return true;
+    return QStyledItemDelegate::eventFilter(editor, event);
+}
