@@ -101,30 +101,30 @@ std::optional<SecondTestFigures> SecondTestFiguresOf(const calc::Measures &measu
                              Percent(tests.eitherPositiveRule.specificity)};
 }
 
-LevelsFigures LevelsFiguresOf(const calc::Levels &levels, const QList<scenario::LevelRow> &rows)
+LevelsFigures LevelsFiguresOf(const LevelsReport &report)
 {
+    const calc::Levels &levels = report.levels();
     LevelsFigures figures{.prevalence = Percent(levels.prevalence),
+                          .chosenPrevalence = {},
                           .levels = {},
                           .cutOffs = {},
                           .areaUnderCurve = Decimal3(levels.auc, levels.aucInterval)};
-    const auto label = [&rows](std::size_t row) {
-        const QString typed = rows.value(qsizetype(row)).label.trimmed();
-        //: The name of a level whose label is empty; %1 is its row's number.
-        return typed.isEmpty() ? CaseFigures::tr("Level %1").arg(row + 1) : typed;
-    };
-    for (const calc::Level &level : levels.levels) {
-        figures.levels.push_back({.label = label(level.row),
+    if (report.prevalenceChosen())
+        figures.chosenPrevalence = 100 * report.prevalence();
+    for (std::size_t i = 0; i < levels.levels.size(); ++i) {
+        const calc::Level &level = levels.levels[i];
+        figures.levels.push_back({.label = report.label(i),
                                   .withDisorder = level.withDisorder,
                                   .withoutDisorder = level.withoutDisorder,
                                   .shareWithDisorder = Percent(level.shareWith),
                                   .shareWithoutDisorder = Percent(level.shareWithout),
                                   .likelihoodRatio = Ratio(level.ratio, level.ratioInterval, {}),
-                                  .probabilityAfter = Percent(level.postTest),
+                                  .probabilityAfter = Percent(report.after(i)),
                                   .corrected = level.corrected});
     }
     for (std::size_t i = 0; i < levels.cutOffs.size(); ++i) {
         const calc::CutOff &cut = levels.cutOffs[i];
-        figures.cutOffs.push_back({.label = label(levels.levels[i].row),
+        figures.cutOffs.push_back({.label = report.label(i),
                                    .tp = cut.tp,
                                    .fp = cut.fp,
                                    .fn = cut.fn,

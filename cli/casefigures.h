@@ -8,6 +8,7 @@
 // Labels and sentences are in the reader's language; numbers are plain.
 
 #include "levels.h"
+#include "levelsreport.h"
 #include "measures.h"
 #include "scenario.h"
 #include "secondtest.h"
@@ -72,13 +73,14 @@ struct CutOffFigures {
 };
 
 struct LevelsFigures {
-    Figure prevalence; // the study's
+    Figure prevalence;                      // the study's
+    std::optional<double> chosenPrevalence; // per cent: another group's, as typed, that probabilityAfter is for
     std::vector<LevelFigures> levels;
     std::vector<CutOffFigures> cutOffs;
     Figure areaUnderCurve;
 };
-// levels computed from rows, without a problem.
-[[nodiscard]] LevelsFigures LevelsFiguresOf(const calc::Levels &levels, const QList<scenario::LevelRow> &rows);
+// A report of levels that have figures.
+[[nodiscard]] LevelsFigures LevelsFiguresOf(const LevelsReport &report);
 
 class CaseFigures {
     Q_DECLARE_TR_FUNCTIONS(CaseFigures)

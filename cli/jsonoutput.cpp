@@ -134,7 +134,7 @@ QJsonValue Levels(const ReportedCase &reported)
 {
     if (!reported.levels)
         return {};
-    const LevelsFigures figures = LevelsFiguresOf(*reported.levels, reported.scenario.levels);
+    const LevelsFigures figures = LevelsFiguresOf(*reported.levels);
     QJsonArray levels;
     for (const LevelFigures &level : figures.levels) {
         levels.append(QJsonObject{{u"label"_s, level.label},
@@ -159,10 +159,12 @@ QJsonValue Levels(const ReportedCase &reported)
                                    {u"negativeLikelihoodRatio"_s, FigureObject(cut.negativeLikelihoodRatio)},
                                    {u"youden"_s, FigureObject(cut.youden)}});
     }
-    return QJsonObject{{u"prevalence"_s, FigureObject(figures.prevalence)},
-                       {u"levels"_s, levels},
-                       {u"cutOffs"_s, cutOffs},
-                       {u"areaUnderCurve"_s, FigureObject(figures.areaUnderCurve)}};
+    return QJsonObject{
+        {u"prevalence"_s, FigureObject(figures.prevalence)},
+        {u"chosenPrevalence"_s, figures.chosenPrevalence ? QJsonValue(*figures.chosenPrevalence) : QJsonValue()},
+        {u"levels"_s, levels},
+        {u"cutOffs"_s, cutOffs},
+        {u"areaUnderCurve"_s, FigureObject(figures.areaUnderCurve)}};
 }
 
 } // namespace

@@ -83,7 +83,7 @@ QList<QStringList> MeasureRows(const ReportedCase &reported)
 
 QList<QStringList> LevelRows(const ReportedCase &reported)
 {
-    const LevelsFigures figures = LevelsFiguresOf(*reported.levels, reported.scenario.levels);
+    const LevelsFigures figures = LevelsFiguresOf(*reported.levels);
     QList<QStringList> rows;
     for (const LevelFigures &level : figures.levels) {
         //: %1 is a level's label.
@@ -105,20 +105,6 @@ QList<QStringList> LevelRows(const ReportedCase &reported)
     return rows;
 }
 
-// The head of a case that holds only levels: their figures are written as
-// tsv and JSON.
-QString LevelsOnlyText(const ReportedCase &reported, const QDateTime &created)
-{
-    QString text = QCoreApplication::translate("LevelsWindow", "Results at Several Levels") + u'\n' +
-                   Report::dateLine(created) + u'\n';
-    for (const QString &line : {reported.scenario.title, reported.scenario.note}) {
-        if (!line.isEmpty())
-            text += line + u'\n';
-    }
-    return text + u'\n' +
-           Output::tr("The figures of results at several levels are written with --format tsv or json.") + u'\n';
-}
-
 } // namespace
 
 std::optional<Output::Format> Output::FormatNamed(const QString &name)
@@ -136,7 +122,7 @@ QString Output::Text(const QList<ReportedCase> &cases, bool headed, const QDateT
 {
     QStringList reports;
     for (const ReportedCase &reported : cases) {
-        const QString report = reported.measures ? reported.report(created).text() : LevelsOnlyText(reported, created);
+        const QString report = reported.text(created);
         reports.append((headed ? reported.file + u'\n' : QString()) + report);
     }
     // Each report ends with a line break: one more leaves an empty line.

@@ -5,33 +5,23 @@
 #include <array>
 #include <string>
 #include <utility>
-#include <vector>
-
-namespace {
-
-// The levels' figures, or nullopt when the rows give none.
-std::optional<calc::Levels> LevelsOf(const QList<scenario::LevelRow> &rows)
-{
-    if (rows.isEmpty())
-        return std::nullopt;
-    std::vector<std::string> owned;
-    owned.reserve(std::size_t(2 * rows.size()));
-    for (const scenario::LevelRow &row : rows) {
-        owned.push_back(row.withDisorder.toStdString());
-        owned.push_back(row.withoutDisorder.toStdString());
-    }
-    std::vector<calc::LevelTexts> texts;
-    for (std::size_t i = 0; i < owned.size(); i += 2)
-        texts.push_back({owned[i], owned[i + 1]});
-    calc::Levels levels = calc::ComputeLevels(texts);
-    return levels.problem == calc::LevelsProblem::None ? std::optional(std::move(levels)) : std::nullopt;
-}
-
-} // namespace
 
 Report ReportedCase::report(const QDateTime &created) const
 {
     return {*measures, scenario.entries, scenario.whatIf, scenario.secondTest, created, scenario.title, scenario.note};
+}
+
+QString ReportedCase::text(const QDateTime &created) const
+{
+    if (!levels)
+        return report(created).text();
+    // Headed as the levels window's Copy is, so that it stands on its own.
+    LevelsReport levelsReport = *levels;
+    levelsReport.setCaseHeading(scenario.title, scenario.note);
+    if (!measures)
+        return levelsReport.text(created);
+    // Each report ends with a line break: one more leaves an empty line.
+    return report(created).text() + u'\n' + levelsReport.text(created);
 }
 
 CaseReading ReadCase(const QString &file, const QString &language)
@@ -44,7 +34,9 @@ CaseReading ReadCase(const QString &file, const QString &language)
         owned[i] = reading.scenario->entries.value(qsizetype(i)).toStdString();
     const calc::EntryTexts texts = {owned[0], owned[1], owned[2], owned[3], owned[4], owned[5], owned[6]};
     std::optional<calc::Measures> measures = calc::ComputeMeasures(texts);
-    std::optional<calc::Levels> levels = LevelsOf(reading.scenario->levels);
+    std::optional<LevelsReport> levels;
+    if (LevelsReport report(reading.scenario->levels, reading.scenario->levelsPrevalence); report.hasFigures())
+        levels = std::move(report);
     if (!measures && !levels) {
         if (!reading.scenario->levels.isEmpty()) {
             return {std::nullopt, CaseReading::tr("Neither its results at several levels nor its 2x2 table or "

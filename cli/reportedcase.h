@@ -4,12 +4,12 @@
 //   path --scenario::ReadFile--> Scenario
 //   its seven entry texts --calc::ComputeMeasures, the counts winning as in
 //                           Calculate--> Measures, when they give any
-//   its levels --calc::ComputeLevels--> Levels, when they give figures
+//   its levels, at the levels' prevalence --LevelsReport--> their figures and words, when they give figures
 //   --> ReportedCase when it has either, or the translated sentence that
 //       says why not: the reader's, or the calculator's own message
 //   ReportedCase::report --> the Report that Details' Copy, Print and Export use
 
-#include "levels.h"
+#include "levelsreport.h"
 #include "measures.h"
 #include "report.h"
 #include "scenario.h"
@@ -24,10 +24,12 @@ struct ReportedCase {
     QString file; // as it was named
     scenario::Scenario scenario;
     std::optional<calc::Measures> measures; // none for a file that holds only levels
-    std::optional<calc::Levels> levels;     // its results at several levels, without a problem
+    std::optional<LevelsReport> levels;     // its results at several levels, when they give figures
 
     // Details' report; only with measures.
     [[nodiscard]] Report report(const QDateTime &created) const;
+    // Details' report, then the levels window's, as their Copy gives them.
+    [[nodiscard]] QString text(const QDateTime &created) const;
 };
 
 struct CaseReading {

@@ -299,7 +299,9 @@ LevelsReport LevelsWindow::CurrentReport() const
     QStringList labels;
     for (const scenario::LevelRow &row : m_shown)
         labels << row.label;
-    return {m_levels, labels, ui->prevalenceFld->text()};
+    LevelsReport report(m_levels, labels, ui->prevalenceFld->text());
+    report.setCaseHeading(TheCase()->title(), TheCase()->note());
+    return report;
 }
 
 // The rows with something typed and nobody counted: 0 and 0, or a label

@@ -135,6 +135,12 @@ QString LevelsReport::prevalenceText() const
                               : Percentage(m_levels.prevalence);
 }
 
+void LevelsReport::setCaseHeading(QString title, QString note)
+{
+    m_caseTitle = std::move(title);
+    m_caseNote = std::move(note);
+}
+
 double LevelsReport::after(std::size_t level) const
 {
     const calc::Level &figures = m_levels.levels[level];
@@ -386,6 +392,10 @@ QString LevelsReport::text(const QDateTime &created, std::optional<std::size_t> 
     if (!hasFigures())
         return {};
     QString text = title() + u'\n' + Report::dateLine(created) + u'\n';
+    for (const QString &line : {m_caseTitle, m_caseNote}) {
+        if (!line.isEmpty())
+            text += line + u'\n';
+    }
     for (const Part &part : parts(true, chosenCutOff)) {
         text += u'\n' + part.heading + u'\n';
         for (const QStringList &row : part.rows)
@@ -401,6 +411,9 @@ QString LevelsReport::html(const QDateTime &created, std::optional<std::size_t> 
     if (!hasFigures())
         return {};
     QString html = u"<h2>"_s + title().toHtmlEscaped() + u"</h2>"_s + Paragraphs(Report::dateLine(created));
+    if (!m_caseTitle.isEmpty())
+        html += u"<p><b>"_s + m_caseTitle.toHtmlEscaped() + u"</b></p>"_s;
+    html += Paragraphs(m_caseNote);
     for (const Part &part : parts(false, chosenCutOff)) {
         html += u"<h3>"_s + part.heading.toHtmlEscaped() + u"</h3>"_s;
         if (!part.rows.isEmpty())

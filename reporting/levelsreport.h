@@ -65,6 +65,13 @@ public:
     [[nodiscard]] QStringList labels() const;
     // Whether the probabilities after a result are for the chosen group.
     [[nodiscard]] bool prevalenceChosen() const;
+    // The prevalence the probabilities after a result are worked out at: the
+    // chosen group's, or the study's.
+    [[nodiscard]] double prevalence() const;
+    // The probability of the disorder after a level's result, at prevalence().
+    [[nodiscard]] double after(std::size_t level) const;
+    // The saved case's title and note, written below the date as Details' report does.
+    void setCaseHeading(QString title, QString note);
 
     // The columns' headings, for a table before it has figures.
     [[nodiscard]] static QList<Cell> levelColumns();
@@ -105,11 +112,11 @@ private:
     [[nodiscard]] QList<Part> parts(bool forSpreadsheet, std::optional<std::size_t> chosenCutOff) const;
     [[nodiscard]] QList<QStringList> levelRows() const;
     [[nodiscard]] QList<QStringList> cutOffRows() const;
-    [[nodiscard]] double prevalence() const;
     [[nodiscard]] QString prevalenceText() const;
-    [[nodiscard]] double after(std::size_t level) const;
 
     calc::Levels m_levels;
     QStringList m_rowLabels;
     QString m_prevalenceText;
+    QString m_caseTitle;
+    QString m_caseNote;
 };

@@ -13,6 +13,7 @@
 #include "detailswindow.h"
 #include "figures.h"
 #include "guitest.h"
+#include "levelswindow.h"
 #include "output.h"
 #include "reportcommand.h"
 #include "reportedcase.h"
@@ -57,13 +58,15 @@ private slots:
     void levelsOnlyFileIsReported_data();
     void levelsOnlyFileIsReported();
     void levelsWithoutFiguresAreRefused();
+    void levelsTextIsWhatTheLevelsWindowCopies_data();
+    void levelsTextIsWhatTheLevelsWindowCopies();
     void outputNotWrittenIsAnError_data();
     void outputNotWrittenIsAnError();
 
 private:
     // A case saved as a scenario file of the test's own folder.
     QString saved(const QString &name, const QStringList &entries, const QString &whatIf, const QStringList &secondTest,
-                  const QList<scenario::LevelRow> &levels = {});
+                  const QList<scenario::LevelRow> &levels = {}, const QString &levelsPrevalence = {});
 
     QTemporaryDir m_folder;
 };
@@ -76,7 +79,8 @@ void CommandLineReportTest::cleanup()
 }
 
 QString CommandLineReportTest::saved(const QString &name, const QStringList &entries, const QString &whatIf,
-                                     const QStringList &secondTest, const QList<scenario::LevelRow> &levels)
+                                     const QStringList &secondTest, const QList<scenario::LevelRow> &levels,
+                                     const QString &levelsPrevalence)
 {
     scenario::Scenario made;
     made.title = name;
@@ -85,6 +89,7 @@ QString CommandLineReportTest::saved(const QString &name, const QStringList &ent
     made.whatIf = whatIf;
     made.secondTest = secondTest;
     made.levels = levels;
+    made.levelsPrevalence = levelsPrevalence;
     QString path = m_folder.filePath(name + u".quorvane"_s);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(scenario::Write(made, u"3.0"_s)) < 0)
@@ -332,6 +337,58 @@ void CommandLineReportTest::levelsWithoutFiguresAreRefused()
     QVERIFY2(table.reported, qPrintable(table.error));
     QVERIFY(table.reported->measures && !table.reported->levels);
     QVERIFY(QJsonDocument::fromJson(Output::Json({*table.reported})).array()[0][u"levels"_s].isNull());
+}
+
+void CommandLineReportTest::levelsTextIsWhatTheLevelsWindowCopies_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QLocale>("locale");
+    const QList<scenario::LevelRow> levels = LevelRows({30, 2, 20, 8, 15, 20, 10, 40, 5, 130});
+    QTest::newRow("levels only, the study's group")
+        << saved(u"levels in the study"_s, QStringList(7), {}, QStringList(6), levels)
+        << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("levels only, another group, German numbers")
+        << saved(u"levels elsewhere"_s, QStringList(7), {}, QStringList(6), levels, u"2.5"_s)
+        << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("a table beside levels")
+        << saved(u"table and levels"_s, {u"15"_s, u"299"_s, u"15"_s, u"9671"_s, {}, {}, {}}, {}, QStringList(6), levels,
+                 u"10"_s)
+        << QLocale(QLocale::English, QLocale::UnitedStates);
+}
+
+// The levels' part of the text is the levels window's Edit > Copy of the
+// same case, the case's title and note heading it when nothing else does.
+void CommandLineReportTest::levelsTextIsWhatTheLevelsWindowCopies()
+{
+    QFETCH(QString, path);
+    QFETCH(QLocale, locale);
+    QLocale::setDefault(locale);
+    const CaseReading reading = ReadCase(path, u"en"_s);
+    QVERIFY2(reading.reported && reading.reported->levels, qPrintable(path + u": "_s + reading.error));
+    const scenario::Scenario &read = reading.reported->scenario;
+
+    TheCase()->set(read.whatIf, read.secondTest, read.title, read.note, read.levels, read.levelsPrevalence);
+    QVERIFY(ChooseMenuItem(u"LevelsMenuItem"_s));
+    QVERIFY(Activate(LevelsWnd()));
+    QApplication::clipboard()->clear();
+    QVERIFY(ChooseMenuItem(u"EditCopy"_s));
+    QStringList copied = QApplication::clipboard()->text().split(u'\n');
+    LevelsWnd()->close();
+    // The window adds the table of the cut-off chosen in it; a file chooses none.
+    QCOMPARE(copied.removeIf([](const QString &line) { return line.startsWith(u"With “"_s); }), qsizetype(1));
+
+    const QStringList written = Output::Text({*reading.reported}, false, QDateTime::currentDateTime()).split(u'\n');
+    QVERIFY(written.size() >= copied.size());
+    const QStringList levelsPart = written.mid(written.size() - copied.size());
+    QCOMPARE(WithoutDateLine(levelsPart), WithoutDateLine(copied));
+    QCOMPARE(copied.value(2), read.title);
+    QCOMPARE(copied.value(3), read.note);
+    // The probabilities after a result are the chosen group's where the file chose one.
+    QCOMPARE(copied.join(u'\n').contains(u"in a group where"_s), !read.levelsPrevalence.isEmpty());
+    if (reading.reported->measures)
+        QCOMPARE(written.value(0), Report::title());
+    else
+        QCOMPARE(written.size(), copied.size());
 }
 
 void CommandLineReportTest::outputNotWrittenIsAnError_data()

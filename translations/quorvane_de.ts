@@ -35,11 +35,6 @@
 <context>
     <name>CaseFigures</name>
     <message>
-        <source>Level %1</source>
-        <extracomment>The name of a level whose label is empty; %1 is its row&apos;s number.</extracomment>
-        <translation>Stufe %1</translation>
-    </message>
-    <message>
         <source>Infinite: nobody without the disorder tests positive at this cut-off.</source>
         <translation>Unendlich: Bei diesem Trennwert ist niemand ohne die Erkrankung testpositiv.</translation>
     </message>
@@ -1092,10 +1087,6 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
     <message>
         <source>Area under the ROC curve</source>
         <translation>Fläche unter der ROC-Kurve</translation>
-    </message>
-    <message>
-        <source>The figures of results at several levels are written with --format tsv or json.</source>
-        <translation>Die Kennwerte von Ergebnissen mit mehreren Stufen werden mit --format tsv oder json ausgegeben.</translation>
     </message>
     <message>
         <source>Note</source>

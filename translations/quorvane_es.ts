@@ -35,11 +35,6 @@
 <context>
     <name>CaseFigures</name>
     <message>
-        <source>Level %1</source>
-        <extracomment>The name of a level whose label is empty; %1 is its row&apos;s number.</extracomment>
-        <translation>Nivel %1</translation>
-    </message>
-    <message>
         <source>Infinite: nobody without the disorder tests positive at this cut-off.</source>
         <translation>Infinita: con este punto de corte, nadie sin la enfermedad da positivo.</translation>
     </message>
@@ -1092,10 +1087,6 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
     <message>
         <source>Area under the ROC curve</source>
         <translation>Área bajo la curva ROC</translation>
-    </message>
-    <message>
-        <source>The figures of results at several levels are written with --format tsv or json.</source>
-        <translation>Los valores de los resultados con varios niveles se obtienen con --format tsv o json.</translation>
     </message>
     <message>
         <source>Note</source>

@@ -35,11 +35,6 @@
 <context>
     <name>CaseFigures</name>
     <message>
-        <source>Level %1</source>
-        <extracomment>The name of a level whose label is empty; %1 is its row&apos;s number.</extracomment>
-        <translation>Niveau %1</translation>
-    </message>
-    <message>
         <source>Infinite: nobody without the disorder tests positive at this cut-off.</source>
         <translation>Infini&#x202f;: à ce seuil, aucune personne sans la maladie n’a de test positif.</translation>
     </message>
@@ -1092,10 +1087,6 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
     <message>
         <source>Area under the ROC curve</source>
         <translation>Aire sous la courbe ROC</translation>
-    </message>
-    <message>
-        <source>The figures of results at several levels are written with --format tsv or json.</source>
-        <translation>Les valeurs des résultats à plusieurs niveaux s’obtiennent avec --format tsv ou json.</translation>
     </message>
     <message>
         <source>Note</source>
