@@ -385,6 +385,16 @@ void CommandLineReportTest::levelsTextIsWhatTheLevelsWindowCopies()
     QCOMPARE(copied.value(3), read.note);
     // The probabilities after a result are the chosen group's where the file chose one.
     QCOMPARE(copied.join(u'\n').contains(u"in a group where"_s), !read.levelsPrevalence.isEmpty());
+    // JSON gives the probability after the first level at the same prevalence,
+    // worked out here by Bayes' theorem on the odds: 30 of 80 with the
+    // disorder against 2 of 200 without gives a likelihood ratio of 37.5.
+    const QJsonObject levelsJson =
+        QJsonDocument::fromJson(Output::Json({*reading.reported})).array()[0][u"levels"_s].toObject();
+    const double prevalence = read.levelsPrevalence.isEmpty() ? 80.0 / 280 : read.levelsPrevalence.toDouble() / 100;
+    QCOMPARE(levelsJson[u"chosenPrevalence"_s].isNull(), read.levelsPrevalence.isEmpty());
+    const double odds = prevalence / (1 - prevalence) * 37.5;
+    const double after = levelsJson[u"levels"_s][0][u"probabilityAfter"_s][u"exact"_s][u"value"_s].toDouble();
+    QVERIFY2(qAbs(after - 100 * odds / (1 + odds)) < 1e-9, qPrintable(QString::number(after)));
     if (reading.reported->measures)
         QCOMPARE(written.value(0), Report::title());
     else
