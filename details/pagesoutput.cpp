@@ -1,6 +1,7 @@
 #include "pagesoutput.h"
 
 #include "detailspages.h"
+#include "fileerror.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -11,6 +12,8 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QStandardPaths>
+
+#include <cerrno>
 
 using namespace Qt::StringLiterals;
 
@@ -84,16 +87,17 @@ bool PagesOutput::save(QWidget *parent, const QString &fileName, const DetailsPa
     }
     saved = saved && file.commit();
     if (!saved) {
+        const int error = errno;
         QMessageBox::warning(parent, tr("Export"),
                              tr("Quorvane could not save “%1”.\n%2")
-                                 .arg(QDir::toNativeSeparators(fileName), WhyNotSaved(fileName, file.errorString())));
+                                 .arg(QDir::toNativeSeparators(fileName), WhyNotSaved(fileName, error)));
     }
     return saved;
 }
 
 // The reason, as a sentence: what the system says of the folder and the file,
-// or else the error the file reported.
-QString PagesOutput::WhyNotSaved(const QString &fileName, const QString &error)
+// or else the error it gave for the write.
+QString PagesOutput::WhyNotSaved(const QString &fileName, int error)
 {
     const QFileInfo file(fileName);
     const QFileInfo folder(file.absolutePath());
@@ -106,5 +110,5 @@ QString PagesOutput::WhyNotSaved(const QString &fileName, const QString &error)
         return tr("You are not allowed to write in the folder “%1”.").arg(folderName);
     if (file.exists() && !file.isWritable())
         return tr("You are not allowed to replace “%1”.").arg(QDir::toNativeSeparators(fileName));
-    return error.endsWith(u'.') ? error : error + u'.';
+    return FileError::writeRefused(error);
 }

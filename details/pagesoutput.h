@@ -30,5 +30,5 @@ public:
     static bool save(QWidget *parent, const QString &fileName, const DetailsPages &pages, const QString &documentTitle);
 
 private:
-    [[nodiscard]] static QString WhyNotSaved(const QString &fileName, const QString &error);
+    [[nodiscard]] static QString WhyNotSaved(const QString &fileName, int error);
 };

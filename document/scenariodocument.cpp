@@ -1,5 +1,7 @@
 #include "scenariodocument.h"
 
+#include "fileerror.h"
+
 #include "caserecord.h"
 #include "controlwindow.h"
 #include "entryfilter.h"
@@ -53,31 +55,6 @@ QAction *AddItem(QMenu *menu, const QString &text, QObject *owner)
     auto *item = new QAction(text, owner);
     menu->addAction(item);
     return item;
-}
-
-// The system's reason a file could not be written, in the person's language.
-QString SaveRefused(int error)
-{
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return ScenarioDocument::tr("You are not allowed to write there.");
-    case EROFS:
-        return ScenarioDocument::tr("The disk is read-only.");
-    case ENOSPC:
-    case EDQUOT:
-        return ScenarioDocument::tr("The disk is full.");
-    case ENOENT:
-    case ENOTDIR:
-        return ScenarioDocument::tr("The folder does not exist.");
-    case ENAMETOOLONG:
-        return ScenarioDocument::tr("The file’s name is too long.");
-    case EISDIR:
-        return ScenarioDocument::tr("A folder has that name.");
-    default:
-        //: %1 is the system's error number.
-        return ScenarioDocument::tr("The system refused to write the file (error %1).").arg(error);
-    }
 }
 
 // title with an access key that none of the menu's other items has taken
@@ -332,7 +309,7 @@ bool ScenarioDocument::Write(const QString &path)
     if (why.isEmpty()) {
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            why = SaveRefused(errno);
+            why = FileError::writeRefused(errno);
     }
     if (!why.isEmpty()) {
         Complain(tr("Quorvane could not save “%1”."), path, why);

@@ -1,5 +1,6 @@
 #include "scenario.h"
 
+#include "fileerror.h"
 #include "keyfilter.h"
 #include "levels.h"
 #include "number.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -80,15 +82,6 @@ QString Shown(const QString &text)
     constexpr qsizetype kMostShown = 24;
     const QString line = text.simplified();
     return line.size() <= kMostShown ? line : line.left(kMostShown - 1) + u'\u2026';
-}
-
-// The system's reason as a sentence.
-QString Sentence(QString reason)
-{
-    reason = reason.trimmed();
-    if (!reason.endsWith(u'.'))
-        reason += u'.';
-    return reason;
 }
 
 // A JSON number as the shortest decimal text that reads back as it, never
@@ -515,14 +508,14 @@ Reading ReadFile(const QString &path, const QString &language)
                 .error = QCoreApplication::translate("Scenario", "It is a folder, not a file.")};
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {.scenario = std::nullopt, .error = Sentence(file.errorString())};
+        return {.scenario = std::nullopt, .error = FileError::readRefused(errno)};
     if (file.size() > kMostBytes)
         return {.scenario = std::nullopt, .error = TooLargeMessage()};
     // One byte more than the most tells a file that is too large from one
     // that is not, where the size is unknown (a device, /proc).
     const QByteArray bytes = file.read(kMostBytes + 1);
     if (file.error() != QFileDevice::NoError)
-        return {.scenario = std::nullopt, .error = Sentence(file.errorString())};
+        return {.scenario = std::nullopt, .error = FileError::readRefused(errno)};
     return Read(bytes, language);
 }
 

@@ -245,7 +245,7 @@ void DocumentTest::badFilesSayWhatIsWrongAndChangeNothing_data()
                                 << u"more than 10^15"_s;
     QTest::newRow("percentage") << u"percent.quorvane"_s << head + R"("percentages": {"prevalence": "150"}})"
                                 << u"“percentages.prevalence” is “150”"_s;
-    QTest::newRow("missing") << u"gone.quorvane"_s << QByteArray() << u"No such file"_s;
+    QTest::newRow("missing") << u"gone.quorvane"_s << QByteArray() << u"There is no such file."_s;
     QTest::newRow("any script") << u"Øst — 東京 — Ελλάδα.quorvane"_s << QByteArray("[1, 2]") << u"no JSON object"_s;
 }
 

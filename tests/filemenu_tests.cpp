@@ -6,6 +6,7 @@
 #include "documentfixture.h"
 
 #include "controlwindow.h"
+#include "fileerror.h"
 #include "menubar.h"
 #include "scenariodocument.h"
 #include "translations.h"
@@ -124,7 +125,7 @@ void FileMenuTest::aRefusedSaveSaysWhyInThePersonsLanguage()
     const std::shared_ptr<Asked> refused = Answer(QMessageBox::Ok);
     ChooseFile(folder + u"/case.quorvane"_s);
     QVERIFY(ChooseMenuItem(u"FileSaveAs"_s));
-    QTRY_COMPARE(refused->informativeText, ScenarioDocument::tr("The folder does not exist."));
+    QTRY_COMPARE(refused->informativeText, FileError::tr("The folder does not exist."));
     if (!TranslationLanguage().isEmpty() && TranslationLanguage() != u"en")
         QVERIFY(refused->informativeText != u"The folder does not exist."_s);
     QCOMPARE(Contents(folder), QByteArray("x"));

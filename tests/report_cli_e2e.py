@@ -257,7 +257,7 @@ try:
     expected_errors = [
         f"quorvane-report: {bad_json}: The file is not valid JSON: ",
         f"quorvane-report: {folder}: It is a folder, not a file.",
-        f"quorvane-report: {missing}: No such file or directory.",
+        f"quorvane-report: {missing}: There is no such file.",
         f"quorvane-report: {no_result}: Enter the 4 frequencies OR the 3 percentages.",
     ]
     reported_files = {
@@ -315,7 +315,7 @@ try:
           case["measures"]["positivePredictiveValue"]["value"] == 7.76 and case["title"] == title_of(mammography, "de"))
     status, out, err = run(missing, language="de")
     check("German: the reason for a bad file in German",
-          status == 1 and err.startswith(f"quorvane-report: {missing}: ") and "No such file" not in err, err)
+          status == 1 and err == f"quorvane-report: {missing}: {german('FileError', 'There is no such file.')}\n", err)
     status, out, err = run("--help", language="de")
     check("German --help: the description in German",
           german("ReportCommand", "Writes the Details report of each scenario file: as text, as a table of the "
@@ -332,7 +332,7 @@ try:
           status == 1 and text.split("\n")[0] == name and tsv.split("\n")[1].startswith(name + "\t")
           and json.loads(out)[0]["file"] == name, text[:80])
     check("a name in any script: named on standard error",
-          err == "quorvane-report: missing — 東京.quorvane: No such file or directory.\n", err)
+          err == "quorvane-report: missing — 東京.quorvane: There is no such file.\n", err)
 
     # --- Output that cannot be written ------------------------------------
 

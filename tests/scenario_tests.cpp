@@ -20,7 +20,6 @@
 
 #include <clocale>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -100,8 +99,6 @@ QByteArray Rows(int count, const QByteArray &row)
         rows.append(row);
     return R"("levels": [)" + rows.join(", ") + "]";
 }
-
-QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)) + u'.'; }
 
 } // namespace
 
@@ -648,14 +645,14 @@ INSTANTIATE_TEST_SUITE_P( // clazy:exclude=non-pod-global-static
                              },
                              u"It is a folder, not a file."_s},
                     FileCase{"missing", [](const QDir &folder) { return folder.filePath(u"none.quorvane"_s); },
-                             SystemReason(ENOENT)},
+                             u"There is no such file."_s},
                     FileCase{"unreadable",
                              [](const QDir &folder) {
                                  QString path = FileOf(Document({}))(folder);
                                  EXPECT_TRUE(QFile::setPermissions(path, {}));
                                  return path;
                              },
-                             SystemReason(EACCES), true},
+                             u"You are not allowed to read it."_s, true},
                     FileCase{"exactly_the_most", FileOf(PaddedTo(kMostBytes)), {}},
                     FileCase{"one_byte_too_large", FileOf(PaddedTo(kMostBytes + 1)), u"larger than 1 MiB"_s},
                     // Endless, and of size 0 to stat: ReadFile must stop after the most.
@@ -680,7 +677,7 @@ TEST(ScenarioFileNames, InAnyScript)
     ASSERT_TRUE(reading.scenario) << reading.error.toStdString();
     EXPECT_EQ(*reading.scenario, Colorectal());
     EXPECT_EQ(ReadFile(folder.path()).error, u"It is a folder, not a file."_s);
-    EXPECT_EQ(ReadFile(folder.filePath(u"ελλείπον.quorvane"_s)).error, SystemReason(ENOENT));
+    EXPECT_EQ(ReadFile(folder.filePath(u"ελλείπον.quorvane"_s)).error, u"There is no such file."_s);
 }
 
 // --- The shipped examples --------------------------------------------------

@@ -498,6 +498,59 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
     </message>
 </context>
 <context>
+    <name>FileError</name>
+    <message>
+        <source>You are not allowed to read it.</source>
+        <translation>Sie haben keine Berechtigung, sie zu lesen.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The file’s name is too long.</source>
+        <translation>Der Dateiname ist zu lang.</translation>
+    </message>
+    <message>
+        <source>The system could not read the file.</source>
+        <translation>Das System konnte die Datei nicht lesen.</translation>
+    </message>
+    <message>
+        <source>The system could not read the file (error %1).</source>
+        <extracomment>%1 is the system&apos;s error number.</extracomment>
+        <translation>Das System konnte die Datei nicht lesen (Fehler %1).</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write there.</source>
+        <translation>Sie haben keine Berechtigung, dort zu schreiben.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>Der Datenträger ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Der Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <source>A folder has that name.</source>
+        <translation>Ein Ordner trägt diesen Namen.</translation>
+    </message>
+    <message>
+        <source>The system refused to write the file.</source>
+        <translation>Das System hat das Schreiben der Datei verweigert.</translation>
+    </message>
+    <message>
+        <source>The system refused to write the file (error %1).</source>
+        <extracomment>%1 is the system&apos;s error number.</extracomment>
+        <translation>Das System hat das Schreiben der Datei verweigert (Fehler %1).</translation>
+    </message>
+</context>
+<context>
     <name>FrequencyTree</name>
     <message>
         <source>Frequency tree</source>
@@ -1526,35 +1579,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Verwerfen</translation>
-    </message>
-    <message>
-        <source>You are not allowed to write there.</source>
-        <translation>Sie haben keine Berechtigung, dort zu schreiben.</translation>
-    </message>
-    <message>
-        <source>The disk is read-only.</source>
-        <translation>Der Datenträger ist schreibgeschützt.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Der Datenträger ist voll.</translation>
-    </message>
-    <message>
-        <source>The folder does not exist.</source>
-        <translation>Der Ordner existiert nicht.</translation>
-    </message>
-    <message>
-        <source>The file’s name is too long.</source>
-        <translation>Der Dateiname ist zu lang.</translation>
-    </message>
-    <message>
-        <source>A folder has that name.</source>
-        <translation>Ein Ordner trägt diesen Namen.</translation>
-    </message>
-    <message>
-        <source>The system refused to write the file (error %1).</source>
-        <extracomment>%1 is the system&apos;s error number.</extracomment>
-        <translation>Das System hat das Schreiben der Datei verweigert (Fehler %1).</translation>
     </message>
     <message>
         <source>&amp;Save</source>

@@ -498,6 +498,59 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
     </message>
 </context>
 <context>
+    <name>FileError</name>
+    <message>
+        <source>You are not allowed to read it.</source>
+        <translation>No tiene permiso para leerlo.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Ese archivo no existe.</translation>
+    </message>
+    <message>
+        <source>The file’s name is too long.</source>
+        <translation>El nombre del archivo es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>The system could not read the file.</source>
+        <translation>El sistema no pudo leer el archivo.</translation>
+    </message>
+    <message>
+        <source>The system could not read the file (error %1).</source>
+        <extracomment>%1 is the system&apos;s error number.</extracomment>
+        <translation>El sistema no pudo leer el archivo (error %1).</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write there.</source>
+        <translation>No tiene permiso para escribir ahí.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>El disco es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>La carpeta no existe.</translation>
+    </message>
+    <message>
+        <source>A folder has that name.</source>
+        <translation>Ya hay una carpeta con ese nombre.</translation>
+    </message>
+    <message>
+        <source>The system refused to write the file.</source>
+        <translation>El sistema se negó a escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>The system refused to write the file (error %1).</source>
+        <extracomment>%1 is the system&apos;s error number.</extracomment>
+        <translation>El sistema se negó a escribir el archivo (error %1).</translation>
+    </message>
+</context>
+<context>
     <name>FrequencyTree</name>
     <message>
         <source>Frequency tree</source>
@@ -1526,35 +1579,6 @@ Do you want to replace it?</source>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Descartar</translation>
-    </message>
-    <message>
-        <source>You are not allowed to write there.</source>
-        <translation>No tiene permiso para escribir ahí.</translation>
-    </message>
-    <message>
-        <source>The disk is read-only.</source>
-        <translation>El disco es de solo lectura.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>El disco está lleno.</translation>
-    </message>
-    <message>
-        <source>The folder does not exist.</source>
-        <translation>La carpeta no existe.</translation>
-    </message>
-    <message>
-        <source>The file’s name is too long.</source>
-        <translation>El nombre del archivo es demasiado largo.</translation>
-    </message>
-    <message>
-        <source>A folder has that name.</source>
-        <translation>Ya hay una carpeta con ese nombre.</translation>
-    </message>
-    <message>
-        <source>The system refused to write the file (error %1).</source>
-        <extracomment>%1 is the system&apos;s error number.</extracomment>
-        <translation>El sistema se negó a escribir el archivo (error %1).</translation>
     </message>
     <message>
         <source>&amp;Save</source>

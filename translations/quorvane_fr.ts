@@ -498,6 +498,59 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
     </message>
 </context>
 <context>
+    <name>FileError</name>
+    <message>
+        <source>You are not allowed to read it.</source>
+        <translation>Vous n’avez pas l’autorisation de le lire.</translation>
+    </message>
+    <message>
+        <source>There is no such file.</source>
+        <translation>Ce fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>The file’s name is too long.</source>
+        <translation>Le nom du fichier est trop long.</translation>
+    </message>
+    <message>
+        <source>The system could not read the file.</source>
+        <translation>Le système n’a pas pu lire le fichier.</translation>
+    </message>
+    <message>
+        <source>The system could not read the file (error %1).</source>
+        <extracomment>%1 is the system&apos;s error number.</extracomment>
+        <translation>Le système n’a pas pu lire le fichier (erreur %1).</translation>
+    </message>
+    <message>
+        <source>You are not allowed to write there.</source>
+        <translation>Vous n’avez pas l’autorisation d’écrire à cet endroit.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>Le disque est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Le dossier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>A folder has that name.</source>
+        <translation>Un dossier porte ce nom.</translation>
+    </message>
+    <message>
+        <source>The system refused to write the file.</source>
+        <translation>Le système a refusé d’écrire le fichier.</translation>
+    </message>
+    <message>
+        <source>The system refused to write the file (error %1).</source>
+        <extracomment>%1 is the system&apos;s error number.</extracomment>
+        <translation>Le système a refusé d’écrire le fichier (erreur %1).</translation>
+    </message>
+</context>
+<context>
     <name>FrequencyTree</name>
     <message>
         <source>Frequency tree</source>
@@ -1526,35 +1579,6 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>&amp;Discard</source>
         <translation>&amp;Ne pas enregistrer</translation>
-    </message>
-    <message>
-        <source>You are not allowed to write there.</source>
-        <translation>Vous n’avez pas l’autorisation d’écrire à cet endroit.</translation>
-    </message>
-    <message>
-        <source>The disk is read-only.</source>
-        <translation>Le disque est en lecture seule.</translation>
-    </message>
-    <message>
-        <source>The disk is full.</source>
-        <translation>Le disque est plein.</translation>
-    </message>
-    <message>
-        <source>The folder does not exist.</source>
-        <translation>Le dossier n’existe pas.</translation>
-    </message>
-    <message>
-        <source>The file’s name is too long.</source>
-        <translation>Le nom du fichier est trop long.</translation>
-    </message>
-    <message>
-        <source>A folder has that name.</source>
-        <translation>Un dossier porte ce nom.</translation>
-    </message>
-    <message>
-        <source>The system refused to write the file (error %1).</source>
-        <extracomment>%1 is the system&apos;s error number.</extracomment>
-        <translation>Le système a refusé d’écrire le fichier (erreur %1).</translation>
     </message>
     <message>
         <source>&amp;Save</source>
