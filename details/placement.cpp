@@ -26,6 +26,11 @@ QRect KeepInside(const QRect &frame, const QRect &available)
             size};
 }
 
+int RoomBeside(const QRect &entries, const QRect &available, bool right)
+{
+    return (right ? available.right() - entries.right() : entries.left() - available.left()) - kGap;
+}
+
 namespace {
 
 // Beside the calculator, right, left or below, where the room is at least

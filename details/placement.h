@@ -28,3 +28,7 @@ struct Placement {
 // A frame put back where it was: its size no larger than the available area,
 // moved the least needed to lie wholly inside it.
 [[nodiscard]] QRect KeepInside(const QRect &frame, const QRect &available);
+
+// The widest frame beside entries (the part of the calculator that must stay
+// in view) on one side: right of them, or else left, within available.
+[[nodiscard]] int RoomBeside(const QRect &entries, const QRect &available, bool right);

@@ -26,6 +26,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
+#include <QResizeEvent>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSettings>
@@ -480,13 +481,9 @@ void LevelsWindow::Recompute()
     }
     ui->problemText->setText(problem);
     ui->problemText->setVisible(!problem.isEmpty());
-    // No narrower than its content: nothing reaches past the view's edge.
-    // Grown for longer labels, it stays on the screen.
-    const auto fitContent = qScopeGuard([this] {
-        setMinimumWidth(LeastWidth());
-        if (isVisible())
-            KeepFrameOnScreen(this);
-    });
+    // As wide as its content needs, as far as the room beside the calculator
+    // goes; narrower again when the content needs less.
+    const auto fitContent = qScopeGuard([this] { FitWidth(); });
     const bool figures = m_levels.problem == calc::LevelsProblem::None;
     ui->results->setVisible(figures);
     if (!figures) {
@@ -742,16 +739,36 @@ bool LevelsWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-// Placed when first shown, before it is on the screen.
+void LevelsWindow::FitWidth()
+{
+    if (m_placed)
+        m_fittedWidth = FitBesideCalculator(this, LeastWidth(), m_wantedWidth);
+}
+
+// Placed when first shown, before it is on the screen: as wide as its
+// content on one line, where the room beside the calculator allows.
 void LevelsWindow::showEvent(QShowEvent *event)
 {
     if (!m_placed) {
         m_placed = true;
-        const int least = LeastWidth();
+        const int least = std::min(LeastWidth(), WidestBesideCalculator(this));
         setMinimumWidth(least);
-        setGeometry(OpenWhereKept(this, kPlaceGroup, QSize(least, kLeastHeight)));
+        resize(
+            std::max(ui->content->sizeHint().width() + ui->contentPage->verticalScrollBar()->sizeHint().width(), least),
+            height());
+        setGeometry(OpenWhereKept(this, kPlaceGroup, QSize(least, kLeastHeight), true));
+        m_wantedWidth = width();
+        FitWidth();
     }
     QMainWindow::showEvent(event);
+}
+
+// A width the person chose is the one the window returns to.
+void LevelsWindow::resizeEvent(QResizeEvent *event)
+{
+    if (m_placed && event->size().width() != m_fittedWidth)
+        m_wantedWidth = event->size().width();
+    QMainWindow::resizeEvent(event);
 }
 
 // A window manager frames a window before it makes it active.

@@ -14,7 +14,8 @@
 //   Send to the Calculator, or Return / double-click on a cut-off
 //       --> ControlWindow::showEntries
 //
-// It opens beside the calculator as Details does (windowplace.h).
+// It opens beside the calculator as Details does (windowplace.h), and its
+// width follows its content within the room the calculator leaves.
 
 #include "detailspages.h"
 #include "levels.h"
@@ -64,6 +65,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -84,6 +86,7 @@ private:
     void ChooseCutOff(int cutOff);
     void SendCutOff();
     [[nodiscard]] int LeastWidth() const;
+    void FitWidth();
     [[nodiscard]] QString Label(std::size_t level) const;
     [[nodiscard]] QStringList Labels() const;
     [[nodiscard]] double Prevalence() const;
@@ -111,6 +114,8 @@ private:
     QList<scenario::LevelRow> m_shown; // the rows as last read from or put into the table
     calc::Levels m_levels;
     bool m_placed = false;
+    int m_wantedWidth = 0; // as placed, or as the person made it
+    int m_fittedWidth = 0; // as FitWidth made it
     bool m_framed = false;
 };
 
