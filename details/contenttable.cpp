@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QPainter>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QToolTip>
@@ -81,14 +82,14 @@ class FigureCells : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
-protected:
-    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        QStyledItemDelegate::initStyleOption(option, index);
-        const QWidget *view = option->widget;
-        const QStyle *style = view ? view->style() : QApplication::style();
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-        option->text = FittedLines(option->font, option->text, option->rect.width() - 2 * margin).join(u'\n');
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QStyle *style = cell.widget ? cell.widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
+        cell.text = FittedLines(cell.font, cell.text, cell.rect.width() - 2 * margin).join(u'\n');
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
     }
 };
 
@@ -170,7 +171,8 @@ QList<ContentTable::Column> ContentTable::MeasureColumns() const
     Column rowNames{.margins = names};
     for (int row = 0; row < rowCount(); ++row) {
         const QString name = model()->headerData(row, Qt::Vertical).toString();
-        rowNames.natural = std::max(rowNames.natural, nameMetrics.horizontalAdvance(name) + names.width);
+        rowNames.natural =
+            std::max(rowNames.natural, std::min(TextWidth(nameMetrics, name), 2 * nameCap) + names.width);
         rowNames.least = std::max(rowNames.least, std::min(LongestWord(nameMetrics, name), nameCap) + names.width);
     }
     columns << rowNames;
@@ -181,11 +183,11 @@ QList<ContentTable::Column> ContentTable::MeasureColumns() const
         const QString heading = model()->headerData(column, Qt::Horizontal).toString();
         Column cellColumn{.margins = cells};
         for (const QString &line : heading.split(u'\n'))
-            cellColumn.natural = std::max(cellColumn.natural, headingMetrics.horizontalAdvance(line) + headings.width);
+            cellColumn.natural = std::max(cellColumn.natural, TextWidth(headingMetrics, line) + headings.width);
         cellColumn.least = LongestWord(headingMetrics, heading) + headings.width;
         for (int row = 0; row < rowCount(); ++row) {
             const QString text = model()->index(row, column).data().toString();
-            cellColumn.natural = std::max(cellColumn.natural, fontMetrics().horizontalAdvance(text) + cells.width);
+            cellColumn.natural = std::max(cellColumn.natural, TextWidth(fontMetrics(), text) + cells.width);
             cellColumn.least = std::max(cellColumn.least, LongestWord(fontMetrics(), text) + cells.width);
         }
         columns << cellColumn;
@@ -193,22 +195,28 @@ QList<ContentTable::Column> ContentTable::MeasureColumns() const
     return columns;
 }
 
+// The columns of cells give way first, each in proportion to how far it can
+// (a heading wraps, then a figure's interval goes below it); the row names
+// after them, so that a short name stays on its line.
 QList<int> ContentTable::Widths(const QList<Column> &columns, int width) const
 {
-    QList<int> widths;
     const int room = width - 2 * frameWidth();
-    int natural = 0, slack = 0;
-    for (const Column &column : columns) {
-        natural += column.natural;
-        slack += column.natural - column.least;
+    int natural = 0, cellSlack = 0;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        natural += columns[i].natural;
+        if (i > 0)
+            cellSlack += columns[i].natural - columns[i].least;
     }
-    // Each column gives way in proportion to how far it can.
-    const int shortfall = std::clamp(natural - room, 0, slack);
+    const Column &names = columns[0];
+    const int shortfall = std::max(natural - room, 0);
+    const int fromCells = std::min(shortfall, cellSlack);
+    const int fromNames = std::min(shortfall - fromCells, names.natural - names.least);
+    QList<int> widths = {names.natural - fromNames};
     int given = 0, slackSoFar = 0;
-    for (const Column &column : columns) {
-        slackSoFar += column.natural - column.least;
-        const int upToHere = slack > 0 ? int(qint64(shortfall) * slackSoFar / slack) : 0;
-        widths << column.natural - (upToHere - given);
+    for (qsizetype i = 1; i < columns.size(); ++i) {
+        slackSoFar += columns[i].natural - columns[i].least;
+        const int upToHere = cellSlack > 0 ? int(qint64(fromCells) * slackSoFar / cellSlack) : 0;
+        widths << columns[i].natural - (upToHere - given);
         given = upToHere;
     }
     return widths;

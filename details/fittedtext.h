@@ -3,7 +3,7 @@
 // How a table lays out the text of a cell or a row's name in its width, the
 // same when it measures the cell and when it paints it:
 //   text --> Unbreakable: no break inside a number ("0.564", "1,000",
-//   "1.00 × 10¹²", "9.18–153") or after a lone sign ("< 15")
+//   "1.00 × 10¹²") or after a lone sign ("< 15")
 //   --> FittedLines: wrapped at the breaks left, a label wrapped anywhere
 //   and elided where it has more lines than a cell shows.
 
@@ -15,6 +15,9 @@
 // text with word joiners and no-break spaces where a layout could break a
 // number or part a sign from its number.
 [[nodiscard]] QString Unbreakable(const QString &text);
+
+// The width text takes on one line, a fraction of a pixel rounded up.
+[[nodiscard]] int TextWidth(const QFontMetrics &metrics, const QString &text);
 
 // The widest piece of text between two places where a line may break.
 [[nodiscard]] int LongestWord(const QFontMetrics &metrics, const QString &text);

@@ -17,6 +17,7 @@
 #include "singleinstance.h"
 #include "windowplace.h"
 #include "wording.h"
+#include "wrappedheader.h"
 
 #include <QClipboard>
 #include <QDateTime>
@@ -191,7 +192,7 @@ LevelsWindow::LevelsWindow(QWidget *parent) : QMainWindow(parent), ui(std::make_
     ui->levelsInput->installEventFilter(this);
     ui->levelsInput->setItemDelegate(
         new CellDelegate(ui->levelsInput, [this](const QString &text) { return pasteRows(text); }));
-    ui->levelsInput->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    ui->levelsInput->setHorizontalHeader(new WrappedHeader(ui->levelsInput));
     ui->prevalenceFld->installEventFilter(this);
 
     connect(ui->levelsInput, &QTableWidget::itemChanged, this, &LevelsWindow::Edited);
