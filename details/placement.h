@@ -29,6 +29,7 @@ struct Placement {
 // moved the least needed to lie wholly inside it.
 [[nodiscard]] QRect KeepInside(const QRect &frame, const QRect &available);
 
-// The widest frame beside entries (the part of the calculator that must stay
-// in view) on one side: right of them, or else left, within available.
-[[nodiscard]] int RoomBeside(const QRect &entries, const QRect &available, bool right);
+// The widest frame beside a part of the calculator (its frame, or the entries
+// that must stay in view) on one side: right of it, or else left, within
+// available.
+[[nodiscard]] int RoomBeside(const QRect &part, const QRect &available, bool right);

@@ -127,7 +127,7 @@ int WidestBesideCalculator(const QWidget *window)
     return RoomBeside(entries, available, true) - frame.left() - frame.right();
 }
 
-int FitBesideCalculator(QWidget *window, int least, int wanted)
+int FitBesideCalculator(QWidget *window, int least, int wanted, bool chosen)
 {
     const QRect available = AvailableArea(window->screen());
     const QMargins frame = FrameEstimate(window);
@@ -137,11 +137,15 @@ int FitBesideCalculator(QWidget *window, int least, int wanted)
     if (ControlWndExists() && ControlWnd()->isVisible()) {
         entries = EntryArea(ControlWnd());
         left = window->frameGeometry().center().x() < entries.center().x();
-        room = RoomBeside(entries, available, !left);
+        // Beside the calculator where the content fits there, as it opened;
+        // else over its empty margin, beside the entries.
+        room = RoomBeside(ControlWnd()->frameGeometry(), available, !left);
+        if (room - frame.left() - frame.right() < least)
+            room = RoomBeside(entries, available, !left);
     }
     const int widest = std::max(room - frame.left() - frame.right(), 1);
     window->setMinimumWidth(std::min(least, widest));
-    const int width = std::min(std::max(wanted, least), std::max(widest, wanted));
+    const int width = std::min(std::max(wanted, least), chosen ? std::max(widest, wanted) : widest);
     QRect geometry = window->geometry();
     if (left)
         geometry.setLeft(geometry.right() + 1 - width);

@@ -35,10 +35,11 @@ void KeepFrameOnScreen(QWidget *window);
 // content may scroll.
 [[nodiscard]] int WidestBesideCalculator(const QWidget *window);
 
-// Sets window's width for content at least least wide: the width the person
-// wanted, widened for the content, never wider than the room the screen
-// leaves beside the calculator's entries unless the person wanted it wider.
-// Where that room is narrower than least, the window's content scrolls.
-// A window left of the calculator keeps its right edge; one that would cover
-// the entries goes beside them. Returns the width.
-int FitBesideCalculator(QWidget *window, int least, int wanted);
+// Sets window's width for content at least least wide: wanted, widened for
+// the content, never wider than the room the screen leaves beside the
+// calculator (beside its entries where the content needs more) unless the
+// person chose that width. Where the room is
+// narrower than least, the window's content scrolls. A window left of the
+// calculator keeps its right edge; one that would cover the entries goes
+// beside them. Returns the width.
+int FitBesideCalculator(QWidget *window, int least, int wanted, bool chosen);

@@ -29,11 +29,13 @@
 #include <QRegularExpressionValidator>
 #include <QResizeEvent>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QStyledItemDelegate>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -403,6 +405,12 @@ int LevelsWindow::LeastWidth() const
     return content + ui->contentPage->verticalScrollBar()->sizeHint().width();
 }
 
+// The width that shows every line of the content unwrapped.
+int LevelsWindow::NaturalWidth() const
+{
+    return ui->content->sizeHint().width() + ui->contentPage->verticalScrollBar()->sizeHint().width();
+}
+
 QString LevelsWindow::Label(std::size_t level) const
 {
     const std::size_t row = m_levels.levels[level].row;
@@ -740,10 +748,17 @@ bool LevelsWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+// As wide as the content on one line, or as the person made it.
 void LevelsWindow::FitWidth()
 {
-    if (m_placed)
-        m_fittedWidth = FitBesideCalculator(this, LeastWidth(), m_wantedWidth);
+    if (!m_placed)
+        return;
+    const QScopedValueRollback fitting(m_fitting, true);
+    // The tables' new sizes reach the figures' layout at once, the content's
+    // only when the figures pass them on, later: now.
+    ui->results->updateGeometry();
+    m_fittedWidth =
+        FitBesideCalculator(this, LeastWidth(), m_chosenWidth ? m_chosenWidth : NaturalWidth(), m_chosenWidth > 0);
 }
 
 // Placed when first shown, before it is on the screen: as wide as its
@@ -751,24 +766,22 @@ void LevelsWindow::FitWidth()
 void LevelsWindow::showEvent(QShowEvent *event)
 {
     if (!m_placed) {
-        m_placed = true;
         const int least = std::min(LeastWidth(), WidestBesideCalculator(this));
         setMinimumWidth(least);
-        resize(
-            std::max(ui->content->sizeHint().width() + ui->contentPage->verticalScrollBar()->sizeHint().width(), least),
-            height());
+        resize(std::max(NaturalWidth(), least), height());
         setGeometry(OpenWhereKept(this, kPlaceGroup, QSize(least, kLeastHeight), true));
-        m_wantedWidth = width();
-        FitWidth();
+        m_fittedWidth = width();
+        m_placed = true;
     }
     QMainWindow::showEvent(event);
 }
 
-// A width the person chose is the one the window returns to.
+// A width the person chose is the one the window keeps; a pixel or two is
+// the window system rounding the width it was given.
 void LevelsWindow::resizeEvent(QResizeEvent *event)
 {
-    if (m_placed && event->size().width() != m_fittedWidth)
-        m_wantedWidth = event->size().width();
+    if (m_placed && !m_fitting && isVisible() && std::abs(event->size().width() - m_fittedWidth) > 2)
+        m_chosenWidth = event->size().width();
     QMainWindow::resizeEvent(event);
 }
 

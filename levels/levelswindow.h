@@ -86,6 +86,7 @@ private:
     void ChooseCutOff(int cutOff);
     void SendCutOff();
     [[nodiscard]] int LeastWidth() const;
+    [[nodiscard]] int NaturalWidth() const;
     void FitWidth();
     [[nodiscard]] QString Label(std::size_t level) const;
     [[nodiscard]] QStringList Labels() const;
@@ -114,8 +115,9 @@ private:
     QList<scenario::LevelRow> m_shown; // the rows as last read from or put into the table
     calc::Levels m_levels;
     bool m_placed = false;
-    int m_wantedWidth = 0; // as placed, or as the person made it
+    int m_chosenWidth = 0; // as the person made it; 0 until they do
     int m_fittedWidth = 0; // as FitWidth made it
+    bool m_fitting = false;
     bool m_framed = false;
 };
 
