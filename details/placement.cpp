@@ -26,9 +26,15 @@ QRect KeepInside(const QRect &frame, const QRect &available)
             size};
 }
 
-int RoomBeside(const QRect &part, const QRect &available, bool right)
+int RoomBeside(const QRect &entries, const QRect &available, bool right)
 {
-    return (right ? available.right() - part.right() : part.left() - available.left()) - kGap;
+    return (right ? available.right() - entries.right() : entries.left() - available.left()) - kGap;
+}
+
+int RoomBeside(const QRect &calculator, const QRect &entries, int smallest, const QRect &available, bool right)
+{
+    const int room = RoomBeside(calculator, available, right);
+    return room < smallest * kCramped ? RoomBeside(entries, available, right) : room;
 }
 
 namespace {

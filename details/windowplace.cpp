@@ -137,11 +137,10 @@ int FitBesideCalculator(QWidget *window, int least, int wanted, bool chosen)
     if (ControlWndExists() && ControlWnd()->isVisible()) {
         entries = EntryArea(ControlWnd());
         left = window->frameGeometry().center().x() < entries.center().x();
-        // Beside the calculator where the content fits there, as it opened;
-        // else over its empty margin, beside the entries.
-        room = RoomBeside(ControlWnd()->frameGeometry(), available, !left);
-        if (room - frame.left() - frame.right() < least)
-            room = RoomBeside(entries, available, !left);
+        // Beside the calculator where the content has room there, as it
+        // opened; else over its empty margin, beside the entries.
+        room =
+            RoomBeside(ControlWnd()->frameGeometry(), entries, least + frame.left() + frame.right(), available, !left);
     }
     const int widest = std::max(room - frame.left() - frame.right(), 1);
     window->setMinimumWidth(std::min(least, widest));

@@ -37,8 +37,8 @@ void KeepFrameOnScreen(QWidget *window);
 
 // Sets window's width for content at least least wide: wanted, widened for
 // the content, never wider than the room the screen leaves beside the
-// calculator (beside its entries where the content needs more) unless the
-// person chose that width. Where the room is
+// calculator (beside its entries where that is cramped, placement.h) unless
+// the person chose that width. Where the room is
 // narrower than least, the window's content scrolls. A window left of the
 // calculator keeps its right edge; one that would cover the entries goes
 // beside them. Returns the width.
