@@ -21,6 +21,7 @@
 
 #include <QClipboard>
 #include <QDateTime>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
@@ -34,6 +35,7 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include <cstdlib>
 #include <functional>
@@ -192,6 +194,7 @@ LevelsWindow::LevelsWindow(QWidget *parent) : QMainWindow(parent), ui(std::make_
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     ui->levelsInput->installEventFilter(this);
+    ui->levelsInput->viewport()->installEventFilter(this);
     ui->levelsInput->setItemDelegate(
         new CellDelegate(ui->levelsInput, [this](const QString &text) { return pasteRows(text); }));
     ui->levelsInput->setHorizontalHeader(new WrappedHeader(ui->levelsInput));
@@ -732,6 +735,19 @@ bool LevelsWindow::saveExport(const QString &fileName)
 
 bool LevelsWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // A label longer than its cell shows whole in its tooltip.
+    if (watched == ui->levelsInput->viewport() && event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = ui->levelsInput->indexAt(help->pos());
+        const QString text = index.data().toString();
+        const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ui->levelsInput) + 1);
+        if (ui->levelsInput->fontMetrics().horizontalAdvance(text) >
+            ui->levelsInput->visualRect(index).width() - margins)
+            QToolTip::showText(help->globalPos(), text, ui->levelsInput->viewport());
+        else
+            QToolTip::hideText();
+        return true;
+    }
     if (watched == ui->levelsInput && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier &&

@@ -165,6 +165,12 @@ def open_file(path):
     type_path(path)
     time.sleep(0.3)
     keys("Return")
+    # Return may go to the name's completion first, as it does for a person.
+    deadline = time.time() + 3
+    while time.time() < deadline and active_window() != before:
+        time.sleep(0.1)
+    if active_window() != before:
+        keys("Return")
     in_front("the window in front again after the file dialog", lambda w: w == before)
     time.sleep(0.5)  # for the program to take the keys again
 

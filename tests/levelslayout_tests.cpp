@@ -200,8 +200,9 @@ void LevelsLayoutTest::figuresAndHeadingsAreWhole()
         const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
         const bool figures = QByteArray(name) != "levelsInput";
         for (const RecordingStyle::Drawn &cell : std::as_const(style.cells)) {
-            if (!figures)
-                break; // typed counts and labels: one line, the label elided by the view
+            // A typed label may be elided in its one line; a count may not.
+            if (!figures && !cell.text.contains(QRegularExpression(u"^\\d+$"_s)))
+                continue;
             bool elided = false;
             const QStringList lines = StyleLines(cell.text, cell.font, cell.rect.width() - 2 * margin, &elided);
             const QString where = QString::fromLatin1(name) + u": “"_s + Plain(cell.text) + u"”"_s;
@@ -232,7 +233,8 @@ void LevelsLayoutTest::figuresAndHeadingsAreWhole()
 }
 
 // A label longer than three lines of its cell ends in an ellipsis; its whole
-// text is the row's tooltip and its name for a screen reader.
+// text is the row's tooltip and its name for a screen reader, and the tooltip
+// of the cell it was typed in.
 void LevelsLayoutTest::longLabelsAreElidedAndWholeInTheirTooltip()
 {
     const QList<scenario::LevelRow> levels = HugeLevels();
