@@ -408,10 +408,15 @@ int LevelsWindow::LeastWidth() const
     return content + ui->contentPage->verticalScrollBar()->sizeHint().width();
 }
 
-// The width that shows every line of the content unwrapped.
+// The width that shows every line of the content unwrapped; the figures
+// count while they are hidden too, as in LeastWidth, so that the window does
+// not widen as the figures appear.
 int LevelsWindow::NaturalWidth() const
 {
-    return ui->content->sizeHint().width() + ui->contentPage->verticalScrollBar()->sizeHint().width();
+    const QMargins margins = ui->contentLayout->contentsMargins();
+    const int content =
+        std::max(ui->content->sizeHint().width(), ui->results->sizeHint().width() + margins.left() + margins.right());
+    return content + ui->contentPage->verticalScrollBar()->sizeHint().width();
 }
 
 QString LevelsWindow::Label(std::size_t level) const

@@ -120,7 +120,10 @@ def keys(*names):
 
 def type_path(path):
     for character in path:
-        keys({"/": "slash", ".": "period", "_": "minus"}.get(character, character))
+        if character == "_":
+            keys("Shift_L", "minus")
+        else:
+            keys({"/": "slash", ".": "period"}.get(character, character))
 
 
 def entries(calculator_node, calculator_window):
@@ -165,12 +168,6 @@ def open_file(path):
     type_path(path)
     time.sleep(0.3)
     keys("Return")
-    # Return may go to the name's completion first, as it does for a person.
-    deadline = time.time() + 3
-    while time.time() < deadline and active_window() != before:
-        time.sleep(0.1)
-    if active_window() != before:
-        keys("Return")
     in_front("the window in front again after the file dialog", lambda w: w == before)
     time.sleep(0.5)  # for the program to take the keys again
 
