@@ -23,6 +23,7 @@
 [[nodiscard]] int LongestWord(const QFontMetrics &metrics, const QString &text);
 
 // text wrapped to width, one entry a line. A figure's text breaks only
-// where Unbreakable leaves a break, a line wider than width where it must;
-// with mostLines given, a longer text ends in an ellipsis on its last line.
+// where Unbreakable leaves a break: a piece wider than width stays whole on
+// its line. A label's (mostLines given) breaks anywhere where it must, and a
+// label of more lines ends in an ellipsis on its last.
 [[nodiscard]] QStringList FittedLines(const QFont &font, const QString &text, int width, int mostLines = 0);

@@ -6,6 +6,7 @@
 
 #include "caserecord.h"
 #include "controlwindow.h"
+#include "fittedtext.h"
 #include "guitest.h"
 #include "levelswindow.h"
 #include "scenario.h"
@@ -126,6 +127,8 @@ class LevelsLayoutTest : public CalculatorTest {
     Q_OBJECT
 
 private slots:
+    void numbersStayWholeAtAnyWidth_data();
+    void numbersStayWholeAtAnyWidth();
     void figuresAndHeadingsAreWhole_data();
     void figuresAndHeadingsAreWhole();
     void longLabelsAreElidedAndWholeInTheirTooltip();
@@ -144,6 +147,32 @@ LevelsWindow *LevelsLayoutTest::open()
             return Activate(levels) ? levels : nullptr;
     }
     return nullptr;
+}
+
+void LevelsLayoutTest::numbersStayWholeAtAnyWidth_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines"); // at a width narrower than any of them
+    QTest::newRow("ratio and interval") << u"0.564 (0.329–1.19)"_s << QStringList{u"0.564"_s, u"(0.329–"_s, u"1.19)"_s};
+    QTest::newRow("thousands") << u"1,000,000,000,000"_s << QStringList{u"1,000,000,000,000"_s};
+    QTest::newRow("decimal comma and points")
+        << u"143.000.000.000 (0,912–1,50)"_s << QStringList{u"143.000.000.000"_s, u"(0,912–"_s, u"1,50)"_s};
+    QTest::newRow("powers of ten") << u"1.00 × 10¹² (2.00 × 10⁻¹¹–3.00 × 10¹²)"_s
+                                   << QStringList{u"1.00 × 10¹²"_s, u"(2.00 × 10⁻¹¹–"_s, u"3.00 × 10¹²)"_s};
+    QTest::newRow("percent") << u"<0.000000001 % (51.5–72.3 %)"_s
+                             << QStringList{u"<0.000000001 %"_s, u"(51.5–"_s, u"72.3 %)"_s};
+    QTest::newRow("lone signs") << u"< 15 or ≥ 35"_s << QStringList{u"< 15"_s, u"or"_s, u"≥ 35"_s};
+}
+
+// However narrow the cell, a line breaks only between numbers, never in one.
+void LevelsLayoutTest::numbersStayWholeAtAnyWidth()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QStringList got;
+    for (const QString &line : FittedLines(QApplication::font(), text, 1))
+        got << Plain(line);
+    QCOMPARE(got, lines);
 }
 
 void LevelsLayoutTest::figuresAndHeadingsAreWhole_data()
