@@ -1,50 +1,105 @@
 #include "contenttable.h"
 
+#include "fittedtext.h"
+
+#include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QPainter>
 #include <QStyleOptionHeader>
-#include <QTextBoundaryFinder>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include <algorithm>
 #include <numeric>
 
 namespace {
 
-// Qt's line breaking lets "0.631" break after its point; a number stays whole.
-bool InsideNumber(const QString &text, qsizetype position)
-{
-    return position > 1 && position < text.size() && text[position].isDigit() &&
-           (text[position - 1] == u'.' || text[position - 1] == u',') && text[position - 2].isDigit();
-}
-
-// The widest piece of text between two places where a line may break.
-int LongestWord(const QFontMetrics &metrics, const QString &text)
-{
-    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
-    int widest = 0;
-    qsizetype start = 0;
-    while (breaks.toNextBoundary() != -1) {
-        if (InsideNumber(text, breaks.position()))
-            continue;
-        widest = std::max(widest, metrics.horizontalAdvance(text.mid(start, breaks.position() - start).trimmed()));
-        start = breaks.position();
-    }
-    return widest;
-}
-
 constexpr int kWrapped = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+// A row's name wraps to at most this many lines, and to no less than this
+// many average characters a line however long its words: a longer one is
+// elided, and whole in its tooltip.
+constexpr int kNameLines = 3;
+constexpr int kNameChars = 14;
 
-// The height of text wrapped to width.
-int WrappedHeight(const QFontMetrics &metrics, const QString &text, int width)
+// What the style adds around a header's text, measured on one letter.
+QSize HeaderTextMargins(const QHeaderView *header)
 {
-    return metrics.boundingRect(QRect(0, 0, std::max(1, width), 1 << 20), kWrapped, text).height();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.orientation = header->orientation();
+    option.text = QStringLiteral("x");
+    const QSize size = header->style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header);
+    const QFontMetrics metrics = header->fontMetrics();
+    return {size.width() - metrics.horizontalAdvance(option.text), size.height() - metrics.height()};
 }
+
+int LinesHeight(const QFontMetrics &metrics, const QStringList &lines)
+{
+    return int(std::max<qsizetype>(1, lines.size())) * metrics.lineSpacing();
+}
+
+// A row's name laid out in its section: wrapped, elided past its last line;
+// its whole text is the tooltip.
+class RowNames : public QHeaderView {
+public:
+    explicit RowNames(QWidget *parent) : QHeaderView(Qt::Vertical, parent) {}
+
+    // As wide as it is when its row is selected, in bold.
+    static QFont BoldFont(const QHeaderView *header)
+    {
+        QFont font = header->font();
+        font.setBold(true);
+        return font;
+    }
+
+protected:
+    void initStyleOptionForIndex(QStyleOptionHeader *option, int logicalIndex) const override
+    {
+        QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+        const int textWidth = width() - HeaderTextMargins(this).width();
+        option->text = FittedLines(BoldFont(this), option->text, textWidth, kNameLines).join(u'\n');
+    }
+
+    bool viewportEvent(QEvent *event) override
+    {
+        if (event->type() == QEvent::ToolTip) {
+            const auto *help = static_cast<QHelpEvent *>(event);
+            const int section = logicalIndexAt(help->pos());
+            if (section >= 0 && model()->headerData(section, orientation(), Qt::ToolTipRole).isNull()) {
+                QToolTip::showText(help->globalPos(), model()->headerData(section, orientation()).toString(), this);
+                return true;
+            }
+        }
+        return QHeaderView::viewportEvent(event);
+    }
+};
+
+// A cell's figures laid out as the table measured them: never broken inside
+// a number.
+class FigureCells : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QStyle *style = cell.widget ? cell.widget->style() : QApplication::style();
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
+        cell.text = FittedLines(cell.font, cell.text, cell.rect.width() - 2 * margin).join(u'\n');
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+    }
+};
 
 } // namespace
 
 ContentTable::ContentTable(QWidget *parent) : QTableWidget(parent)
 {
     setWordWrap(true);
+    setVerticalHeader(new RowNames(this));
+    setItemDelegate(new FigureCells(this));
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultAlignment(Qt::Alignment(kWrapped));
@@ -91,24 +146,12 @@ ContentTable::Margins ContentTable::MarginsOf(bool rowNames) const
     return {size.width() - fontMetrics().horizontalAdvance(text) + grid, size.height() - fontMetrics().height() + grid};
 }
 
-// A row's name as wide as it is when its row is selected, in bold.
-QFontMetrics ContentTable::RowNameMetrics() const
-{
-    QFont font = verticalHeader()->font();
-    font.setBold(true);
-    return QFontMetrics(font);
-}
+QFontMetrics ContentTable::RowNameMetrics() const { return QFontMetrics(RowNames::BoldFont(verticalHeader())); }
 
-// What the style adds around a header's text, measured on one letter.
 ContentTable::Margins ContentTable::HeaderMargins(const QHeaderView *header) const
 {
-    QStyleOptionHeader option;
-    option.initFrom(header);
-    option.orientation = header->orientation();
-    option.text = QStringLiteral("x");
-    const QSize size = style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), header);
-    const QFontMetrics metrics = header->fontMetrics();
-    return {size.width() - metrics.horizontalAdvance(option.text), size.height() - metrics.height()};
+    const QSize margins = HeaderTextMargins(header);
+    return {margins.width(), margins.height()};
 }
 
 const QList<ContentTable::Column> &ContentTable::Columns() const
@@ -124,11 +167,13 @@ QList<ContentTable::Column> ContentTable::MeasureColumns() const
     const Margins names = MarginsOf(true);
     const Margins cells = MarginsOf(false);
     const QFontMetrics nameMetrics = RowNameMetrics();
+    const int nameCap = kNameChars * nameMetrics.averageCharWidth();
     Column rowNames{.margins = names};
     for (int row = 0; row < rowCount(); ++row) {
         const QString name = model()->headerData(row, Qt::Vertical).toString();
-        rowNames.natural = std::max(rowNames.natural, nameMetrics.horizontalAdvance(name) + names.width);
-        rowNames.least = std::max(rowNames.least, LongestWord(nameMetrics, name) + names.width);
+        rowNames.natural =
+            std::max(rowNames.natural, std::min(TextWidth(nameMetrics, name), 2 * nameCap) + names.width);
+        rowNames.least = std::max(rowNames.least, std::min(LongestWord(nameMetrics, name), nameCap) + names.width);
     }
     columns << rowNames;
     const Margins headings = HeaderMargins(horizontalHeader());
@@ -138,11 +183,11 @@ QList<ContentTable::Column> ContentTable::MeasureColumns() const
         const QString heading = model()->headerData(column, Qt::Horizontal).toString();
         Column cellColumn{.margins = cells};
         for (const QString &line : heading.split(u'\n'))
-            cellColumn.natural = std::max(cellColumn.natural, headingMetrics.horizontalAdvance(line) + headings.width);
+            cellColumn.natural = std::max(cellColumn.natural, TextWidth(headingMetrics, line) + headings.width);
         cellColumn.least = LongestWord(headingMetrics, heading) + headings.width;
         for (int row = 0; row < rowCount(); ++row) {
             const QString text = model()->index(row, column).data().toString();
-            cellColumn.natural = std::max(cellColumn.natural, fontMetrics().horizontalAdvance(text) + cells.width);
+            cellColumn.natural = std::max(cellColumn.natural, TextWidth(fontMetrics(), text) + cells.width);
             cellColumn.least = std::max(cellColumn.least, LongestWord(fontMetrics(), text) + cells.width);
         }
         columns << cellColumn;
@@ -150,43 +195,54 @@ QList<ContentTable::Column> ContentTable::MeasureColumns() const
     return columns;
 }
 
+// The columns of cells give way first, each in proportion to how far it can
+// (a heading wraps, then a figure's interval goes below it); the row names
+// after them, so that a short name stays on its line.
 QList<int> ContentTable::Widths(const QList<Column> &columns, int width) const
 {
-    QList<int> widths;
     const int room = width - 2 * frameWidth();
-    int natural = 0, slack = 0;
-    for (const Column &column : columns) {
-        natural += column.natural;
-        slack += column.natural - column.least;
+    int natural = 0, cellSlack = 0;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        natural += columns[i].natural;
+        if (i > 0)
+            cellSlack += columns[i].natural - columns[i].least;
     }
-    // Each column gives way in proportion to how far it can.
-    const int shortfall = std::clamp(natural - room, 0, slack);
+    const Column &names = columns[0];
+    const int shortfall = std::max(natural - room, 0);
+    const int fromCells = std::min(shortfall, cellSlack);
+    const int fromNames = std::min(shortfall - fromCells, names.natural - names.least);
+    QList<int> widths = {names.natural - fromNames};
     int given = 0, slackSoFar = 0;
-    for (const Column &column : columns) {
-        slackSoFar += column.natural - column.least;
-        const int upToHere = slack > 0 ? int(qint64(shortfall) * slackSoFar / slack) : 0;
-        widths << column.natural - (upToHere - given);
+    for (qsizetype i = 1; i < columns.size(); ++i) {
+        slackSoFar += columns[i].natural - columns[i].least;
+        const int upToHere = cellSlack > 0 ? int(qint64(fromCells) * slackSoFar / cellSlack) : 0;
+        widths << columns[i].natural - (upToHere - given);
         given = upToHere;
     }
     return widths;
 }
 
+// Each row as tall as its name or cell with the most lines; with even rows,
+// every row as tall as the tallest.
 QList<int> ContentTable::RowHeights(const QList<Column> &columns, const QList<int> &widths) const
 {
     QList<int> heights;
     for (int row = 0; row < rowCount(); ++row) {
         const Column &names = columns[0];
-        int height = WrappedHeight(RowNameMetrics(), model()->headerData(row, Qt::Vertical).toString(),
-                                   widths[0] - names.margins.width) +
-                     names.margins.height;
+        const QString name = model()->headerData(row, Qt::Vertical).toString();
+        const QStringList nameLines =
+            FittedLines(RowNames::BoldFont(verticalHeader()), name, widths[0] - names.margins.width, kNameLines);
+        int height = LinesHeight(RowNameMetrics(), nameLines) + names.margins.height;
         for (int column = 0; column < columnCount(); ++column) {
             const Column &cells = columns[column + 1];
-            height = std::max(height, WrappedHeight(fontMetrics(), model()->index(row, column).data().toString(),
-                                                    widths[column + 1] - cells.margins.width) +
-                                          cells.margins.height);
+            const QStringList lines = FittedLines(font(), model()->index(row, column).data().toString(),
+                                                  widths[column + 1] - cells.margins.width);
+            height = std::max(height, LinesHeight(fontMetrics(), lines) + cells.margins.height);
         }
         heights << height;
     }
+    if (m_evenRows && !heights.isEmpty())
+        heights.fill(*std::max_element(heights.begin(), heights.end()));
     return heights;
 }
 
@@ -198,7 +254,9 @@ int ContentTable::HeadingHeight(const QList<int> &widths) const
     int height = 0;
     for (int column = 0; column < columnCount(); ++column) {
         const QString heading = model()->headerData(column, Qt::Horizontal).toString();
-        height = std::max(height, WrappedHeight(metrics, heading, widths[column + 1] - margins.width) + margins.height);
+        height = std::max(height, LinesHeight(metrics, FittedLines(horizontalHeader()->font(), heading,
+                                                                   widths[column + 1] - margins.width)) +
+                                      margins.height);
     }
     return height;
 }
@@ -253,6 +311,13 @@ void ContentTable::Forget()
     m_sizeHint.reset();
     m_minimumSizeHint.reset();
     m_heights.clear();
+}
+
+void ContentTable::setEvenRows(bool even)
+{
+    m_evenRows = even;
+    Forget();
+    updateGeometry();
 }
 
 void ContentTable::changeEvent(QEvent *event)

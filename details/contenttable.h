@@ -8,17 +8,23 @@
 // A table as large as its texts, whatever the font, with no scroll bars of
 // its own: each column as wide as its longest text where the width allows;
 // where it does not, the row names, the headings and the cells wrap, each column giving
-// way in proportion to how far it can, down to its longest word. Its height
-// follows its width.
+// way in proportion to how far it can, down to its longest word. A number is
+// never broken (fittedtext.h); a row's name gives way down to a few words'
+// width, and elides past its third line. Its height follows its width.
 //
 //   texts changed, or a new width --> Columns: each one's natural and least
 //   width --> Widths --> the sections resized, each row as tall as its
 //   tallest wrapped text
 class ContentTable : public QTableWidget {
     Q_OBJECT
+    // Every row as tall as the tallest, so that the rows read as a list.
+    Q_PROPERTY(bool evenRows READ evenRows WRITE setEvenRows)
 
 public:
     explicit ContentTable(QWidget *parent = nullptr);
+
+    [[nodiscard]] bool evenRows() const { return m_evenRows; }
+    void setEvenRows(bool even);
 
     // Every text on one line.
     [[nodiscard]] QSize sizeHint() const override;
@@ -60,4 +66,5 @@ private:
     mutable std::optional<QSize> m_sizeHint, m_minimumSizeHint;
     mutable QHash<int, int> m_heights; // by width
     bool m_fitPending = false;
+    bool m_evenRows = false;
 };

@@ -26,6 +26,17 @@ QRect KeepInside(const QRect &frame, const QRect &available)
             size};
 }
 
+int RoomBeside(const QRect &entries, const QRect &available, bool right)
+{
+    return (right ? available.right() - entries.right() : entries.left() - available.left()) - kGap;
+}
+
+int RoomBeside(const QRect &calculator, const QRect &entries, int smallest, const QRect &available, bool right)
+{
+    const int room = RoomBeside(calculator, available, right);
+    return room < smallest * kCramped ? RoomBeside(entries, available, right) : room;
+}
+
 namespace {
 
 // Beside the calculator, right, left or below, where the room is at least

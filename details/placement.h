@@ -28,3 +28,13 @@ struct Placement {
 // A frame put back where it was: its size no larger than the available area,
 // moved the least needed to lie wholly inside it.
 [[nodiscard]] QRect KeepInside(const QRect &frame, const QRect &available);
+
+// The widest frame beside the calculator on one side (right of it, or else
+// left), within available, as PlaceBesideCalculator leaves it for a window of
+// at least smallest width: beside the calculator's frame, or beside its
+// entries where that is cramped.
+[[nodiscard]] int RoomBeside(const QRect &calculator, const QRect &entries, int smallest, const QRect &available,
+                             bool right);
+
+// The widest frame beside entries on one side.
+[[nodiscard]] int RoomBeside(const QRect &entries, const QRect &available, bool right);

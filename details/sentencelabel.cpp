@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 SentenceLabel::SentenceLabel(QWidget *parent) : QLabel(parent)
 {
     setWordWrap(true);
@@ -10,6 +12,18 @@ SentenceLabel::SentenceLabel(QWidget *parent) : QLabel(parent)
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     setFocusPolicy(Qt::StrongFocus);
     setMargin(3); // room for the focus frame
+}
+
+// A word longer than this many average characters (a label typed without
+// spaces) is cut at the label's edge rather than widen the window past the
+// screen.
+constexpr int kLongestWord = 40;
+
+QSize SentenceLabel::minimumSizeHint() const
+{
+    QSize least = QLabel::minimumSizeHint();
+    least.setWidth(std::min(least.width(), kLongestWord * fontMetrics().averageCharWidth()));
+    return least;
 }
 
 void SentenceLabel::paintEvent(QPaintEvent *event)

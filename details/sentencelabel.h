@@ -11,6 +11,8 @@ class SentenceLabel : public QLabel {
 public:
     explicit SentenceLabel(QWidget *parent = nullptr);
 
+    [[nodiscard]] QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };

@@ -28,6 +28,14 @@ QMargins FrameOf(const QWidget *window)
             frame.bottom() - content.bottom()};
 }
 
+// Until a window manager has framed window, its frame is taken to be the
+// calculator's.
+QMargins FrameEstimate(const QWidget *window)
+{
+    const QMargins own = FrameOf(window);
+    return own.isNull() && ControlWndExists() ? FrameOf(ControlWnd()) : own;
+}
+
 // The screen's area for windows, in whole logical pixels that lie on it: at
 // a fractional scale Qt rounds the logical size up, and the last logical
 // pixel of a row or column is partly off the screen.
@@ -54,25 +62,29 @@ QRect EntryArea(ControlWindow *calculator)
 
 // Until it is on the screen, the frame a window manager adds is taken to be
 // the one it had last time, or else the calculator's.
-QRect OpenWhereKept(QWidget *window, const QString &group, QSize smallest)
+QRect OpenWhereKept(QWidget *window, const QString &group, QSize smallest, bool clearOfEntries)
 {
     ControlWindow *calculator = ControlWndExists() ? ControlWnd() : nullptr;
     const QSettings settings = Settings();
     const QRect stored = settings.value(group + u"/geometry"_s).toRect();
-    const QRect storedFrame = settings.value(group + u"/frame"_s).toRect();
-    const QMargins frame = stored.isValid()
-                               ? QMargins(storedFrame.x(), storedFrame.y(), storedFrame.width(), storedFrame.height())
-                           : calculator ? FrameOf(calculator)
-                                        : QMargins();
+    const QRect storedMargins = settings.value(group + u"/frame"_s).toRect();
+    const QMargins frame =
+        stored.isValid() ? QMargins(storedMargins.x(), storedMargins.y(), storedMargins.width(), storedMargins.height())
+        : calculator     ? FrameOf(calculator)
+                         : QMargins();
     QScreen *screen = calculator ? calculator->screen() : QGuiApplication::primaryScreen();
     if (QScreen *storedScreen = QGuiApplication::screenAt(stored.center()); stored.isValid() && storedScreen)
         screen = storedScreen;
     const QRect available = AvailableArea(screen);
 
-    const QSize wanted = (stored.isValid() ? stored.size() : window->size()).grownBy(frame);
+    const QRect storedFrame = stored.marginsAdded(frame);
+    const bool fits = !clearOfEntries || (available.contains(storedFrame) && stored.width() >= smallest.width() &&
+                                          !(calculator && storedFrame.intersects(EntryArea(calculator))));
+    const bool kept = stored.isValid() && fits;
+    const QSize wanted = (kept ? stored.size() : window->size()).grownBy(frame);
     QRect placed;
-    if (stored.isValid()) {
-        placed = KeepInside(stored.marginsAdded(frame), available);
+    if (kept) {
+        placed = KeepInside(storedFrame, available);
     } else if (calculator) {
         const Placement placement =
             PlaceBesideCalculator(calculator->frameGeometry(), EntryArea(calculator), wanted, smallest.grownBy(frame),
@@ -100,4 +112,54 @@ void KeepFrameOnScreen(QWidget *window)
     const QRect frame = window->frameGeometry();
     if (!available.contains(frame))
         window->setGeometry(KeepInside(frame, available).marginsRemoved(FrameOf(window)));
+}
+
+int WidestBesideCalculator(const QWidget *window)
+{
+    const QRect available = AvailableArea(window->screen());
+    if (!ControlWndExists())
+        return available.width();
+    ControlWindow *calculator = ControlWnd();
+    QRect entries = EntryArea(calculator);
+    if (!calculator->movedByPerson())
+        entries.translate(available.left() - calculator->frameGeometry().left(), 0);
+    const QMargins frame = FrameEstimate(window);
+    return RoomBeside(entries, available, true) - frame.left() - frame.right();
+}
+
+int FitBesideCalculator(QWidget *window, int least, int wanted, bool chosen)
+{
+    const QRect available = AvailableArea(window->screen());
+    const QMargins frame = FrameEstimate(window);
+    QRect entries;
+    bool left = false; // of the calculator
+    int room = available.width();
+    if (ControlWndExists() && ControlWnd()->isVisible()) {
+        entries = EntryArea(ControlWnd());
+        left = window->frameGeometry().center().x() < entries.center().x();
+        // Beside the calculator where the content has room there, as it
+        // opened; else over its empty margin, beside the entries.
+        room =
+            RoomBeside(ControlWnd()->frameGeometry(), entries, least + frame.left() + frame.right(), available, !left);
+    }
+    const int widest = std::max(room - frame.left() - frame.right(), 1);
+    window->setMinimumWidth(std::min(least, widest));
+    const int width = std::min(std::max(wanted, least), chosen ? std::max(widest, wanted) : widest);
+    QRect geometry = window->geometry();
+    if (left)
+        geometry.setLeft(geometry.right() + 1 - width);
+    else
+        geometry.setWidth(width);
+    // Where the room allows, beside the entries rather than over them.
+    if (width <= widest && geometry.marginsAdded(frame).intersects(entries)) {
+        if (left)
+            geometry.moveRight(available.left() + room - 1 - frame.right());
+        else
+            geometry.moveLeft(available.right() + 1 - room + frame.left());
+    }
+    if (geometry != window->geometry())
+        window->setGeometry(geometry);
+    if (window->isVisible())
+        KeepFrameOnScreen(window);
+    return width;
 }

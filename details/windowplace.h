@@ -6,6 +6,7 @@
 // the person has not moved it.
 //   first shown --> OpenWhereKept: the content's geometry
 //   framed by the window manager --> KeepFrameOnScreen
+//   its content's least width changed --> FitBesideCalculator
 //   closed --> KeepPlace, under the window's settings group
 
 #include <QRect>
@@ -15,8 +16,11 @@ class QWidget;
 
 // The content geometry for window, about to be shown for the first time:
 // its place kept under group, else beside the calculator at its present size,
-// never smaller than smallest (the content's least size).
-[[nodiscard]] QRect OpenWhereKept(QWidget *window, const QString &group, QSize smallest);
+// never smaller than smallest (the content's least size). With clearOfEntries,
+// a kept place is taken only where it still lies on the screen, is no smaller
+// than smallest and leaves the calculator's entries in view: a window whose
+// width follows its content may have kept a width it had only for a while.
+[[nodiscard]] QRect OpenWhereKept(QWidget *window, const QString &group, QSize smallest, bool clearOfEntries = false);
 
 // Keeps window's place and its frame for the next time it opens.
 void KeepPlace(const QWidget *window, const QString &group);
@@ -24,3 +28,18 @@ void KeepPlace(const QWidget *window, const QString &group);
 // Once the window manager has framed window, its frame is known: a frame
 // larger than the one foreseen could reach past the screen's edge.
 void KeepFrameOnScreen(QWidget *window);
+
+// The widest content window can have beside the calculator's entries, with
+// the calculator moved to the screen's left edge if the person has not moved
+// it: at most the least width to ask OpenWhereKept for, for a window whose
+// content may scroll.
+[[nodiscard]] int WidestBesideCalculator(const QWidget *window);
+
+// Sets window's width for content at least least wide: wanted, widened for
+// the content, never wider than the room the screen leaves beside the
+// calculator (beside its entries where that is cramped, placement.h) unless
+// the person chose that width. Where the room is
+// narrower than least, the window's content scrolls. A window left of the
+// calculator keeps its right edge; one that would cover the entries goes
+// beside them. Returns the width.
+int FitBesideCalculator(QWidget *window, int least, int wanted, bool chosen);

@@ -16,17 +16,23 @@
 #include "singleinstance.h"
 #include "windowplace.h"
 #include "wording.h"
+#include "wrappedheader.h"
 
 #include <QClipboard>
 #include <QDateTime>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QScopeGuard>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QToolTip>
 
+#include <cstdlib>
 #include <string>
 
 using namespace Qt::StringLiterals;
@@ -90,9 +96,10 @@ LevelsWindow::LevelsWindow(QWidget *parent) : QMainWindow(parent), ui(std::make_
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     ui->levelsInput->installEventFilter(this);
+    ui->levelsInput->viewport()->installEventFilter(this);
     ui->levelsInput->setItemDelegate(
         new LevelCellDelegate(ui->levelsInput, [this](const QString &text) { (void)pasteRows(text); }));
-    ui->levelsInput->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    ui->levelsInput->setHorizontalHeader(new WrappedHeader(ui->levelsInput));
     SetColumns(ui->levelsTable, LevelsReport::levelColumns());
     SetColumns(ui->cutOffsTable, LevelsReport::cutOffColumns());
     ui->prevalenceFld->installEventFilter(this);
@@ -294,6 +301,17 @@ int LevelsWindow::LeastWidth() const
     return content + ui->contentPage->verticalScrollBar()->sizeHint().width();
 }
 
+// The width that shows every line of the content unwrapped; the figures
+// count while they are hidden too, as in LeastWidth, so that the window does
+// not widen as the figures appear.
+int LevelsWindow::NaturalWidth() const
+{
+    const QMargins margins = ui->contentLayout->contentsMargins();
+    const int content =
+        std::max(ui->content->sizeHint().width(), ui->results->sizeHint().width() + margins.left() + margins.right());
+    return content + ui->contentPage->verticalScrollBar()->sizeHint().width();
+}
+
 LevelsReport LevelsWindow::CurrentReport() const
 {
     QStringList labels;
@@ -352,13 +370,9 @@ void LevelsWindow::Recompute()
     }
     ui->problemText->setText(problem);
     ui->problemText->setVisible(!problem.isEmpty());
-    // No narrower than its content: nothing reaches past the view's edge.
-    // Grown for longer labels, it stays on the screen.
-    const auto fitContent = qScopeGuard([this] {
-        setMinimumWidth(LeastWidth());
-        if (isVisible())
-            KeepFrameOnScreen(this);
-    });
+    // As wide as its content needs, as far as the room beside the calculator
+    // goes; narrower again when the content needs less.
+    const auto fitContent = qScopeGuard([this] { FitWidth(); });
     const bool figures = m_levels.problem == calc::LevelsProblem::None;
     ui->results->setVisible(figures);
     if (!figures) {
@@ -433,6 +447,19 @@ bool LevelsWindow::saveExport(const QString &fileName)
 
 bool LevelsWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // A label longer than its cell shows whole in its tooltip.
+    if (watched == ui->levelsInput->viewport() && event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        const QModelIndex index = ui->levelsInput->indexAt(help->pos());
+        const QString text = index.data().toString();
+        const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ui->levelsInput) + 1);
+        if (ui->levelsInput->fontMetrics().horizontalAdvance(text) >
+            ui->levelsInput->visualRect(index).width() - margins)
+            QToolTip::showText(help->globalPos(), text, ui->levelsInput->viewport());
+        else
+            QToolTip::hideText();
+        return true;
+    }
     if (watched == ui->levelsInput && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier &&
@@ -449,16 +476,41 @@ bool LevelsWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-// Placed when first shown, before it is on the screen.
+// As wide as the content on one line, or as the person made it.
+void LevelsWindow::FitWidth()
+{
+    if (!m_placed)
+        return;
+    const QScopedValueRollback fitting(m_fitting, true);
+    // The tables' new sizes reach the figures' layout at once, the content's
+    // only when the figures pass them on, later: now.
+    ui->results->updateGeometry();
+    m_fittedWidth =
+        FitBesideCalculator(this, LeastWidth(), m_chosenWidth ? m_chosenWidth : NaturalWidth(), m_chosenWidth > 0);
+}
+
+// Placed when first shown, before it is on the screen: as wide as its
+// content on one line, where the room beside the calculator allows.
 void LevelsWindow::showEvent(QShowEvent *event)
 {
     if (!m_placed) {
-        m_placed = true;
-        const int least = LeastWidth();
+        const int least = std::min(LeastWidth(), WidestBesideCalculator(this));
         setMinimumWidth(least);
-        setGeometry(OpenWhereKept(this, kPlaceGroup, QSize(least, kLeastHeight)));
+        resize(std::max(NaturalWidth(), least), height());
+        setGeometry(OpenWhereKept(this, kPlaceGroup, QSize(least, kLeastHeight), true));
+        m_fittedWidth = width();
+        m_placed = true;
     }
     QMainWindow::showEvent(event);
+}
+
+// A width the person chose is the one the window keeps; a pixel or two is
+// the window system rounding the width it was given.
+void LevelsWindow::resizeEvent(QResizeEvent *event)
+{
+    if (m_placed && !m_fitting && isVisible() && std::abs(event->size().width() - m_fittedWidth) > 2)
+        m_chosenWidth = event->size().width();
+    QMainWindow::resizeEvent(event);
 }
 
 // A window manager frames a window before it makes it active.

@@ -16,7 +16,8 @@
 //   Send to the Calculator, or Return / double-click on a cut-off
 //       --> ControlWindow::showEntries
 //
-// It opens beside the calculator as Details does (windowplace.h).
+// It opens beside the calculator as Details does (windowplace.h), and its
+// width follows its content within the room the calculator leaves.
 
 #include "detailspages.h"
 #include "levels.h"
@@ -66,6 +67,7 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -83,6 +85,8 @@ private:
     void ChooseCutOff(int cutOff);
     void SendCutOff();
     [[nodiscard]] int LeastWidth() const;
+    [[nodiscard]] int NaturalWidth() const;
+    void FitWidth();
     // The words and tables of the levels as last computed, at the prevalence typed.
     [[nodiscard]] LevelsReport CurrentReport() const;
     [[nodiscard]] std::optional<std::size_t> ChosenCutOff() const;
@@ -101,6 +105,9 @@ private:
     QList<scenario::LevelRow> m_shown; // the rows as last read from or put into the table
     calc::Levels m_levels;
     bool m_placed = false;
+    int m_chosenWidth = 0; // as the person made it; 0 until they do
+    int m_fittedWidth = 0; // as FitWidth made it
+    bool m_fitting = false;
     bool m_framed = false;
 };
 

@@ -713,7 +713,10 @@ void LevelsWindowTest::nothingReachesPastTheRightEdge()
     TheCase()->setLevels(rows);
     LevelsWindow *window = open();
     QVERIFY(window);
-    const int least = window->minimumWidth();
+    // The content's least width; the window may be narrower where the
+    // calculator leaves less room, and then scrolls.
+    auto *page = window->findChild<QScrollArea *>(u"contentPage"_s);
+    const int least = page->widget()->minimumSizeHint().width() + page->verticalScrollBar()->sizeHint().width();
     QVERIFY(least > 0);
     // Beside the calculator moved to the edge of a 1024-pixel screen.
     QVERIFY2(least <= 505 || fontSize > 0, qPrintable(u"least width %1"_s.arg(least)));
@@ -721,7 +724,6 @@ void LevelsWindowTest::nothingReachesPastTheRightEdge()
     QTRY_COMPARE(window->width(), std::max(width, least));
     QApplication::processEvents();
 
-    auto *page = window->findChild<QScrollArea *>(u"contentPage"_s);
     const QStringList past = WhatDoesNotFit(page, window);
     QVERIFY2(past.isEmpty(), qPrintable(u"view %1 wide: "_s.arg(page->viewport()->width()) + past.join(u", "_s)));
     QCOMPARE(page->horizontalScrollBar()->maximum(), 0);
