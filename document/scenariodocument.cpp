@@ -356,7 +356,7 @@ void ScenarioDocument::Complain(const QString &sentence, const QString &path, co
     box.exec();
 }
 
-void ScenarioDocument::KeepSaved()
+void ScenarioDocument::KeepSaved() const
 {
     TheCase()->set(m_saved.whatIf, m_saved.secondTest, m_saved.title, m_saved.note, m_saved.levels,
                    m_saved.levelsPrevalence);

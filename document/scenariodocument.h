@@ -73,7 +73,7 @@ private:
     [[nodiscard]] bool Opens(const QString &path);
     bool Load(const QString &path);
     void OpenRecent(const QString &path);
-    void KeepSaved();
+    void KeepSaved() const;
     static void Forget(const QString &path);
     bool Write(const QString &path);
     [[nodiscard]] bool MaySave();

@@ -25,11 +25,13 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolTip>
 
 #include <cstdlib>
@@ -43,6 +45,9 @@ const QString kPlaceGroup = u"Levels"_s;
 // Rows the table offers when fewer are kept: room for a typical test.
 constexpr int kOfferedRows = 4;
 constexpr int kLeastHeight = 300;
+// How long a window manager may take to frame the window once shown, in ms.
+constexpr qint64 kFramingTime = 3000;
+
 bool IsBlank(const scenario::LevelRow &row)
 {
     return row.label.trimmed().isEmpty() && row.withDisorder.trimmed().isEmpty() &&
@@ -371,8 +376,15 @@ void LevelsWindow::Recompute()
     ui->problemText->setText(problem);
     ui->problemText->setVisible(!problem.isEmpty());
     // As wide as its content needs, as far as the room beside the calculator
-    // goes; narrower again when the content needs less.
-    const auto fitContent = qScopeGuard([this] { FitWidth(); });
+    // goes; narrower again when the content needs less. The tables' headers
+    // measure their sections when the event loop gets to it: once more then.
+    const auto fitContent = qScopeGuard([this] {
+        FitWidth();
+        QTimer::singleShot(0, this, [this] {
+            if (NaturalWidth() != m_fittedNatural)
+                FitWidth();
+        });
+    });
     const bool figures = m_levels.problem == calc::LevelsProblem::None;
     ui->results->setVisible(figures);
     if (!figures) {
@@ -485,8 +497,17 @@ void LevelsWindow::FitWidth()
     // The tables' new sizes reach the figures' layout at once, the content's
     // only when the figures pass them on, later: now.
     ui->results->updateGeometry();
-    m_fittedWidth =
-        FitBesideCalculator(this, LeastWidth(), m_chosenWidth ? m_chosenWidth : NaturalWidth(), m_chosenWidth > 0);
+    m_fittedNatural = NaturalWidth();
+    Fitted(FitBesideCalculator(this, LeastWidth(), m_chosenWidth ? m_chosenWidth : m_fittedNatural, m_chosenWidth > 0));
+}
+
+// The window system may report the widths it was given late, after a later
+// one was asked for: any of the last few is the window's own, not the person's.
+void LevelsWindow::Fitted(int width)
+{
+    m_fittedWidths.append(width);
+    while (m_fittedWidths.size() > 4)
+        m_fittedWidths.removeFirst();
 }
 
 // Placed when first shown, before it is on the screen: as wide as its
@@ -498,8 +519,9 @@ void LevelsWindow::showEvent(QShowEvent *event)
         setMinimumWidth(least);
         resize(std::max(NaturalWidth(), least), height());
         setGeometry(OpenWhereKept(this, kPlaceGroup, QSize(least, kLeastHeight), true));
-        m_fittedWidth = width();
+        Fitted(width());
         m_placed = true;
+        m_framing.start();
     }
     QMainWindow::showEvent(event);
 }
@@ -508,8 +530,12 @@ void LevelsWindow::showEvent(QShowEvent *event)
 // the window system rounding the width it was given.
 void LevelsWindow::resizeEvent(QResizeEvent *event)
 {
-    if (m_placed && !m_fitting && isVisible() && std::abs(event->size().width() - m_fittedWidth) > 2)
-        m_chosenWidth = event->size().width();
+    if (event->spontaneous() && m_framing.isValid() && !m_framing.hasExpired(kFramingTime))
+        KeepFrameOnScreen(this);
+    const int width = event->size().width();
+    if (m_placed && !m_fitting && isVisible() &&
+        std::ranges::none_of(m_fittedWidths, [width](int fitted) { return std::abs(width - fitted) <= 2; }))
+        m_chosenWidth = width;
     QMainWindow::resizeEvent(event);
 }
 
@@ -521,6 +547,16 @@ void LevelsWindow::changeEvent(QEvent *event)
         KeepFrameOnScreen(this);
     }
     QMainWindow::changeEvent(event);
+}
+
+// A busy window manager may still frame and shift the window after it made
+// it active, with a frame other than the calculator's that placing it
+// assumed: while it settles, the frame stays on the screen.
+void LevelsWindow::moveEvent(QMoveEvent *event)
+{
+    if (event->spontaneous() && m_framing.isValid() && !m_framing.hasExpired(kFramingTime))
+        KeepFrameOnScreen(this);
+    QMainWindow::moveEvent(event);
 }
 
 void LevelsWindow::Event_EnableMenuItems()

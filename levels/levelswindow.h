@@ -25,6 +25,7 @@
 #include "menuclient.h"
 #include "scenario.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <memory>
@@ -69,6 +70,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void AddMenuHandlers();
@@ -87,6 +89,7 @@ private:
     [[nodiscard]] int LeastWidth() const;
     [[nodiscard]] int NaturalWidth() const;
     void FitWidth();
+    void Fitted(int width);
     // The words and tables of the levels as last computed, at the prevalence typed.
     [[nodiscard]] LevelsReport CurrentReport() const;
     [[nodiscard]] std::optional<std::size_t> ChosenCutOff() const;
@@ -105,10 +108,12 @@ private:
     QList<scenario::LevelRow> m_shown; // the rows as last read from or put into the table
     calc::Levels m_levels;
     bool m_placed = false;
-    int m_chosenWidth = 0; // as the person made it; 0 until they do
-    int m_fittedWidth = 0; // as FitWidth made it
+    int m_chosenWidth = 0;     // as the person made it; 0 until they do
+    QList<int> m_fittedWidths; // the last few widths FitWidth gave it
+    int m_fittedNatural = 0;   // the content's one-line width FitWidth last fitted
     bool m_fitting = false;
     bool m_framed = false;
+    QElapsedTimer m_framing; // from the first show, while a window manager frames it
 };
 
 // The one window: created and shown on the first call, the same window after
