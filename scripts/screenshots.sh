@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Renders Quorvane's windows under Xvfb into docs/*.png: the splash, the
 # calculator with a result, the Description window, the open Window menu, the
-# Details window for the colorectal table and for a clinic's percentages, and
-# the Results at Several Levels window for a test read in five bands.
+# File menu with its Examples, the Details window for the colorectal table and
+# for a clinic's percentages, and the Results at Several Levels window for a
+# test read in five bands.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -50,6 +51,16 @@ sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$calculator")"
 import -window root -crop "${WIDTH}x$((HEIGHT / 2))+$X+$Y" +repage "$docs/window-menu.png"
 xdotool key Escape
+
+# File > Examples, its submenu open beside the File menu.
+xdotool key alt+f
+sleep 0.3
+xdotool key e
+sleep 0.5
+# The black of the empty screen beside the calculator is trimmed off.
+import -window root -crop "$((WIDTH + 300))x$((HEIGHT * 3 / 5))+$X+$Y" png:- |
+    convert - -bordercolor black -border 1 -trim +repage "$docs/file-menu.png"
+xdotool key Escape Escape
 
 # The splash's timer brings the calculator to the front 4 s after the start:
 # let it pass before another window comes up.
