@@ -293,7 +293,7 @@ QString LevelsReport::areaSentence() const
 {
     //: %1 is the area with its interval.
     return tr("Area under the curve: %1, by the Mann–Whitney statistic with ties counted half; its interval by "
-              "DeLong’s method. An area of 0.5 is no better than chance, 1 a perfect test.")
+              "DeLong’s method. An area of 0.5 is that of a test no better than chance, 1 that of a perfect test.")
         .arg(areaText(m_levels));
 }
 

@@ -784,7 +784,7 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
         <translation>%1 (95‑%‑Intervall %2)</translation>
     </message>
     <message>
-        <source>Area under the curve: %1, by the Mann–Whitney statistic with ties counted half; its interval by DeLong’s method. An area of 0.5 is no better than chance, 1 a perfect test.</source>
+        <source>Area under the curve: %1, by the Mann–Whitney statistic with ties counted half; its interval by DeLong’s method. An area of 0.5 is that of a test no better than chance, 1 that of a perfect test.</source>
         <extracomment>%1 is the area with its interval.</extracomment>
         <translation>Fläche unter der Kurve: %1, nach der Mann-Whitney-Statistik, Bindungen zur Hälfte gezählt; das Intervall nach der Methode von DeLong. Eine Fläche von 0,5 entspricht einem Test, der nicht besser ist als der Zufall, eine Fläche von 1 einem perfekten Test.</translation>
     </message>

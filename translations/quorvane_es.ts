@@ -784,7 +784,7 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
         <translation>%1 (intervalo del 95&#xa0;%: %2)</translation>
     </message>
     <message>
-        <source>Area under the curve: %1, by the Mann–Whitney statistic with ties counted half; its interval by DeLong’s method. An area of 0.5 is no better than chance, 1 a perfect test.</source>
+        <source>Area under the curve: %1, by the Mann–Whitney statistic with ties counted half; its interval by DeLong’s method. An area of 0.5 is that of a test no better than chance, 1 that of a perfect test.</source>
         <extracomment>%1 is the area with its interval.</extracomment>
         <translation>Área bajo la curva: %1, por el estadístico de Mann-Whitney, con los empates contados por la mitad; su intervalo, por el método de DeLong. Un área de 0,5 corresponde a una prueba que no es mejor que el azar; un área de 1, a una prueba perfecta.</translation>
     </message>

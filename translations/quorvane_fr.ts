@@ -784,7 +784,7 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
         <translation>%1 (intervalle à 95&#x202f;%&#x202f;: %2)</translation>
     </message>
     <message>
-        <source>Area under the curve: %1, by the Mann–Whitney statistic with ties counted half; its interval by DeLong’s method. An area of 0.5 is no better than chance, 1 a perfect test.</source>
+        <source>Area under the curve: %1, by the Mann–Whitney statistic with ties counted half; its interval by DeLong’s method. An area of 0.5 is that of a test no better than chance, 1 that of a perfect test.</source>
         <extracomment>%1 is the area with its interval.</extracomment>
         <translation>Aire sous la courbe&#x202f;: %1, par la statistique de Mann-Whitney, les ex aequo comptant pour moitié&#x202f;; son intervalle par la méthode de DeLong. Une aire de 0,5 correspond à un test qui ne fait pas mieux que le hasard, une aire de 1 à un test parfait.</translation>
     </message>
