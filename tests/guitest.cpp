@@ -3,6 +3,7 @@
 #include "aboutwindow.h"
 #include "caserecord.h"
 #include "controlwindow.h"
+#include "levelswindow.h"
 #include "menubar.h"
 #include "scenariodocument.h"
 #include "singleinstance.h"
@@ -54,6 +55,17 @@ bool ChooseMenuItem(const QString &name)
         return false;
     item->trigger();
     return true;
+}
+
+LevelsWindow *OpenLevelsWindow(QWidget *calculator)
+{
+    if (!Activate(calculator) || !ChooseMenuItem(QStringLiteral("LevelsMenuItem")))
+        return nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *levels = qobject_cast<LevelsWindow *>(window); levels && levels->isVisible())
+            return Activate(levels) ? levels : nullptr;
+    }
+    return nullptr;
 }
 
 void DeleteAllWindows()

@@ -14,6 +14,7 @@
 #include <memory>
 
 class ControlWindow;
+class LevelsWindow;
 class QLabel;
 class QMainWindow;
 class QScrollArea;
@@ -51,6 +52,10 @@ ControlWindow *OpenCalculator();
 // Runs the enabling pass as a menu about to open does, then chooses the item
 // by name; false when the item is disabled.
 [[nodiscard]] bool ChooseMenuItem(const QString &name);
+
+// The levels window opened from calculator's Window menu, in front; null
+// when it did not open or become active.
+[[nodiscard]] LevelsWindow *OpenLevelsWindow(QWidget *calculator);
 
 // Deletes every window, as if the user had closed them.
 void DeleteAllWindows();

@@ -20,9 +20,9 @@ import pyatspi
 from Xlib import X, display
 from Xlib.ext import xtest
 
+import a11y
 import e2e_program
-from a11y import application, descendant, showing
-from e2e_program import Program
+from a11y import descendant, showing
 
 CALCULATOR = "Plimmery"
 LEVELS = "Results at Several Levels"
@@ -83,17 +83,13 @@ def focused(node):
 
 
 def active_window():
-    return descendant(app, lambda n: n.getState().contains(pyatspi.STATE_ACTIVE))
+    return a11y.active_window(app)
 
 
 def start():
     """The program started afresh in the same home, the splash dismissed."""
     global program, app
-    program = Program([sys.argv[1]], dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                                          LC_ALL="C.UTF-8", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
-    app = wait_for("the program on the accessibility bus", application, 20)
-    wait_for("the splash", lambda: active_window() is not None)
-    keys("Escape")
+    program, app = a11y.start_program([sys.argv[1]], home, lambda: keys("Escape"))
     found = window(CALCULATOR)
     wait_for("the calculator active", lambda: found.getState().contains(pyatspi.STATE_ACTIVE))
     return found

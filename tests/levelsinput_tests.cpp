@@ -27,7 +27,6 @@ private slots:
     void rowsLeftOutAreNamed();
 
 private:
-    LevelsWindow *open();
     static QTableWidget *table(LevelsWindow *window, const char *name)
     {
         return window->findChild<QTableWidget *>(QString::fromLatin1(name));
@@ -37,17 +36,6 @@ private:
         return window->findChild<QLabel *>(QString::fromLatin1(name))->text();
     }
 };
-
-LevelsWindow *LevelsInputTest::open()
-{
-    if (!Activate(m_calculator) || !ChooseMenuItem(u"LevelsMenuItem"_s))
-        return nullptr;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *levels = qobject_cast<LevelsWindow *>(window); levels && levels->isVisible())
-            return Activate(levels) ? levels : nullptr;
-    }
-    return nullptr;
-}
 
 void LevelsInputTest::pastedRows_data()
 {
@@ -103,7 +91,7 @@ void LevelsInputTest::pastedRows()
     QFETCH(QString, clipboard);
     QFETCH(QStringList, rows);
     QFETCH(QString, message);
-    LevelsWindow *window = open();
+    LevelsWindow *window = OpenLevelsWindow(m_calculator);
     QVERIFY(window);
     QApplication::clipboard()->setText(clipboard);
     const QStringList before = {u"kept|1|2"_s};
@@ -140,7 +128,7 @@ void LevelsInputTest::pastingOverRowsSaysHowMany()
     QFETCH(int, firstRow);
     QFETCH(QString, message);
     TheCase()->setLevels({{u"a"_s, u"1"_s, u"2"_s}, {u"b"_s, u"3"_s, u"4"_s}, {u"c"_s, u"5"_s, u"6"_s}});
-    LevelsWindow *window = open();
+    LevelsWindow *window = OpenLevelsWindow(m_calculator);
     QVERIFY(window);
     QApplication::clipboard()->setText(u"x\t7\t8\ny\t9\t10\n"_s);
     QTableWidget *input = table(window, "levelsInput");
@@ -190,7 +178,7 @@ void LevelsInputTest::rowsLeftOutAreNamed()
     QFETCH(QList<scenario::LevelRow>, rows);
     QFETCH(QString, problem);
     TheCase()->setLevels(rows);
-    LevelsWindow *window = open();
+    LevelsWindow *window = OpenLevelsWindow(m_calculator);
     QVERIFY(window);
     QCOMPARE(table(window, "levelsTable")->rowCount(), 2);
     QCOMPARE(window->findChild<QLabel *>(u"problemText"_s)->isVisibleTo(window), !problem.isEmpty());

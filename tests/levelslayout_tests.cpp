@@ -135,19 +135,7 @@ private slots:
     void staysClearOfTheCalculator();
 
 private:
-    LevelsWindow *open();
 };
-
-LevelsWindow *LevelsLayoutTest::open()
-{
-    if (!Activate(m_calculator) || !ChooseMenuItem(u"LevelsMenuItem"_s))
-        return nullptr;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *levels = qobject_cast<LevelsWindow *>(window); levels && levels->isVisible())
-            return Activate(levels) ? levels : nullptr;
-    }
-    return nullptr;
-}
 
 void LevelsLayoutTest::numbersStayWholeAtAnyWidth_data()
 {
@@ -201,7 +189,7 @@ void LevelsLayoutTest::figuresAndHeadingsAreWhole()
     QFETCH(qreal, fontSize);
     const ApplicationFontSize font(fontSize);
     TheCase()->setLevels(huge ? HugeLevels() : ExampleLevels());
-    LevelsWindow *window = open();
+    LevelsWindow *window = OpenLevelsWindow(m_calculator);
     QVERIFY(window);
     auto *page = window->findChild<QScrollArea *>(u"contentPage"_s);
     const int least = page->widget()->minimumSizeHint().width() + page->verticalScrollBar()->sizeHint().width();
@@ -268,7 +256,7 @@ void LevelsLayoutTest::longLabelsAreElidedAndWholeInTheirTooltip()
 {
     const QList<scenario::LevelRow> levels = HugeLevels();
     TheCase()->setLevels(levels);
-    LevelsWindow *window = open();
+    LevelsWindow *window = OpenLevelsWindow(m_calculator);
     QVERIFY(window);
     auto *table = window->findChild<QTableWidget *>(u"levelsTable"_s);
     QHeaderView *rows = table->verticalHeader();
@@ -305,7 +293,7 @@ void LevelsLayoutTest::staysClearOfTheCalculator()
                                           m_calculator->pppFld(), m_calculator->CalculateBtn()})
         entries |= QRect(field->mapToGlobal(QPoint()), field->size());
     for (int opened = 0; opened < 2; ++opened) {
-        LevelsWindow *window = open();
+        LevelsWindow *window = OpenLevelsWindow(m_calculator);
         QVERIFY(window);
         const QRect available = window->screen()->availableGeometry();
         QVERIFY2(available.contains(window->frameGeometry()), qPrintable(u"opened %1"_s.arg(opened)));

@@ -82,7 +82,6 @@ private slots:
     void nothingReachesPastTheRightEdge();
 
 private:
-    LevelsWindow *open();
     void typeExample(LevelsWindow *window);
     static QTableWidget *table(LevelsWindow *window, const char *name)
     {
@@ -97,17 +96,6 @@ private:
     // the rest go to it, Tab ends it.
     static void typeCell(QTableWidget *table, int row, int column, const QString &keys);
 };
-
-LevelsWindow *LevelsWindowTest::open()
-{
-    if (!Activate(m_calculator) || !ChooseMenuItem(u"LevelsMenuItem"_s))
-        return nullptr;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *levels = qobject_cast<LevelsWindow *>(window); levels && levels->isVisible())
-            return Activate(levels) ? levels : nullptr;
-    }
-    return nullptr;
-}
 
 void LevelsWindowTest::typeCell(QTableWidget *table, int row, int column, const QString &keys)
 {
@@ -133,7 +121,7 @@ void LevelsWindowTest::typeExample(LevelsWindow *window)
 // The figures a reference gives for this table, and the words for a level.
 void LevelsWindowTest::figuresOfEachLevelAndCutOff()
 {
-    LevelsWindow *window = open();
+    LevelsWindow *window = OpenLevelsWindow(m_calculator);
     QVERIFY(window);
     QVERIFY(!window->findChild<QWidget *>(u"results"_s)->isVisibleTo(window));
     QCOMPARE(text(window, "problemText"), u"Type the counts of at least 2 levels."_s);
@@ -202,7 +190,7 @@ void LevelsWindowTest::eachLevelInWords()
     QFETCH(int, row);
     QFETCH(QString, prevalence);
     QFETCH(QString, sentence);
-    LevelsWindow *window = open();
+    LevelsWindow *window = OpenLevelsWindow(m_calculator);
     QVERIFY(window);
     typeExample(window);
     if (!prevalence.isEmpty()) {
@@ -226,7 +214,7 @@ void LevelsWindowTest::eachLevelInWords()
 // level's people: heading, tooltip and a screen reader's description say so.
 void LevelsWindowTest::shareColumnsSayOfWhom()
 {
-    LevelsWindow *window = open();
+    LevelsWindow *window = OpenLevelsWindow(m_calculator);
     QVERIFY(window);
     typeExample(window);
     QTableWidget *levels = table(window, "levelsTable");
@@ -288,7 +276,7 @@ void LevelsWindowTest::figuresKeepThreeFiguresAtAnyScale()
     QFETCH(QStringList, cells);
     QFETCH(QString, curve);
     TheCase()->setLevels(levels);
-    LevelsWindow *window = open();
+    LevelsWindow *window = OpenLevelsWindow(m_calculator);
     QVERIFY(window);
     if (levels.isEmpty())
         typeExample(window);
@@ -316,7 +304,7 @@ void LevelsWindowTest::figuresKeepThreeFiguresAtAnyScale()
 // calculator's four counts and calculates.
 void LevelsWindowTest::aCutOffGoesToTheCalculator()
 {
-    LevelsWindow *window = open();
+    LevelsWindow *window = OpenLevelsWindow(m_calculator);
     QVERIFY(window);
     typeExample(window);
     QTableWidget *cutOffs = table(window, "cutOffsTable");
@@ -347,7 +335,7 @@ void LevelsWindowTest::aCutOffGoesToTheCalculator()
 void LevelsWindowTest::aCutOffWithAnEmptyCellStaysHere()
 {
     TheCase()->setLevels({{u"high"_s, u"10"_s, u"0"_s}, {u"middle"_s, u"5"_s, u"5"_s}, {u"low"_s, u"1"_s, u"10"_s}});
-    LevelsWindow *window = open();
+    LevelsWindow *window = OpenLevelsWindow(m_calculator);
     QVERIFY(window);
     QTableWidget *cutOffs = table(window, "cutOffsTable");
     cutOffs->setFocus();
@@ -364,7 +352,7 @@ void LevelsWindowTest::aCutOffWithAnEmptyCellStaysHere()
 
 void LevelsWindowTest::countCellsTakeOnlyCounts()
 {
-    LevelsWindow *window = open();
+    LevelsWindow *window = OpenLevelsWindow(m_calculator);
     QVERIFY(window);
     QTableWidget *input = table(window, "levelsInput");
     typeCell(input, 0, 1, u"1a2-3.4"_s);
@@ -384,7 +372,7 @@ void LevelsWindowTest::countCellsTakeOnlyCounts()
 // the window open; a window closed while a count is typed keeps it.
 void LevelsWindowTest::aCountBeingTypedIsNotLost()
 {
-    LevelsWindow *window = open();
+    LevelsWindow *window = OpenLevelsWindow(m_calculator);
     QVERIFY(window);
     QTableWidget *input = table(window, "levelsInput");
     typeCell(input, 0, 1, u"30"_s);
@@ -396,7 +384,7 @@ void LevelsWindowTest::aCountBeingTypedIsNotLost()
     QTest::keyClick(input, Qt::Key_Escape);
     QTRY_VERIFY(!window->isVisible());
 
-    window = open();
+    window = OpenLevelsWindow(m_calculator);
     QVERIFY(window);
     input = table(window, "levelsInput");
     input->setCurrentCell(0, 2);
@@ -411,7 +399,7 @@ void LevelsWindowTest::aCountBeingTypedIsNotLost()
 void LevelsWindowTest::rowsAddedMovedRemovedAndKept()
 {
     TheCase()->setLevels({{u"a"_s, u"1"_s, u"2"_s}, {u"b"_s, u"3"_s, u"4"_s}, {u"c"_s, u"5"_s, u"6"_s}});
-    LevelsWindow *window = open();
+    LevelsWindow *window = OpenLevelsWindow(m_calculator);
     QVERIFY(window);
     QTableWidget *input = table(window, "levelsInput");
     const auto labels = [&window] {
@@ -442,7 +430,7 @@ void LevelsWindowTest::rowsAddedMovedRemovedAndKept()
 
     window->close();
     QTRY_VERIFY(!window->isVisible());
-    window = open();
+    window = OpenLevelsWindow(m_calculator);
     QVERIFY(window);
     QCOMPARE(labels(), u"anewc"_s);
     QCOMPARE(window->findChild<QLineEdit *>(u"prevalenceFld"_s)->text(), u"2.5"_s); // in English
@@ -484,7 +472,7 @@ void LevelsWindowTest::copyHoldsEveryTable()
     const QLocale before;
     QLocale::setDefault(locale);
     const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
-    LevelsWindow *window = open();
+    LevelsWindow *window = OpenLevelsWindow(m_calculator);
     QVERIFY(window);
     QVERIFY(window->report().isEmpty());
     typeExample(window);
@@ -516,7 +504,7 @@ void LevelsWindowTest::aScenariosLevelsReportAsTheWindowCopies()
                                             {u"15–34"_s, u"175"_s, u"79"_s},
                                             {u"≥ 35"_s, u"82"_s, u"0"_s}};
     TheCase()->setLevels(rows);
-    LevelsWindow *window = open();
+    LevelsWindow *window = OpenLevelsWindow(m_calculator);
     QVERIFY(window);
     QTableWidget *cutOffs = table(window, "cutOffsTable");
     cutOffs->setFocus();
@@ -542,7 +530,7 @@ void LevelsWindowTest::levelsTravelInScenarioFiles()
     QFile out(file);
     QVERIFY(out.open(QIODevice::WriteOnly) && out.write(scenario::Write(saved, u"3.0"_s)) > 0);
     out.close();
-    LevelsWindow *window = open();
+    LevelsWindow *window = OpenLevelsWindow(m_calculator);
     QVERIFY(window);
     QVERIFY(Document()->openFile(file));
     QCOMPARE(window->rows(), saved.levels);
@@ -593,7 +581,7 @@ void LevelsWindowTest::discardedChangesDoNotComeBack()
     QFile out(file);
     QVERIFY(out.open(QIODevice::WriteOnly) && out.write(scenario::Write(saved, u"3.0"_s)) > 0);
     out.close();
-    LevelsWindow *window = open();
+    LevelsWindow *window = OpenLevelsWindow(m_calculator);
     QVERIFY(window);
     QVERIFY(Document()->openFile(file));
     typeCell(table(window, "levelsInput"), 0, 1, u"99"_s);
@@ -625,7 +613,7 @@ void LevelsWindowTest::exportsHoldTheTablesAndTheCurve()
 {
     if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
         QSKIP("poppler-utils are not installed");
-    LevelsWindow *window = open();
+    LevelsWindow *window = OpenLevelsWindow(m_calculator);
     QVERIFY(window);
     typeExample(window);
     QTemporaryDir folder;
@@ -666,7 +654,7 @@ void LevelsWindowTest::exportsHoldTheTablesAndTheCurve()
 void LevelsWindowTest::accessKeysAreUniqueAndShowTheirField()
 {
     TheCase()->setLevels({{u"a"_s, u"1"_s, u"2"_s}, {u"b"_s, u"3"_s, u"4"_s}});
-    LevelsWindow *window = open();
+    LevelsWindow *window = OpenLevelsWindow(m_calculator);
     QVERIFY(window);
     window->resize(window->minimumWidth(), 300);
     QTRY_COMPARE(window->height(), 300);
@@ -711,7 +699,7 @@ void LevelsWindowTest::nothingReachesPastTheRightEdge()
     for (const auto &[with, without] : kExample)
         rows.append({u"Ferritin 15 to 34 µg/l"_s, with.toString(), without.toString()});
     TheCase()->setLevels(rows);
-    LevelsWindow *window = open();
+    LevelsWindow *window = OpenLevelsWindow(m_calculator);
     QVERIFY(window);
     // The content's least width; the window may be narrower where the
     // calculator leaves less room, and then scrolls.
