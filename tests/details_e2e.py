@@ -32,7 +32,6 @@ import re
 import subprocess
 import sys
 import time
-from typing import NamedTuple
 
 import pyatspi
 from gi.repository import Atspi, GLib
@@ -40,6 +39,7 @@ from Xlib import X, XK, Xatom, display
 from Xlib.ext import xtest
 
 from a11y import application, descendant, showing
+from e2e_program import Rect
 
 GROUP, PID, SCALE = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 
@@ -159,30 +159,6 @@ def wait_for(what, find, seconds=10, now=None):
 
 
 # --- The X server and the window manager ------------------------------------
-
-
-class Rect(NamedTuple):
-    x: int
-    y: int
-    width: int
-    height: int
-
-    @property
-    def right(self):
-        return self.x + self.width
-
-    @property
-    def bottom(self):
-        return self.y + self.height
-
-    def overlaps(self, other):
-        return self.x < other.right and other.x < self.right and self.y < other.bottom and other.y < self.bottom
-
-    def inside(self, other):
-        return self.x >= other.x and self.y >= other.y and self.right <= other.right and self.bottom <= other.bottom
-
-    def __str__(self):
-        return f"{self.width}x{self.height}+{self.x}+{self.y}"
 
 
 SCREEN = Rect(0, 0, root.get_geometry().width, root.get_geometry().height)

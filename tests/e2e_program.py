@@ -6,6 +6,7 @@ import subprocess
 import sys
 import tempfile
 import time
+from typing import NamedTuple
 
 from Xlib import X, XK
 from Xlib.ext import xtest
@@ -47,6 +48,31 @@ class Program:
                 return found
             time.sleep(0.05)
         self.fail(f"{what} not seen within {seconds} s" + (f" (it is '{now()}')" if now else ""))
+
+
+class Rect(NamedTuple):
+    """A rectangle in screen pixels, as X gives it."""
+    x: int
+    y: int
+    width: int
+    height: int
+
+    @property
+    def right(self):
+        return self.x + self.width
+
+    @property
+    def bottom(self):
+        return self.y + self.height
+
+    def overlaps(self, other):
+        return self.x < other.right and other.x < self.right and self.y < other.bottom and other.y < self.bottom
+
+    def inside(self, other):
+        return self.x >= other.x and self.y >= other.y and self.right <= other.right and self.bottom <= other.bottom
+
+    def __str__(self):
+        return f"{self.width}x{self.height}+{self.x}+{self.y}"
 
 
 def keys(server, *names):

@@ -24,14 +24,13 @@ import subprocess
 import sys
 import tempfile
 import time
-from typing import NamedTuple
 
 import pyatspi
 from Xlib import X, Xatom, display
 
 import e2e_program
 from a11y import application, descendant, showing
-from e2e_program import Program
+from e2e_program import Program, Rect
 
 PROGRAM, SCALE, LANGUAGES = sys.argv[1], sys.argv[2], sys.argv[3:]
 CALCULATOR = "Plimmery"
@@ -39,30 +38,6 @@ CALCULATOR = "Plimmery"
 server = display.Display()
 root = server.screen().root
 program = None
-
-
-class Rect(NamedTuple):
-    x: int
-    y: int
-    width: int
-    height: int
-
-    @property
-    def right(self):
-        return self.x + self.width
-
-    @property
-    def bottom(self):
-        return self.y + self.height
-
-    def overlaps(self, other):
-        return self.x < other.right and other.x < self.right and self.y < other.bottom and other.y < self.bottom
-
-    def inside(self, other):
-        return self.x >= other.x and self.y >= other.y and self.right <= other.right and self.bottom <= other.bottom
-
-    def __str__(self):
-        return f"{self.width}x{self.height}+{self.x}+{self.y}"
 
 
 SCREEN = Rect(0, 0, root.get_geometry().width, root.get_geometry().height)
