@@ -315,9 +315,12 @@ void ContentTable::Forget()
 
 void ContentTable::setEvenRows(bool even)
 {
+    if (even == m_evenRows)
+        return;
     m_evenRows = even;
     Forget();
     updateGeometry();
+    emit evenRowsChanged(even);
 }
 
 void ContentTable::changeEvent(QEvent *event)

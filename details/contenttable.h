@@ -18,7 +18,7 @@
 class ContentTable : public QTableWidget {
     Q_OBJECT
     // Every row as tall as the tallest, so that the rows read as a list.
-    Q_PROPERTY(bool evenRows READ evenRows WRITE setEvenRows)
+    Q_PROPERTY(bool evenRows READ evenRows WRITE setEvenRows NOTIFY evenRowsChanged)
 
 public:
     explicit ContentTable(QWidget *parent = nullptr);
@@ -32,6 +32,9 @@ public:
     [[nodiscard]] QSize minimumSizeHint() const override;
     [[nodiscard]] bool hasHeightForWidth() const override { return true; }
     [[nodiscard]] int heightForWidth(int width) const override;
+
+signals:
+    void evenRowsChanged(bool even);
 
 protected:
     void changeEvent(QEvent *event) override;
