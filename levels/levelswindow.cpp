@@ -515,10 +515,15 @@ void LevelsWindow::Fitted(int width)
 void LevelsWindow::showEvent(QShowEvent *event)
 {
     if (!m_placed) {
-        const int least = std::min(LeastWidth(), WidestBesideCalculator(this));
+        const int widest = WidestBesideCalculator(this);
+        const int least = std::min(LeastWidth(), widest);
+        // Placed as if its content on one line were the least it can take, so
+        // that a calculator the person never moved goes to the screen's edge
+        // where that makes the room, as it does for Details.
+        const int wanted = std::min(std::max(NaturalWidth(), least), widest);
         setMinimumWidth(least);
-        resize(std::max(NaturalWidth(), least), height());
-        setGeometry(OpenWhereKept(this, kPlaceGroup, QSize(least, kLeastHeight), true));
+        resize(wanted, height());
+        setGeometry(OpenWhereKept(this, kPlaceGroup, QSize(wanted, kLeastHeight), true));
         Fitted(width());
         m_placed = true;
         m_framing.start();

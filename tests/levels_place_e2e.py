@@ -69,15 +69,22 @@ def frame(window):
     return Rect(origin.x - left, origin.y - top, geometry.width + left + right, geometry.height + top + bottom)
 
 
+# Readings, 50 ms apart, that must agree before a frame counts as settled: the
+# window refits once its tables have measured their rows, and a busy machine
+# may take a few hundred milliseconds to get there.
+SETTLED_READINGS = 12
+
+
 def settled_frame(window):
-    """The frame once it has stopped changing: the same in four readings."""
+    """The frame once it has stopped changing: the same in SETTLED_READINGS readings."""
     readings = []
 
     def settled():
         if window.get_full_property(atom("_NET_FRAME_EXTENTS"), Xatom.CARDINAL) is None:
             return None
         readings.append(frame(window))
-        return readings[-1] if len(readings) >= 4 and len(set(readings[-4:])) == 1 else None
+        recent = readings[-SETTLED_READINGS:]
+        return recent[-1] if len(recent) == SETTLED_READINGS and len(set(recent)) == 1 else None
 
     return wait_for(f"a settled frame of '{title(window)}'", settled, 10, lambda: readings[-4:])
 
@@ -177,9 +184,11 @@ def screenshot(name):
 def quit_program():
     keys("Control_L", "q")
     try:
-        program.process.wait(10)
+        # A build with the sanitizers, on a busy machine, takes its time to end.
+        program.process.wait(30)
     except subprocess.TimeoutExpired:
-        program.fail("the program still runs after Ctrl+Q")
+        active = active_window()
+        program.fail(f"the program still runs after Ctrl+Q (in front: '{title(active) if active else 'none'}')")
 
 
 def scenario(folder, name, levels):
