@@ -515,15 +515,10 @@ void LevelsWindow::Fitted(int width)
 void LevelsWindow::showEvent(QShowEvent *event)
 {
     if (!m_placed) {
-        const int widest = WidestBesideCalculator(this);
-        const int least = std::min(LeastWidth(), widest);
-        // Placed as if its content on one line were the least it can take, so
-        // that a calculator the person never moved goes to the screen's edge
-        // where that makes the room, as it does for Details.
-        const int wanted = std::min(std::max(NaturalWidth(), least), widest);
+        const int least = std::min(LeastWidth(), WidestBesideCalculator(this));
         setMinimumWidth(least);
-        resize(wanted, height());
-        setGeometry(OpenWhereKept(this, kPlaceGroup, QSize(wanted, kLeastHeight), true));
+        resize(std::max(NaturalWidth(), least), height());
+        setGeometry(OpenWhereKept(this, kPlaceGroup, QSize(least, kLeastHeight), true));
         Fitted(width());
         m_placed = true;
         m_framing.start();

@@ -221,8 +221,11 @@ def run(language, folder):
     screenshot(f"levels_{language}_long")
     check_clear(wide, calculator_window, calculator_node, "with 20 long labels and counts of 10^12", failures)
     open_file(short_levels)
-    again = wait_for(f"the levels window {short.width} px wide again for the short levels",
-                     lambda: abs((f := settled_frame(levels_window)).width - short.width) <= 2 and f, 10,
+    # No wider again than it was for the same levels at first. (That first
+    # width is the one-line width the tables gave before they had measured
+    # every row, and may be a little wider than a later fit.)
+    again = wait_for(f"the levels window no wider than {short.width} px again for the short levels",
+                     lambda: (f := settled_frame(levels_window)).width <= short.width + 2 and f, 10,
                      lambda: frame(levels_window))
     screenshot(f"levels_{language}_short")
     print(f"ok: {short.width} px wide for three short levels, {wide.width} px for the long ones, then "
