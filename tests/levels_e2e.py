@@ -155,13 +155,20 @@ print("ok: the levels are there again after the window was closed")
 
 # Saved through the dialog; then a count changed, and the change discarded at Ctrl+Q.
 keys("Control_L", "Shift_L", "s")
-wait_for("the Save As dialog in front", lambda: (w := active_window()) and w.name == "Save Scenario As", 10,
-         lambda: active_window().name)
+dialog = wait_for("the Save As dialog in front",
+                  lambda: (w := active_window()) and w.name == "Save Scenario As" and w, 10,
+                  lambda: active_window().name)
+# Keys typed before the file name has the focus would go elsewhere.
+wait_for("the focus in the file name", lambda: descendant(
+    dialog, lambda n: n.getState().contains(pyatspi.STATE_FOCUSED) and n.getRole() == pyatspi.ROLE_TEXT), 10)
 keys("Control_L", "a")
 for character in case:
     keys({"/": "slash", ".": "period"}.get(character, character))
 keys("Return")
-wait_for(f"{case} written", lambda: os.path.exists(case) and (w := active_window()) and w.name == LEVELS)
+wait_for(f"{case} written", lambda: os.path.exists(case) and (w := active_window()) and w.name == LEVELS, 10,
+         lambda: active_window().name + ": " + " | ".join(
+             n.name for n in pyatspi.findAllDescendants(active_window(), lambda n: n.getRole() == pyatspi.ROLE_LABEL))
+         if active_window() else "none")
 click(cell(table, 0, 1))
 type_text("9")
 keys("Tab")
