@@ -158,12 +158,12 @@ keys("Control_L", "Shift_L", "s")
 dialog = wait_for("the Save As dialog in front",
                   lambda: (w := active_window()) and w.name == "Save Scenario As" and w, 10,
                   lambda: active_window().name)
-# Keys typed before the file name has the focus would go elsewhere.
-wait_for("the focus in the file name", lambda: descendant(
+# The path is put into the file name as a whole: typed key by key, the
+# dialog's completer may take a key on its way.
+name_field = wait_for("the focus in the file name", lambda: descendant(
     dialog, lambda n: n.getState().contains(pyatspi.STATE_FOCUSED) and n.getRole() == pyatspi.ROLE_TEXT), 10)
-keys("Control_L", "a")
-for character in case:
-    keys({"/": "slash", ".": "period"}.get(character, character))
+name_field.queryEditableText().setTextContents(case)
+wait_for("the path in the file name", lambda: text(name_field) == case, 5, lambda: text(name_field))
 keys("Return")
 wait_for(f"{case} written", lambda: os.path.exists(case) and (w := active_window()) and w.name == LEVELS, 10,
          lambda: active_window().name + ": " + " | ".join(
