@@ -518,6 +518,9 @@ void LevelsWindow::showEvent(QShowEvent *event)
         const int least = std::min(LeastWidth(), WidestBesideCalculator(this));
         setMinimumWidth(least);
         resize(std::max(NaturalWidth(), least), height());
+        // The window system may still report this first width after the one
+        // placing gives.
+        Fitted(width());
         setGeometry(OpenWhereKept(this, kPlaceGroup, QSize(least, kLeastHeight), true));
         Fitted(width());
         m_placed = true;
@@ -527,13 +530,15 @@ void LevelsWindow::showEvent(QShowEvent *event)
 }
 
 // A width the person chose is the one the window keeps; a pixel or two is
-// the window system rounding the width it was given.
+// the window system rounding the width it was given. While the window
+// manager frames the window, the widths it reports are its own.
 void LevelsWindow::resizeEvent(QResizeEvent *event)
 {
-    if (event->spontaneous() && m_framing.isValid() && !m_framing.hasExpired(kFramingTime))
+    const bool byWindowManager = event->spontaneous() && m_framing.isValid() && !m_framing.hasExpired(kFramingTime);
+    if (byWindowManager)
         KeepFrameOnScreen(this);
     const int width = event->size().width();
-    if (m_placed && !m_fitting && isVisible() &&
+    if (m_placed && !m_fitting && !byWindowManager && isVisible() &&
         std::ranges::none_of(m_fittedWidths, [width](int fitted) { return std::abs(width - fitted) <= 2; }))
         m_chosenWidth = width;
     QMainWindow::resizeEvent(event);

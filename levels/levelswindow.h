@@ -109,7 +109,7 @@ private:
     calc::Levels m_levels;
     bool m_placed = false;
     int m_chosenWidth = 0;     // as the person made it; 0 until they do
-    QList<int> m_fittedWidths; // the last few widths FitWidth gave it
+    QList<int> m_fittedWidths; // the last few widths the window gave itself
     int m_fittedNatural = 0;   // the content's one-line width FitWidth last fitted
     bool m_fitting = false;
     bool m_framed = false;
