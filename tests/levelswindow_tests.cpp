@@ -92,6 +92,11 @@ private:
         return window->findChild<QLabel *>(QString::fromLatin1(name))->text();
     }
     static QString cell(QTableWidget *table, int row, int column) { return table->item(row, column)->text(); }
+    static bool writeScenario(const QString &path, const scenario::Scenario &scenario)
+    {
+        QFile out(path);
+        return out.open(QIODevice::WriteOnly) && out.write(scenario::Write(scenario, u"3.0"_s)) > 0;
+    }
     // Types into a cell as a person does: the first key opens the editor,
     // the rest go to it, Tab ends it.
     static void typeCell(QTableWidget *table, int row, int column, const QString &keys);
@@ -527,9 +532,7 @@ void LevelsWindowTest::levelsTravelInScenarioFiles()
     scenario::Scenario saved;
     saved.levels = {
         {u"< 15 µg/l"_s, u"474"_s, u"20"_s}, {u"15–34"_s, u"175"_s, u"79"_s}, {u"≥ 35"_s, u"82"_s, u"171"_s}};
-    QFile out(file);
-    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(scenario::Write(saved, u"3.0"_s)) > 0);
-    out.close();
+    QVERIFY(writeScenario(file, saved));
     LevelsWindow *window = OpenLevelsWindow(m_calculator);
     QVERIFY(window);
     QVERIFY(Document()->openFile(file));
@@ -561,9 +564,7 @@ void LevelsWindowTest::levelsTravelInScenarioFiles()
     QVERIFY(!Document()->isModified());
     // An older file, without a prevalence, leaves the study's in use.
     const QString older = folder.filePath(u"older.quorvane"_s);
-    QFile olderOut(older);
-    QVERIFY(olderOut.open(QIODevice::WriteOnly) && olderOut.write(scenario::Write(saved, u"3.0"_s)) > 0);
-    olderOut.close();
+    QVERIFY(writeScenario(older, saved));
     QVERIFY(Document()->openFile(older));
     QVERIFY(prevalence->text().isEmpty());
     QCOMPARE(window->rows(), saved.levels);
@@ -578,9 +579,7 @@ void LevelsWindowTest::discardedChangesDoNotComeBack()
     scenario::Scenario saved;
     saved.levels = {{u"high"_s, u"30"_s, u"2"_s}, {u"low"_s, u"5"_s, u"130"_s}};
     saved.levelsPrevalence = u"10"_s;
-    QFile out(file);
-    QVERIFY(out.open(QIODevice::WriteOnly) && out.write(scenario::Write(saved, u"3.0"_s)) > 0);
-    out.close();
+    QVERIFY(writeScenario(file, saved));
     LevelsWindow *window = OpenLevelsWindow(m_calculator);
     QVERIFY(window);
     QVERIFY(Document()->openFile(file));
