@@ -6,22 +6,13 @@
 //   a key in a count cell --the calculator's count keys--> the cell, or the alert
 //   a spreadsheet's rows pasted --ReadPastedLevels--> rows, or the first line
 //       that is not a level with what is wrong in it
+//   a cell typed, rows pasted, added, removed or moved --> edited()
 
 #include "scenario.h"
 
-#include <QStyledItemDelegate>
-
-#include <functional>
-
-class QTableWidget;
+#include <QTableWidget>
 
 enum InputColumn { LabelColumn, WithColumn, WithoutColumn };
-
-// Whether index is the table's last cell, where Tab leaves the table.
-[[nodiscard]] bool IsLastCell(const QModelIndex &index);
-
-// Gives the focus to the widget after table in the Tab order.
-void FocusAfter(QWidget *table);
 
 struct PastedLevels {
     QList<scenario::LevelRow> rows;
@@ -34,20 +25,40 @@ struct PastedLevels {
 // other line that is not a level is named with what is wrong in it.
 [[nodiscard]] PastedLevels ReadPastedLevels(const QString &text);
 
-// A count cell takes what the calculator's count fields take, key by key; a
-// pasted text that is no count is refused whole. Pasting several cells'
-// worth of text (a spreadsheet's rows) goes to the whole table instead. Tab
-// in the last cell leaves the table, where Qt would start over at its first.
-class LevelCellDelegate : public QStyledItemDelegate {
-public:
-    LevelCellDelegate(QTableWidget *table, std::function<void(const QString &text)> pasteRows);
+// The table of levels: a label and the two counts a row, typed cell by cell
+// or pasted from a spreadsheet, with rows added, removed and moved. A count
+// cell takes what the calculator's count fields take, key by key. Tab in the
+// last cell leaves the table, where Qt would start over at its first; a label
+// longer than its cell shows whole in its tooltip.
+class LevelsInputTable : public QTableWidget {
+    Q_OBJECT
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
+public:
+    explicit LevelsInputTable(QWidget *parent = nullptr);
+
+    // The rows as typed, without the blank rows at the end.
+    [[nodiscard]] QList<scenario::LevelRow> rows() const;
+
+    // Shows rows, with blank ones after them up to a typical test's number.
+    void setRows(const QList<scenario::LevelRow> &rows);
+
+    // Rows read from a spreadsheet's text (ReadPastedLevels) replace the rows
+    // from the current one on; a message says how many filled rows they
+    // replaced. False, with a message, when a line is not a level or there
+    // would be more than the most rows.
+    bool pasteRows(const QString &text);
+
+    // A blank row after the current one; the current one removed (never
+    // below the least number of levels); the current one moved up or down.
+    void addLevel();
+    void removeLevel();
+    void moveLevel(int by);
+
+signals:
+    // The person changed the rows: typed, pasted, added, removed or moved.
+    void edited();
 
 protected:
-    bool eventFilter(QObject *editor, QEvent *event) override;
-
-private:
-    QTableWidget *m_table;
-    std::function<void(const QString &text)> m_pasteRows;
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 };

@@ -16,15 +16,11 @@
 #include "singleinstance.h"
 #include "windowplace.h"
 #include "wording.h"
-#include "wrappedheader.h"
 
 #include <QClipboard>
 #include <QDateTime>
-#include <QHelpEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QMessageBox>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScopeGuard>
@@ -32,7 +28,6 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
-#include <QToolTip>
 
 #include <cstdlib>
 #include <string>
@@ -42,17 +37,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString kPlaceGroup = u"Levels"_s;
-// Rows the table offers when fewer are kept: room for a typical test.
-constexpr int kOfferedRows = 4;
 constexpr int kLeastHeight = 300;
 // How long a window manager may take to frame the window once shown, in ms.
 constexpr qint64 kFramingTime = 3000;
-
-bool IsBlank(const scenario::LevelRow &row)
-{
-    return row.label.trimmed().isEmpty() && row.withDisorder.trimmed().isEmpty() &&
-           row.withoutDisorder.trimmed().isEmpty();
-}
 
 // A count as the calculator's field takes it.
 QString Count(double count) { return QString::number(qint64(count)); }
@@ -100,21 +87,17 @@ LevelsWindow::LevelsWindow(QWidget *parent) : QMainWindow(parent), ui(std::make_
     // is edited it ends the editing first.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
-    ui->levelsInput->installEventFilter(this);
-    ui->levelsInput->viewport()->installEventFilter(this);
-    ui->levelsInput->setItemDelegate(
-        new LevelCellDelegate(ui->levelsInput, [this](const QString &text) { (void)pasteRows(text); }));
-    ui->levelsInput->setHorizontalHeader(new WrappedHeader(ui->levelsInput));
     SetColumns(ui->levelsTable, LevelsReport::levelColumns());
     SetColumns(ui->cutOffsTable, LevelsReport::cutOffColumns());
     ui->prevalenceFld->installEventFilter(this);
 
-    connect(ui->levelsInput, &QTableWidget::itemChanged, this, &LevelsWindow::Edited);
-    connect(ui->levelsInput, &QTableWidget::currentCellChanged, this, &LevelsWindow::EnableRowButtons);
-    connect(ui->addLevelBtn, &QPushButton::clicked, this, &LevelsWindow::AddLevel);
-    connect(ui->removeLevelBtn, &QPushButton::clicked, this, &LevelsWindow::RemoveLevel);
-    connect(ui->moveUpBtn, &QPushButton::clicked, this, [this] { MoveLevel(-1); });
-    connect(ui->moveDownBtn, &QPushButton::clicked, this, [this] { MoveLevel(1); });
+    LevelsInputTable *input = ui->levelsInput;
+    connect(input, &LevelsInputTable::edited, this, &LevelsWindow::Edited);
+    connect(input, &QTableWidget::currentCellChanged, this, &LevelsWindow::EnableRowButtons);
+    connect(ui->addLevelBtn, &QPushButton::clicked, input, &LevelsInputTable::addLevel);
+    connect(ui->removeLevelBtn, &QPushButton::clicked, input, &LevelsInputTable::removeLevel);
+    connect(ui->moveUpBtn, &QPushButton::clicked, input, [input] { input->moveLevel(-1); });
+    connect(ui->moveDownBtn, &QPushButton::clicked, input, [input] { input->moveLevel(1); });
     connect(ui->prevalenceFld, &QLineEdit::textEdited, this, [this](const QString &text) {
         TheCase()->setLevelsPrevalence(text);
         Recompute();
@@ -160,32 +143,11 @@ void LevelsWindow::AddMenuHandlers()
     AddMenuHandler(u"FileClose"_s, [this] { return FileClose_Action(); });
 }
 
-QList<scenario::LevelRow> LevelsWindow::rows() const
-{
-    const QTableWidget *table = ui->levelsInput;
-    const auto text = [table](int row, int column) {
-        const QTableWidgetItem *item = table->item(row, column);
-        return item ? item->text() : QString();
-    };
-    QList<scenario::LevelRow> rows;
-    for (int row = 0; row < table->rowCount(); ++row)
-        rows.append({text(row, LabelColumn), text(row, WithColumn).trimmed(), text(row, WithoutColumn).trimmed()});
-    while (!rows.isEmpty() && IsBlank(rows.constLast()))
-        rows.removeLast();
-    return rows;
-}
+QList<scenario::LevelRow> LevelsWindow::rows() const { return ui->levelsInput->rows(); }
 
 void LevelsWindow::ShowRows(const QList<scenario::LevelRow> &rows)
 {
-    QTableWidget *table = ui->levelsInput;
-    const QSignalBlocker blocker(table);
-    table->setRowCount(std::max(int(rows.size()), kOfferedRows));
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const scenario::LevelRow level = rows.value(row);
-        table->setItem(row, LabelColumn, new QTableWidgetItem(level.label));
-        table->setItem(row, WithColumn, new QTableWidgetItem(level.withDisorder));
-        table->setItem(row, WithoutColumn, new QTableWidgetItem(level.withoutDisorder));
-    }
+    ui->levelsInput->setRows(rows);
     m_shown = rows;
     EnableRowButtons();
     Recompute();
@@ -198,91 +160,7 @@ void LevelsWindow::Edited()
     m_shown = rows();
     TheCase()->setLevels(m_shown);
     Recompute();
-}
-
-bool LevelsWindow::pasteRows(const QString &text)
-{
-    if (text.trimmed().isEmpty()) {
-        QApplication::beep();
-        return false;
-    }
-    const PastedLevels pasted = ReadPastedLevels(text);
-    if (!pasted.error.isEmpty()) {
-        QMessageBox::warning(this, tr("Paste"), pasted.error);
-        return false;
-    }
-    const int first = std::max(ui->levelsInput->currentRow(), 0);
-    QList<scenario::LevelRow> all = rows();
-    while (all.size() < first)
-        all.append(scenario::LevelRow{});
-    const QList<scenario::LevelRow> replaced = all.mid(first, pasted.rows.size());
-    all = all.mid(0, first) + pasted.rows + all.mid(first + pasted.rows.size());
-    if (all.size() > scenario::kMostLevelRows) {
-        QMessageBox::warning(this, tr("Paste"),
-                             tr("The pasted rows would make more than %1 levels.").arg(scenario::kMostLevelRows));
-        return false;
-    }
-    ShowRows(all);
-    TheCase()->setLevels(m_shown);
-    ui->levelsInput->setCurrentCell(first, WithColumn);
-    if (const auto filled = std::ranges::count_if(replaced, [](const auto &row) { return !IsBlank(row); }))
-        QMessageBox::information(
-            this, tr("Paste"), tr("The pasted rows replaced %n row(s) that had been filled in.", nullptr, int(filled)));
-    return true;
-}
-
-void LevelsWindow::AddLevel()
-{
-    QTableWidget *table = ui->levelsInput;
-    const int row = table->currentRow() < 0 ? table->rowCount() : table->currentRow() + 1;
-    {
-        const QSignalBlocker blocker(table);
-        table->insertRow(row);
-        for (int column : {LabelColumn, WithColumn, WithoutColumn})
-            table->setItem(row, column, new QTableWidgetItem);
-    }
-    table->setCurrentCell(row, LabelColumn);
-    table->setFocus();
-    Edited();
     EnableRowButtons();
-}
-
-void LevelsWindow::RemoveLevel()
-{
-    QTableWidget *table = ui->levelsInput;
-    const int row = table->currentRow();
-    if (row < 0)
-        return;
-    const int column = table->currentColumn();
-    table->removeRow(row);
-    if (table->rowCount() < int(calc::kMinLevels)) {
-        const QSignalBlocker blocker(table);
-        table->insertRow(table->rowCount());
-        for (int cell : {LabelColumn, WithColumn, WithoutColumn})
-            table->setItem(table->rowCount() - 1, cell, new QTableWidgetItem);
-    }
-    table->setCurrentCell(std::min(row, table->rowCount() - 1), column);
-    Edited();
-    EnableRowButtons();
-}
-
-void LevelsWindow::MoveLevel(int by)
-{
-    QTableWidget *table = ui->levelsInput;
-    const int row = table->currentRow();
-    const int other = row + by;
-    if (row < 0 || other < 0 || other >= table->rowCount())
-        return;
-    {
-        const QSignalBlocker blocker(table);
-        for (int column : {LabelColumn, WithColumn, WithoutColumn}) {
-            QTableWidgetItem *moving = table->takeItem(row, column);
-            table->setItem(row, column, table->takeItem(other, column));
-            table->setItem(other, column, moving);
-        }
-    }
-    table->setCurrentCell(other, table->currentColumn());
-    Edited();
 }
 
 void LevelsWindow::EnableRowButtons()
@@ -334,7 +212,8 @@ QStringList LevelsWindow::LeftOutRows() const
     QStringList numbers;
     for (qsizetype row = 0; row < m_shown.size(); ++row) {
         const scenario::LevelRow &level = m_shown[row];
-        const bool labelOnly = !IsBlank(level) && level.withDisorder.isEmpty() && level.withoutDisorder.isEmpty();
+        const bool labelOnly =
+            !level.label.trimmed().isEmpty() && level.withDisorder.isEmpty() && level.withoutDisorder.isEmpty();
         if (labelOnly || std::ranges::find(m_levels.leftOut, std::size_t(row)) != m_levels.leftOut.end())
             numbers << QString::number(row + 1);
     }
@@ -459,27 +338,6 @@ bool LevelsWindow::saveExport(const QString &fileName)
 
 bool LevelsWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    // A label longer than its cell shows whole in its tooltip.
-    if (watched == ui->levelsInput->viewport() && event->type() == QEvent::ToolTip) {
-        const auto *help = static_cast<QHelpEvent *>(event);
-        const QModelIndex index = ui->levelsInput->indexAt(help->pos());
-        const QString text = index.data().toString();
-        const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ui->levelsInput) + 1);
-        if (ui->levelsInput->fontMetrics().horizontalAdvance(text) >
-            ui->levelsInput->visualRect(index).width() - margins)
-            QToolTip::showText(help->globalPos(), text, ui->levelsInput->viewport());
-        else
-            QToolTip::hideText();
-        return true;
-    }
-    if (watched == ui->levelsInput && event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier &&
-            IsLastCell(ui->levelsInput->currentIndex())) {
-            FocusAfter(ui->levelsInput);
-            return true;
-        }
-    }
     if (watched == ui->prevalenceFld &&
         (LetCopyThrough(ui->prevalenceFld, event) || FilterEntryEvent(watched, event, [this](const QString &key) {
              return PercentKeyDown(ui->prevalenceFld, key, [] { QApplication::beep(); });
@@ -624,7 +482,7 @@ bool LevelsWindow::Export_Action()
 
 bool LevelsWindow::EditPaste_Action()
 {
-    (void)pasteRows(QApplication::clipboard()->text());
+    (void)ui->levelsInput->pasteRows(QApplication::clipboard()->text());
     return false;
 }
 

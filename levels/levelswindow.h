@@ -47,12 +47,6 @@ public:
     // The rows as typed, without the blank rows at the end.
     [[nodiscard]] QList<scenario::LevelRow> rows() const;
 
-    // Rows read from a spreadsheet's text (ReadPastedLevels) replace the rows
-    // from the current one on; a message says how many filled rows they
-    // replaced. False, with a message, when a line is not a level or there
-    // would be more than the most rows.
-    bool pasteRows(const QString &text);
-
     // What Edit > Copy puts on the clipboard: the tables, tab-separated, with
     // their words and the area under the curve; empty without figures.
     [[nodiscard]] QString report() const;
@@ -77,9 +71,6 @@ private:
     void ShowRows(const QList<scenario::LevelRow> &rows);
     void ShowPrevalence();
     void Edited();
-    void AddLevel();
-    void RemoveLevel();
-    void MoveLevel(int by);
     void EnableRowButtons();
     void Recompute();
     [[nodiscard]] QStringList LeftOutRows() const;
