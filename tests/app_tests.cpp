@@ -5,8 +5,10 @@
 #include "canvas.h"
 #include "controlwindow.h"
 #include "descriptionwindow.h"
+#include "detailswindow.h"
 #include "filetypes.h"
 #include "guitest.h"
+#include "levelswindow.h"
 #include "menubar.h"
 
 #include <QClipboard>
@@ -86,6 +88,8 @@ private slots:
     void descriptionEditsLastUntilTheWindowCloses();
     void descriptionAreasFollowResize();
     void descriptionCommandsBringCalculatorForward();
+    void windowMenuBringsEachWindowForward_data();
+    void windowMenuBringsEachWindowForward();
     void editCommandsActOnFocusedField();
     void editItemsFollowTheFieldAfterAMenuClosesWithEscape();
     void printWritesTheWholeText();
@@ -365,6 +369,40 @@ void AppTest::descriptionCommandsBringCalculatorForward()
     QVERIFY(ChooseMenuItem(u"ControlMenuItem"_s));
     QTRY_COMPARE(QApplication::activeWindow(), m_calculator);
     QVERIFY(!ChooseMenuItem(u"ControlMenuItem"_s)); // disabled with the calculator in front
+}
+
+// From the windows beyond the calculator and the Description, the Window
+// menu's commands are the application's.
+void AppTest::windowMenuBringsEachWindowForward_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("to");
+
+    for (const QString &from : {u"Details"_s, u"Levels"_s}) {
+        const QString other = from == u"Details"_s ? u"Levels"_s : u"Details"_s;
+        for (const QString &to : {u"Control"_s, u"Description"_s, other})
+            QTest::addRow("%s: %s", qPrintable(from), qPrintable(to)) << from << to + u"MenuItem"_s << to;
+    }
+}
+
+void AppTest::windowMenuBringsEachWindowForward()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, item);
+    QFETCH(QString, to);
+    const auto window = [this](const QString &name) -> QWidget * {
+        if (name == u"Control"_s)
+            return m_calculator;
+        if (name == u"Description"_s)
+            return DescriptionWnd();
+        if (name == u"Details"_s)
+            return DetailsWnd();
+        return LevelsWnd();
+    };
+    QVERIFY(Activate(window(from)));
+    QVERIFY(ChooseMenuItem(item));
+    QTRY_COMPARE(QApplication::activeWindow(), window(to));
 }
 
 void AppTest::editCommandsActOnFocusedField()
