@@ -1,8 +1,6 @@
 #include "quorvane.h"
 
 #include "aboutwindow.h"
-#include "controlwindow.h"
-#include "descriptionwindow.h"
 #include "detailswindow.h"
 #include "levelswindow.h"
 #include "menubar.h"
@@ -47,18 +45,6 @@ void Quorvane::Event_EnableMenuItems()
 bool Quorvane::AboutOrlix_Action() { return ShowAboutBox(); }
 
 bool Quorvane::AboutMenuItem_Action() { return ShowAboutBox(); }
-
-bool Quorvane::ControlMenuItem_Action()
-{
-    BringToFront(ControlWnd());
-    return false;
-}
-
-bool Quorvane::DescriptionMenuItem_Action()
-{
-    BringToFront(DescriptionWnd());
-    return false;
-}
 
 bool Quorvane::DetailsMenuItem_Action()
 {

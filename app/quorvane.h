@@ -8,9 +8,9 @@
 
 class MenuBar;
 
-// The application object: owns the menu tree and serves the Window menu's
-// commands and the two About commands when the active window leaves them,
-// and the File commands that keep the case in a scenario file.
+// The application object: owns the menu tree and serves the two About
+// commands when the active window leaves them, and the File commands that
+// keep the case in a scenario file.
 class Quorvane : public QApplication, public MenuClient {
     Q_OBJECT
 
@@ -24,8 +24,6 @@ public:
     void Event_EnableMenuItems() override;
     bool AboutOrlix_Action();
     bool AboutMenuItem_Action();
-    bool ControlMenuItem_Action();
-    bool DescriptionMenuItem_Action();
     bool DetailsMenuItem_Action();
     bool LevelsMenuItem_Action();
 

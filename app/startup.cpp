@@ -84,8 +84,6 @@ void ApplicationAddMenuHandlers(Quorvane *app)
 {
     app->AddMenuHandler(u"AboutOrlix"_s, [app] { return app->AboutOrlix_Action(); });
     app->AddMenuHandler(u"AboutMenuItem"_s, [app] { return app->AboutMenuItem_Action(); });
-    app->AddMenuHandler(u"ControlMenuItem"_s, [app] { return app->ControlMenuItem_Action(); });
-    app->AddMenuHandler(u"DescriptionMenuItem"_s, [app] { return app->DescriptionMenuItem_Action(); });
     app->AddMenuHandler(u"DetailsMenuItem"_s, [app] { return app->DetailsMenuItem_Action(); });
     app->AddMenuHandler(u"LevelsMenuItem"_s, [app] { return app->LevelsMenuItem_Action(); });
     app->AddMenuHandler(u"FileNew"_s, DocumentCommand(&ScenarioDocument::newScenario));

@@ -1,9 +1,12 @@
 #include "detailswindow.h"
 #include "ui_detailswindow.h"
 
+#include "aboutwindow.h"
 #include "calculationrecord.h"
 #include "caserecord.h"
 #include "chartstyle.h"
+#include "controlwindow.h"
+#include "descriptionwindow.h"
 #include "detailspages.h"
 #include "entryfilter.h"
 #include "figuretext.h"
@@ -177,6 +180,9 @@ void DetailsWindow::ChooseWhatIf(const QString &text)
 
 void DetailsWindow::AddMenuHandlers()
 {
+    AddMenuHandler(u"ControlMenuItem"_s, [this] { return ControlMenuItem_Action(); });
+    AddMenuHandler(u"DescriptionMenuItem"_s, [this] { return DescriptionMenuItem_Action(); });
+    AddMenuHandler(u"AboutMenuItem"_s, [this] { return AboutMenuItem_Action(); });
     AddMenuHandler(u"Print"_s, [this] { return Print_Action(); });
     AddMenuHandler(u"Export"_s, [this] { return Export_Action(); });
     AddMenuHandler(u"EditCopy"_s, [this] { return EditCopy_Action(); });
@@ -456,6 +462,20 @@ void DetailsWindow::Event_EnableMenuItems()
     if (figures)
         EditCopyMenuItem()->setEnabled(true);
 }
+
+bool DetailsWindow::ControlMenuItem_Action()
+{
+    BringToFront(ControlWnd());
+    return false;
+}
+
+bool DetailsWindow::DescriptionMenuItem_Action()
+{
+    BringToFront(DescriptionWnd());
+    return false;
+}
+
+bool DetailsWindow::AboutMenuItem_Action() { return ShowAboutBox(); }
 
 bool DetailsWindow::Print_Action()
 {

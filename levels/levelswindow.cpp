@@ -1,9 +1,12 @@
 #include "levelswindow.h"
 #include "ui_levelswindow.h"
 
+#include "aboutwindow.h"
 #include "caserecord.h"
 #include "chartstyle.h"
 #include "controlwindow.h"
+#include "descriptionwindow.h"
+#include "detailswindow.h"
 #include "entryfilter.h"
 #include "figuretext.h"
 #include "levelsinput.h"
@@ -129,6 +132,10 @@ LevelsWindow::~LevelsWindow() { KeepPlace(this, kPlaceGroup); }
 
 void LevelsWindow::AddMenuHandlers()
 {
+    AddMenuHandler(u"ControlMenuItem"_s, [this] { return ControlMenuItem_Action(); });
+    AddMenuHandler(u"DescriptionMenuItem"_s, [this] { return DescriptionMenuItem_Action(); });
+    AddMenuHandler(u"DetailsMenuItem"_s, [this] { return DetailsMenuItem_Action(); });
+    AddMenuHandler(u"AboutMenuItem"_s, [this] { return AboutMenuItem_Action(); });
     AddMenuHandler(u"EditCopy"_s, [this] { return EditCopy_Action(); });
     AddMenuHandler(u"Print"_s, [this] { return Print_Action(); });
     AddMenuHandler(u"Export"_s, [this] { return Export_Action(); });
@@ -430,6 +437,26 @@ void LevelsWindow::Event_EnableMenuItems()
     if (focusWidget() == ui->levelsInput)
         Menu()->Item(u"EditPaste"_s)->setEnabled(true);
 }
+
+bool LevelsWindow::ControlMenuItem_Action()
+{
+    BringToFront(ControlWnd());
+    return false;
+}
+
+bool LevelsWindow::DescriptionMenuItem_Action()
+{
+    BringToFront(DescriptionWnd());
+    return false;
+}
+
+bool LevelsWindow::DetailsMenuItem_Action()
+{
+    BringToFront(DetailsWnd());
+    return false;
+}
+
+bool LevelsWindow::AboutMenuItem_Action() { return ShowAboutBox(); }
 
 bool LevelsWindow::EditCopy_Action() const
 {

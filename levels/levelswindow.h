@@ -85,6 +85,10 @@ private:
     [[nodiscard]] LevelsReport CurrentReport() const;
     [[nodiscard]] std::optional<std::size_t> ChosenCutOff() const;
 
+    bool ControlMenuItem_Action();
+    bool DescriptionMenuItem_Action();
+    bool DetailsMenuItem_Action();
+    bool AboutMenuItem_Action();
     bool EditCopy_Action() const;
     bool Print_Action();
     bool Export_Action();

@@ -371,8 +371,8 @@ void AppTest::descriptionCommandsBringCalculatorForward()
     QVERIFY(!ChooseMenuItem(u"ControlMenuItem"_s)); // disabled with the calculator in front
 }
 
-// From the windows beyond the calculator and the Description, the Window
-// menu's commands are the application's.
+// From Details and the levels window, the Window menu brings each other
+// window forward.
 void AppTest::windowMenuBringsEachWindowForward_data()
 {
     QTest::addColumn<QString>("from");
