@@ -1,13 +1,17 @@
 #include "startup.h"
 
 #include "aboutwindow.h"
+#include "controlwindow.h"
+#include "descriptionwindow.h"
 #include "filetypes.h"
 #include "menubar.h"
 #include "pictures.h"
 #include "quorvane.h"
 #include "scenariodocument.h"
+#include "singleinstance.h"
 #include "translations.h"
 #include "version.h"
+#include "windowcommands.h"
 
 #include <QIcon>
 #include <QTimer>
@@ -82,6 +86,10 @@ template <typename Result> std::function<bool()> DocumentCommand(Result (Scenari
 
 void ApplicationAddMenuHandlers(Quorvane *app)
 {
+    // How the windows after the calculator and the Description window bring
+    // those two forward (the two answer their own items themselves).
+    SetWindowCommand(u"ControlMenuItem"_s, [] { BringToFront(ControlWnd()); });
+    SetWindowCommand(u"DescriptionMenuItem"_s, [] { BringToFront(DescriptionWnd()); });
     app->AddMenuHandler(u"AboutOrlix"_s, [app] { return app->AboutOrlix_Action(); });
     app->AddMenuHandler(u"AboutMenuItem"_s, [app] { return app->AboutMenuItem_Action(); });
     app->AddMenuHandler(u"DetailsMenuItem"_s, [app] { return app->DetailsMenuItem_Action(); });

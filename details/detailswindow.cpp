@@ -1,12 +1,9 @@
 #include "detailswindow.h"
 #include "ui_detailswindow.h"
 
-#include "aboutwindow.h"
 #include "calculationrecord.h"
 #include "caserecord.h"
 #include "chartstyle.h"
-#include "controlwindow.h"
-#include "descriptionwindow.h"
 #include "detailspages.h"
 #include "entryfilter.h"
 #include "figuretext.h"
@@ -18,6 +15,7 @@
 #include "scenariodocument.h"
 #include "secondtestsection.h"
 #include "singleinstance.h"
+#include "windowcommands.h"
 #include "windowplace.h"
 #include "wording.h"
 
@@ -180,9 +178,7 @@ void DetailsWindow::ChooseWhatIf(const QString &text)
 
 void DetailsWindow::AddMenuHandlers()
 {
-    AddMenuHandler(u"ControlMenuItem"_s, [this] { return ControlMenuItem_Action(); });
-    AddMenuHandler(u"DescriptionMenuItem"_s, [this] { return DescriptionMenuItem_Action(); });
-    AddMenuHandler(u"AboutMenuItem"_s, [this] { return AboutMenuItem_Action(); });
+    AddWindowCommands(*this);
     AddMenuHandler(u"Print"_s, [this] { return Print_Action(); });
     AddMenuHandler(u"Export"_s, [this] { return Export_Action(); });
     AddMenuHandler(u"EditCopy"_s, [this] { return EditCopy_Action(); });
@@ -462,20 +458,6 @@ void DetailsWindow::Event_EnableMenuItems()
     if (figures)
         EditCopyMenuItem()->setEnabled(true);
 }
-
-bool DetailsWindow::ControlMenuItem_Action()
-{
-    BringToFront(ControlWnd());
-    return false;
-}
-
-bool DetailsWindow::DescriptionMenuItem_Action()
-{
-    BringToFront(DescriptionWnd());
-    return false;
-}
-
-bool DetailsWindow::AboutMenuItem_Action() { return ShowAboutBox(); }
 
 bool DetailsWindow::Print_Action()
 {

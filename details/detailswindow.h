@@ -85,9 +85,6 @@ private:
     [[nodiscard]] int OneColumnWidth();
     [[nodiscard]] std::optional<Report> MakeReport() const;
 
-    bool ControlMenuItem_Action();
-    bool DescriptionMenuItem_Action();
-    bool AboutMenuItem_Action();
     bool Print_Action();
     bool Export_Action();
     bool EditCopy_Action() const;

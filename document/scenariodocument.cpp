@@ -3,11 +3,11 @@
 #include "fileerror.h"
 
 #include "caserecord.h"
-#include "controlwindow.h"
 #include "entryfilter.h"
 #include "menubar.h"
 #include "resourcefolder.h"
 #include "translations.h"
+#include "windowplace.h"
 
 #include <QApplication>
 #include <QCollator>
@@ -92,16 +92,11 @@ ScenarioDocument::ScenarioDocument(QObject *parent) : QObject(parent)
 {
     m_saved = Current();
     connect(TheCase(), &CaseRecord::changed, this, &ScenarioDocument::changed);
+    connect(TheCase(), &CaseRecord::entriesEdited, this, &ScenarioDocument::changed);
     QMenu *recent = Menu()->Item(u"FileOpenRecent"_s)->menu();
     connect(recent, &QMenu::aboutToShow, this, [this, recent] { fillRecentMenu(recent); });
     QMenu *examples = Menu()->Item(u"FileExamples"_s)->menu();
     connect(examples, &QMenu::aboutToShow, this, [this, examples] { fillExamplesMenu(examples); });
-}
-
-void ScenarioDocument::watch(ControlWindow *calculator)
-{
-    m_calculator = calculator;
-    connect(calculator, &ControlWindow::entriesEdited, this, &ScenarioDocument::changed);
 }
 
 QString ScenarioDocument::displayName() const
@@ -236,21 +231,17 @@ void ScenarioDocument::fillExamplesMenu(QMenu *menu)
     }
 }
 
-ControlWindow *ScenarioDocument::Calculator() { return m_calculator ? m_calculator.data() : ControlWnd(); }
-
 scenario::Scenario ScenarioDocument::Current() const
 {
     scenario::Scenario current;
-    if (m_calculator) {
-        // As the file gives them back: a Return typed after a count is no
-        // part of it.
-        current.entries = m_calculator->entryTexts();
-        for (QString &entry : current.entries)
-            entry = entry.trimmed();
-        for (qsizetype i = kFirstPercentage; i < current.entries.size(); ++i)
-            current.entries[i] = KeptPercent(current.entries[i]);
-    }
     const CaseRecord *record = TheCase();
+    // As the file gives them back: a Return typed after a count is no part
+    // of it.
+    current.entries = record->entries();
+    for (QString &entry : current.entries)
+        entry = entry.trimmed();
+    for (qsizetype i = kFirstPercentage; i < current.entries.size(); ++i)
+        current.entries[i] = KeptPercent(current.entries[i]);
     current.whatIf = record->whatIf();
     current.secondTest = record->secondTest();
     current.title = record->title();
@@ -267,7 +258,7 @@ void ScenarioDocument::Show(const scenario::Scenario &scenario, const QString &f
     QStringList entries = scenario.entries;
     for (qsizetype i = kFirstPercentage; i < entries.size(); ++i)
         entries[i] = WithDecimalSeparator(entries[i]);
-    Calculator()->showEntries(entries);
+    TheCase()->sendEntries(entries);
     TheCase()->set(scenario.whatIf, scenario.secondTest, scenario.title, scenario.note, scenario.levels,
                    scenario.levelsPrevalence);
     m_titles = scenario.titles;
@@ -383,7 +374,7 @@ void ScenarioDocument::Remember(const QString &path)
 QWidget *ScenarioDocument::DialogParent()
 {
     QWidget *active = QApplication::activeWindow();
-    return active ? active : m_calculator.data();
+    return active ? active : CalculatorWindow();
 }
 
 ScenarioDocument *Document()

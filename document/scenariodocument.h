@@ -1,10 +1,10 @@
 #pragma once
 
-// The case on the screen as a document that can be kept in a scenario file:
+// The case (caserecord.h) as a document that can be kept in a scenario file:
 // the calculator's entries with the what-if prevalence, the second test, the
 // title and the note that Details keeps, and the levels with their prevalence.
 //
-//   File > New, Open, Open Recent, Examples, a dropped file --> the windows show the case
+//   File > New, Open, Open Recent, Examples, a dropped file --> the case --> the windows show it
 //   File > Save, Save As --Read(Write()) checks, QSaveFile--> the file
 //   an entry, the what-if prevalence, ... edited --> changed(): modified against the last save
 //
@@ -17,9 +17,7 @@
 #include "scenario.h"
 
 #include <QObject>
-#include <QPointer>
 
-class ControlWindow;
 class QMenu;
 
 class ScenarioDocument : public QObject {
@@ -27,9 +25,6 @@ class ScenarioDocument : public QObject {
 
 public:
     explicit ScenarioDocument(QObject *parent = nullptr);
-
-    // The calculator whose fields hold the entries; called once it exists.
-    void watch(ControlWindow *calculator);
 
     // The file the case was opened from or last saved to; empty for a new
     // one or an example.
@@ -67,7 +62,6 @@ signals:
     void changed();
 
 private:
-    [[nodiscard]] ControlWindow *Calculator();
     [[nodiscard]] scenario::Scenario Current() const;
     void Show(const scenario::Scenario &scenario, const QString &filePath);
     [[nodiscard]] bool Opens(const QString &path);
@@ -81,7 +75,6 @@ private:
     static void Remember(const QString &path);
     [[nodiscard]] QWidget *DialogParent();
 
-    QPointer<ControlWindow> m_calculator;
     QString m_filePath;
     scenario::Scenario m_saved;
     // An example's title and note in every language, kept while unedited.

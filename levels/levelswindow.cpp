@@ -1,12 +1,8 @@
 #include "levelswindow.h"
 #include "ui_levelswindow.h"
 
-#include "aboutwindow.h"
 #include "caserecord.h"
 #include "chartstyle.h"
-#include "controlwindow.h"
-#include "descriptionwindow.h"
-#include "detailswindow.h"
 #include "entryfilter.h"
 #include "figuretext.h"
 #include "levelsinput.h"
@@ -14,6 +10,7 @@
 #include "number.h"
 #include "pagesoutput.h"
 #include "singleinstance.h"
+#include "windowcommands.h"
 #include "windowplace.h"
 #include "wording.h"
 
@@ -132,10 +129,7 @@ LevelsWindow::~LevelsWindow() { KeepPlace(this, kPlaceGroup); }
 
 void LevelsWindow::AddMenuHandlers()
 {
-    AddMenuHandler(u"ControlMenuItem"_s, [this] { return ControlMenuItem_Action(); });
-    AddMenuHandler(u"DescriptionMenuItem"_s, [this] { return DescriptionMenuItem_Action(); });
-    AddMenuHandler(u"DetailsMenuItem"_s, [this] { return DetailsMenuItem_Action(); });
-    AddMenuHandler(u"AboutMenuItem"_s, [this] { return AboutMenuItem_Action(); });
+    AddWindowCommands(*this);
     AddMenuHandler(u"EditCopy"_s, [this] { return EditCopy_Action(); });
     AddMenuHandler(u"Print"_s, [this] { return Print_Action(); });
     AddMenuHandler(u"Export"_s, [this] { return Export_Action(); });
@@ -309,7 +303,7 @@ void LevelsWindow::SendCutOff()
     if (cutOff < 0 || cutOff >= int(m_levels.cutOffs.size()) || !ui->sendCutOffBtn->isEnabled())
         return QApplication::beep();
     const calc::CutOff &cut = m_levels.cutOffs[std::size_t(cutOff)];
-    ControlWnd()->showEntries({Count(cut.tp), Count(cut.fp), Count(cut.fn), Count(cut.tn), {}, {}, {}});
+    TheCase()->sendEntries({Count(cut.tp), Count(cut.fp), Count(cut.fn), Count(cut.tn), {}, {}, {}});
 }
 
 // The chosen cut-off, for the report's words.
@@ -437,26 +431,6 @@ void LevelsWindow::Event_EnableMenuItems()
     if (focusWidget() == ui->levelsInput)
         Menu()->Item(u"EditPaste"_s)->setEnabled(true);
 }
-
-bool LevelsWindow::ControlMenuItem_Action()
-{
-    BringToFront(ControlWnd());
-    return false;
-}
-
-bool LevelsWindow::DescriptionMenuItem_Action()
-{
-    BringToFront(DescriptionWnd());
-    return false;
-}
-
-bool LevelsWindow::DetailsMenuItem_Action()
-{
-    BringToFront(DetailsWnd());
-    return false;
-}
-
-bool LevelsWindow::AboutMenuItem_Action() { return ShowAboutBox(); }
 
 bool LevelsWindow::EditCopy_Action() const
 {

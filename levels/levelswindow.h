@@ -14,7 +14,7 @@
 //       take its text
 //   a cut-off chosen (its row, or its point on the curve) --> ringed, in words
 //   Send to the Calculator, or Return / double-click on a cut-off
-//       --> ControlWindow::showEntries
+//       --> the case's entries, which the calculator shows
 //
 // It opens beside the calculator as Details does (windowplace.h), and its
 // width follows its content within the room the calculator leaves.
@@ -85,10 +85,6 @@ private:
     [[nodiscard]] LevelsReport CurrentReport() const;
     [[nodiscard]] std::optional<std::size_t> ChosenCutOff() const;
 
-    bool ControlMenuItem_Action();
-    bool DescriptionMenuItem_Action();
-    bool DetailsMenuItem_Action();
-    bool AboutMenuItem_Action();
     bool EditCopy_Action() const;
     bool Print_Action();
     bool Export_Action();

@@ -5,6 +5,7 @@
 #include "calculate.h"
 #include "calculationrecord.h"
 #include "canvas.h"
+#include "caserecord.h"
 #include "descriptionwindow.h"
 #include "entryfilter.h"
 #include "keyfilter.h"
@@ -58,7 +59,12 @@ ControlWindow::ControlWindow(QWidget *parent) : QMainWindow(parent), ui(std::mak
     AddMenuHandlers();
     connect(this, &ControlWindow::calculated, LastCalculation(), &CalculationRecord::record);
     connect(this, &ControlWindow::cleared, LastCalculation(), &CalculationRecord::clear);
-    Document()->watch(this);
+    connect(this, &ControlWindow::entriesEdited, this, [this] { TheCase()->setEntries(entryTexts()); });
+    connect(TheCase(), &CaseRecord::entriesSent, this, &ControlWindow::showEntries);
+    // Entries the case was given before the window was made.
+    if (const QStringList entries = TheCase()->entries(); !entries.join(QString()).isEmpty())
+        showEntries(entries);
+    SetCalculator(this, this);
 }
 
 ControlWindow::~ControlWindow() = default;
@@ -291,6 +297,15 @@ void ControlWindow::changeEvent(QEvent *event)
         Event_Activate();
     }
     QMainWindow::changeEvent(event);
+}
+
+QRect ControlWindow::entryArea() const
+{
+    QRect area;
+    for (const QWidget *field :
+         std::initializer_list<const QWidget *>{ui->tpFld, ui->tnFld, ui->preFld, ui->pppFld, ui->CalculateBtn})
+        area |= QRect(field->mapToGlobal(QPoint()), field->size());
+    return area;
 }
 
 // The window manager may still be framing the window when it first becomes

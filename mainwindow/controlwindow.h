@@ -6,13 +6,16 @@
 //   Calculate / Clear clicked --> calc::Calculate / calc::ClearFields --> FieldUpdate --> ApplyFieldUpdate
 //                             --> calculated / cleared --> the record the Details window shows
 //   information icon, Description and About commands --> the Description window, the About box
-//   a kept case --showEntries--> the fields, calculated when that changes none of them
+//   an entry field edited --> the case's entries (caserecord.h)
+//   entries sent by the case (a file opened, a cut-off chosen) --showEntries--> the fields,
+//       calculated when that changes none of them
 //   a file dropped on the window --> the scenario document opens it
 // The field texts are the window's only state. Closing the window quits,
 // once the scenario document has had its say about unsaved changes.
 
 #include "fieldupdate.h"
 #include "menuclient.h"
+#include "windowplace.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -31,7 +34,7 @@ namespace Ui {
 class ControlWindow;
 }
 
-class ControlWindow : public QMainWindow, public MenuClient {
+class ControlWindow : public QMainWindow, public MenuClient, public CalculatorAnchor {
     Q_OBJECT
 
 public:
@@ -55,17 +58,11 @@ public:
     // The seven entry texts as the fields hold them, in the order Calculate
     // reads them.
     [[nodiscard]] QStringList entryTexts() const;
-    // Puts a kept case's seven entry texts into the fields and empties the
-    // result. The case is calculated as Calculate would, unless that would
-    // empty one of its fields (both the counts and the percentages kept);
-    // no message either way.
-    void showEntries(const QStringList &texts);
 
-    // Whether the person has moved the window since the window manager (or
-    // moveAside) placed it.
-    [[nodiscard]] bool movedByPerson() const;
-    // Moves the window (its frame's top left) to make room beside it.
-    void moveAside(QPoint position);
+    [[nodiscard]] QRect entryArea() const override;
+    // Since the window manager (or moveAside) placed it.
+    [[nodiscard]] bool movedByPerson() const override;
+    void moveAside(QPoint position) override;
 
 signals:
     // The system alert sounded for a rejected key.
@@ -113,6 +110,11 @@ private:
     void ApplyFieldUpdate(const calc::FieldUpdate &update);
     [[nodiscard]] static calc::FieldUpdate Calculation(const QStringList &texts);
     bool TakeFileDrop(QEvent *event);
+    // Puts the case's seven entry texts into the fields and empties the
+    // result. The case is calculated as Calculate would, unless that would
+    // empty one of its fields (both the counts and the percentages kept);
+    // no message either way.
+    void showEntries(const QStringList &texts);
 
     std::unique_ptr<Ui::ControlWindow> ui;
     QHash<QObject *, std::function<bool(const QString &key)>> m_keyDownHandlers;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Brings the translation sources in translations/ up to date with every text
-# the program marks for translation (tr() and the .ui files in app/,
-# mainwindow/, windows/, details/, levels/, document/ and reporting/, quorvane-report's in cli/
-# and the scenario file's messages in scenario/). quorvane_en.ts holds only
+# the program marks for translation (tr() and the .ui files of every
+# folder of the program, quorvane-report's in cli/ and the scenario file's
+# messages in scenario/). quorvane_en.ts holds only
 # the English plural forms ("1 person", "2 people"). Translators then fill in
 # the new entries, with Qt Linguist or by hand.
 #   update-translations.sh          updates translations/*.ts
@@ -12,8 +12,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 lupdate=/usr/lib/qt6/bin/lupdate
-sources=("$root/app" "$root/mainwindow" "$root/windows" "$root/details" "$root/levels" "$root/document" "$root/reporting" "$root/cli"
-    "$root/scenario")
+sources=("$root"/{core,scenario,reporting,case,app,charts,pages,document,mainwindow,windows,details,levels,cli})
 folder=$root/translations
 
 if [[ ${1:-} == --check ]]; then

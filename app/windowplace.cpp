@@ -1,14 +1,11 @@
 #include "windowplace.h"
 
-#include "controlwindow.h"
 #include "placement.h"
 
 #include <QGuiApplication>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QPointer>
 #include <QScreen>
 #include <QSettings>
-#include <QTextEdit>
 #include <QWidget>
 
 #include <cmath>
@@ -18,6 +15,20 @@ using namespace Qt::StringLiterals;
 namespace {
 
 QSettings Settings() { return QSettings(u"Quorvane"_s, u"Quorvane"_s); }
+
+struct Registration {
+    QPointer<QWidget> window;
+    CalculatorAnchor *anchor = nullptr;
+};
+
+Registration &TheCalculator()
+{
+    static Registration calculator;
+    return calculator;
+}
+
+// What of the calculator must stay in view; only while it lives.
+QRect EntryArea() { return TheCalculator().anchor->entryArea(); }
 
 // What a window manager adds around a window's content.
 QMargins FrameOf(const QWidget *window)
@@ -33,7 +44,7 @@ QMargins FrameOf(const QWidget *window)
 QMargins FrameEstimate(const QWidget *window)
 {
     const QMargins own = FrameOf(window);
-    return own.isNull() && ControlWndExists() ? FrameOf(ControlWnd()) : own;
+    return own.isNull() && CalculatorWindow() ? FrameOf(CalculatorWindow()) : own;
 }
 
 // The screen's area for windows, in whole logical pixels that lie on it: at
@@ -46,25 +57,17 @@ QRect AvailableArea(const QScreen *screen)
     return ratio == std::floor(ratio) ? available : available.adjusted(0, 0, -1, -1);
 }
 
-// What of the calculator must stay in view: its table, its fields, its
-// result and Calculate.
-QRect EntryArea(ControlWindow *calculator)
-{
-    QRect area;
-    for (QWidget *field :
-         std::initializer_list<QWidget *>{calculator->tpFld(), calculator->tnFld(), calculator->preFld(),
-                                          calculator->pppFld(), calculator->CalculateBtn()})
-        area |= QRect(field->mapToGlobal(QPoint()), field->size());
-    return area;
-}
-
 } // namespace
+
+void SetCalculator(QWidget *window, CalculatorAnchor *anchor) { TheCalculator() = {window, anchor}; }
+
+QWidget *CalculatorWindow() { return TheCalculator().window; }
 
 // Until it is on the screen, the frame a window manager adds is taken to be
 // the one it had last time, or else the calculator's.
 QRect OpenWhereKept(QWidget *window, const QString &group, QSize smallest, bool clearOfEntries)
 {
-    ControlWindow *calculator = ControlWndExists() ? ControlWnd() : nullptr;
+    QWidget *calculator = CalculatorWindow();
     const QSettings settings = Settings();
     const QRect stored = settings.value(group + u"/geometry"_s).toRect();
     const QRect storedMargins = settings.value(group + u"/frame"_s).toRect();
@@ -79,18 +82,18 @@ QRect OpenWhereKept(QWidget *window, const QString &group, QSize smallest, bool 
 
     const QRect storedFrame = stored.marginsAdded(frame);
     const bool fits = !clearOfEntries || (available.contains(storedFrame) && stored.width() >= smallest.width() &&
-                                          !(calculator && storedFrame.intersects(EntryArea(calculator))));
+                                          !(calculator && storedFrame.intersects(EntryArea())));
     const bool kept = stored.isValid() && fits;
     const QSize wanted = (kept ? stored.size() : window->size()).grownBy(frame);
     QRect placed;
     if (kept) {
         placed = KeepInside(storedFrame, available);
     } else if (calculator) {
-        const Placement placement =
-            PlaceBesideCalculator(calculator->frameGeometry(), EntryArea(calculator), wanted, smallest.grownBy(frame),
-                                  available, !calculator->movedByPerson());
+        CalculatorAnchor *anchor = TheCalculator().anchor;
+        const Placement placement = PlaceBesideCalculator(calculator->frameGeometry(), EntryArea(), wanted,
+                                                          smallest.grownBy(frame), available, !anchor->movedByPerson());
         if (placement.calculator != calculator->frameGeometry())
-            calculator->moveAside(placement.calculator.topLeft());
+            anchor->moveAside(placement.calculator.topLeft());
         placed = placement.details;
     } else {
         placed = KeepInside({available.topLeft(), wanted}, available);
@@ -117,11 +120,11 @@ void KeepFrameOnScreen(QWidget *window)
 int WidestBesideCalculator(const QWidget *window)
 {
     const QRect available = AvailableArea(window->screen());
-    if (!ControlWndExists())
+    const QWidget *calculator = CalculatorWindow();
+    if (!calculator)
         return available.width();
-    ControlWindow *calculator = ControlWnd();
-    QRect entries = EntryArea(calculator);
-    if (!calculator->movedByPerson())
+    QRect entries = EntryArea();
+    if (!TheCalculator().anchor->movedByPerson())
         entries.translate(available.left() - calculator->frameGeometry().left(), 0);
     const QMargins frame = FrameEstimate(window);
     return RoomBeside(entries, available, true) - frame.left() - frame.right();
@@ -134,13 +137,12 @@ int FitBesideCalculator(QWidget *window, int least, int wanted, bool chosen)
     QRect entries;
     bool left = false; // of the calculator
     int room = available.width();
-    if (ControlWndExists() && ControlWnd()->isVisible()) {
-        entries = EntryArea(ControlWnd());
+    if (const QWidget *calculator = CalculatorWindow(); calculator && calculator->isVisible()) {
+        entries = EntryArea();
         left = window->frameGeometry().center().x() < entries.center().x();
         // Beside the calculator where the content has room there, as it
         // opened; else over its empty margin, beside the entries.
-        room =
-            RoomBeside(ControlWnd()->frameGeometry(), entries, least + frame.left() + frame.right(), available, !left);
+        room = RoomBeside(calculator->frameGeometry(), entries, least + frame.left() + frame.right(), available, !left);
     }
     const int widest = std::max(room - frame.left() - frame.right(), 1);
     window->setMinimumWidth(std::min(least, widest));

@@ -16,6 +16,7 @@ const QString kNoteKey = u"Details/note"_s;
 const QString kLevelsKey = u"Levels/rows"_s; // label, with, without, row after row
 const QString kLevelsPrevalenceKey = u"Levels/prevalence"_s;
 constexpr qsizetype kSecondTestTexts = 6;
+constexpr qsizetype kEntryTexts = 7;
 
 bool IsTypedPercent(const QString &text) { return calc::IsTypedPercent(text.toStdString()); }
 
@@ -73,7 +74,7 @@ QStringList Flattened(const QList<scenario::LevelRow> &levels)
 QString KeptPercent(QString percent) { return percent.replace(u',', u'.'); }
 
 CaseRecord::CaseRecord(QObject *parent)
-    : QObject(parent), m_settings(u"Quorvane"_s, u"Quorvane"_s),
+    : QObject(parent), m_settings(u"Quorvane"_s, u"Quorvane"_s), m_entries(kEntryTexts),
       m_secondTest(KeptSecondTest(m_settings.value(kSecondTestKey).toStringList())),
       m_title(m_settings.value(kTitleKey).toString()), m_note(m_settings.value(kNoteKey).toString()),
       m_levels(KeptLevels(m_settings.value(kLevelsKey).toStringList()))
@@ -82,6 +83,26 @@ CaseRecord::CaseRecord(QObject *parent)
         m_whatIf = KeptPercent(kept);
     if (const QString kept = m_settings.value(kLevelsPrevalenceKey).toString(); IsTypedPercent(kept))
         m_levelsPrevalence = KeptPercent(kept);
+}
+
+void CaseRecord::setEntries(const QStringList &texts)
+{
+    QStringList entries = texts;
+    entries.resize(kEntryTexts);
+    if (entries == m_entries)
+        return;
+    m_entries = entries;
+    emit entriesEdited();
+}
+
+// The calculator, where it exists, takes them into its fields at once; where
+// it does not yet, it shows them once it does.
+void CaseRecord::sendEntries(const QStringList &texts)
+{
+    QStringList entries = texts;
+    entries.resize(kEntryTexts);
+    emit entriesSent(entries);
+    setEntries(entries);
 }
 
 void CaseRecord::setWhatIf(const QString &percent)

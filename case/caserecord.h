@@ -1,13 +1,17 @@
 #pragma once
 
-// What a person adds to a calculation in Details, kept whether the window is
-// open or not, for the next run (in the settings) and in scenario files:
-// the "what if" prevalence they chose, the second test, a title and a note;
-// and the results at several levels typed in their own window, with the
-// prevalence typed there.
-// Texts are kept with "." as the decimal point, whatever the locale.
-//   Details' fields edited, or a scenario opened --set...()--> changed()
-// Kept values that no key could have typed are dropped when read.
+// The case every window shows: the calculator's seven entries, and what a
+// person adds to them in Details, kept whether the window is open or not, for
+// the next run (in the settings) and in scenario files: the "what if"
+// prevalence they chose, the second test, a title and a note; and the results
+// at several levels typed in their own window, with the prevalence typed
+// there. Windows talk to the case, never to one another:
+//   the calculator's fields edited --setEntries--> entriesEdited()
+//   a scenario opened, a cut-off sent --sendEntries--> entriesSent(): the calculator shows them
+//   Details' and the levels window's fields edited, a scenario opened --set...()--> changed()
+// What Details adds is kept with "." as the decimal point, whatever the
+// locale; kept values that no key could have typed are dropped when read.
+// The entries are not kept: each run starts with empty fields.
 
 #include "scenario.h"
 
@@ -20,6 +24,14 @@ class CaseRecord : public QObject {
 
 public:
     explicit CaseRecord(QObject *parent = nullptr);
+
+    // The seven entry texts in the order Calculate reads them, as the
+    // calculator's fields hold them (or will, once it shows them).
+    [[nodiscard]] QStringList entries() const { return m_entries; }
+    // The fields as the person left them.
+    void setEntries(const QStringList &texts);
+    // Entries from elsewhere, for the calculator to show and calculate.
+    void sendEntries(const QStringList &texts);
 
     // The "what if" prevalence in per cent; empty while none is chosen.
     [[nodiscard]] QString whatIf() const { return m_whatIf; }
@@ -44,12 +56,16 @@ public:
              const QList<scenario::LevelRow> &levels, const QString &levelsPrevalence);
 
 signals:
+    void entriesEdited();
+    void entriesSent(const QStringList &texts);
+    // What Details or the levels window add changed.
     void changed();
 
 private:
     void Keep();
 
     QSettings m_settings;
+    QStringList m_entries;
     QString m_whatIf;
     QStringList m_secondTest;
     QString m_title, m_note;

@@ -14,6 +14,28 @@
 
 class QWidget;
 
+// What the windows beside the calculator need of it.
+class CalculatorAnchor {
+public:
+    // What must stay in view, in screen coordinates: its table, its fields,
+    // its result and Calculate.
+    [[nodiscard]] virtual QRect entryArea() const = 0;
+    // Whether the person has moved it since it was placed.
+    [[nodiscard]] virtual bool movedByPerson() const = 0;
+    // Moves it (its frame's top left) to make room beside it.
+    virtual void moveAside(QPoint position) = 0;
+
+protected:
+    ~CalculatorAnchor() = default;
+};
+
+// The calculator says so when it is made; it counts for as long as window
+// lives.
+void SetCalculator(QWidget *window, CalculatorAnchor *anchor);
+
+// The calculator's window while it lives, else null.
+[[nodiscard]] QWidget *CalculatorWindow();
+
 // The content geometry for window, about to be shown for the first time:
 // its place kept under group, else beside the calculator at its present size,
 // never smaller than smallest (the content's least size). With clearOfEntries,
