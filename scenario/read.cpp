@@ -1,8 +1,16 @@
+// Read and ReadFile: a scenario file's bytes, checked as a whole, then member
+// by member, each number by the rules of the entry field it came from:
+//   file --ReadFile: a folder, the system's refusal, more than kMostBytes--> bytes
+//   bytes --Reader: empty, binary, UTF-8, JSON, "format" and "version", a
+//         member it does not know, each member's type and value--> Scenario,
+//         or the first fault as one sentence that names the member
+
 #include "scenario.h"
 
 #include "fileerror.h"
 #include "keyfilter.h"
 #include "levels.h"
+#include "members.h"
 #include "number.h"
 
 #include <QCoreApplication>
@@ -29,29 +37,6 @@ namespace scenario {
 
 namespace {
 
-constexpr QLatin1StringView kFormat = "quorvane-scenario"_L1;
-
-// Read refuses a member it does not know, so a file is written in the
-// oldest format that has all its members: an earlier program then calls it
-// newer instead of refusing the member as unknown. The first format is
-// every earlier program's; the second added "levels", the third
-// "levelsPrevalence".
-constexpr int kVersionWithoutLevels = 1;
-constexpr int kVersionWithLevels = 2;
-
-// Member names, in the order Write puts them; "levels" and
-// "levelsPrevalence" only when there are any.
-constexpr std::array<QLatin1StringView, 11> kRootMembers = {
-    "format"_L1,     "version"_L1, "program"_L1,          "title"_L1,
-    "note"_L1,       "counts"_L1,  "percentages"_L1,      "whatIf"_L1,
-    "secondTest"_L1, "levels"_L1,  "levelsPrevalence"_L1,
-};
-constexpr std::size_t kLevelsMember = 9;
-constexpr std::array<QLatin1StringView, 4> kCounts = {"tp"_L1, "fp"_L1, "fn"_L1, "tn"_L1};
-constexpr std::array<QLatin1StringView, 3> kPercentages = {"prevalence"_L1, "sensitivity"_L1, "falsePositiveRate"_L1};
-constexpr std::array<QLatin1StringView, 2> kSecondTestPercentages = {"sensitivity"_L1, "falsePositiveRate"_L1};
-constexpr std::array<QLatin1StringView, 2> kSecondTestMembers = {"counts"_L1, "percentages"_L1};
-constexpr std::array<QLatin1StringView, 3> kLevelMembers = {"label"_L1, "withDisorder"_L1, "withoutDisorder"_L1};
 constexpr qsizetype kMostLabel = 200; // characters
 
 // The largest count: beyond it a double no longer holds every whole number
@@ -430,73 +415,6 @@ private:
     QString m_error;
 };
 
-// --- Writing ---------------------------------------------------------------
-
-// A JSON string: quotes, backslashes and control characters escaped, and
-// unpaired surrogates, which UTF-8 cannot hold; everything else as it is.
-QString Quoted(const QString &text)
-{
-    QString quoted(u'"');
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        if (pair) {
-            quoted += c;
-            quoted += text[++i];
-        } else if (c == u'"' || c == u'\\') {
-            quoted += u'\\';
-            quoted += c;
-        } else if (c == u'\n') {
-            quoted += u"\\n"_s;
-        } else if (c == u'\t') {
-            quoted += u"\\t"_s;
-        } else if (c == u'\r') {
-            quoted += u"\\r"_s;
-        } else if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.isSurrogate()) {
-            quoted += u"\\u%1"_s.arg(uint(c.unicode()), 4, 16, QChar(u'0'));
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + u'"';
-}
-
-// "name": value
-QString Member(const QString &name, const QString &value) { return Quoted(name) + u": "_s + value; }
-
-// {"tp": "15", "fp": "299"} on one line; texts missing from a short list are empty.
-template <std::size_t N>
-QString Inline(const std::array<QLatin1StringView, N> &names, const QStringList &texts, qsizetype first)
-{
-    QStringList members;
-    for (std::size_t i = 0; i < N; ++i)
-        members.append(Member(names[i], Quoted(texts.value(first + static_cast<qsizetype>(i)))));
-    return u'{' + members.join(u", "_s) + u'}';
-}
-
-// Plain text, or the translations one a line when the text is one of them.
-QString TextValue(const QString &text, QList<Translation> translations)
-{
-    const auto isText = [&text](const Translation &translation) { return translation.text == text; };
-    if (std::none_of(translations.begin(), translations.end(), isText))
-        return Quoted(text);
-    std::stable_sort(translations.begin(), translations.end(),
-                     [](const Translation &a, const Translation &b) { return a.language < b.language; });
-    QStringList lines;
-    for (const Translation &translation : translations)
-        lines.append(u"        "_s + Member(translation.language, Quoted(translation.text)));
-    return u"{\n"_s + lines.join(u",\n"_s) + u"\n    }"_s;
-}
-
-// One row a line, in the order given.
-QString LevelsValue(const QList<LevelRow> &levels)
-{
-    QStringList lines;
-    for (const LevelRow &row : levels)
-        lines.append(u"        "_s + Inline(kLevelMembers, {row.label, row.withDisorder, row.withoutDisorder}, 0));
-    return u"[\n"_s + lines.join(u",\n"_s) + u"\n    ]"_s;
-}
-
 } // namespace
 
 Reading Read(const QByteArray &bytes, const QString &language) { return Reader(language).read(bytes); }
@@ -517,41 +435,6 @@ Reading ReadFile(const QString &path, const QString &language)
     if (file.error() != QFileDevice::NoError)
         return {.scenario = std::nullopt, .error = FileError::readRefused(errno)};
     return Read(bytes, language);
-}
-
-QByteArray Write(const Scenario &scenario, const QString &programVersion)
-{
-    const QString secondTest =
-        u'{' + Member(kSecondTestMembers[0], Inline(kCounts, scenario.secondTest, 0)) + u", "_s +
-        Member(kSecondTestMembers[1], Inline(kSecondTestPercentages, scenario.secondTest, std::ssize(kCounts))) + u'}';
-    const int version = !scenario.levelsPrevalence.isEmpty() ? kFormatVersion
-                        : !scenario.levels.isEmpty()         ? kVersionWithLevels
-                                                             : kVersionWithoutLevels;
-    const std::array<QString, kRootMembers.size()> values = {
-        Quoted(kFormat),
-        QString::number(version),
-        Quoted(u"Quorvane "_s + programVersion),
-        TextValue(scenario.title, scenario.titles),
-        TextValue(scenario.note, scenario.notes),
-        Inline(kCounts, scenario.entries, 0),
-        Inline(kPercentages, scenario.entries, std::ssize(kCounts)),
-        Quoted(scenario.whatIf),
-        secondTest,
-        LevelsValue(scenario.levels),
-        Quoted(scenario.levelsPrevalence),
-    };
-    // Without them, the bytes of a file from before there were levels.
-    const auto written = [&scenario](std::size_t member) {
-        if (member == kLevelsMember)
-            return !scenario.levels.isEmpty();
-        return member < kLevelsMember || !scenario.levelsPrevalence.isEmpty();
-    };
-    QStringList members;
-    for (std::size_t i = 0; i < kRootMembers.size(); ++i) {
-        if (written(i))
-            members.append(u"    "_s + Member(kRootMembers[i], values[i]));
-    }
-    return (u"{\n"_s + members.join(u",\n"_s) + u"\n}\n"_s).toUtf8();
 }
 
 } // namespace scenario
