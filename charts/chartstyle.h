@@ -1,6 +1,6 @@
 #pragma once
 
-// What the Details window's pictures share: the palette, pens and fonts, the
+// What the pictures share: the palette, pens and fonts, the
 // base class whose render() serves screen, print and export alike, and the
 // accessible interface that reads a picture's description to screen readers.
 //

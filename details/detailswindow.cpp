@@ -4,7 +4,7 @@
 #include "calculationrecord.h"
 #include "caserecord.h"
 #include "chartstyle.h"
-#include "detailspages.h"
+#include "reportpages.h"
 #include "entryfilter.h"
 #include "figuretext.h"
 #include "keyfilter.h"
@@ -414,10 +414,10 @@ QString DetailsWindow::report() const
     return report ? report->text() : QString();
 }
 
-DetailsPages DetailsWindow::pages() const
+ReportPages DetailsWindow::pages() const
 {
     const std::optional<Report> report = MakeReport();
-    DetailsPages pages;
+    ReportPages pages;
     if (!report)
         return pages;
     pages.addText(report->headerHtml() + report->sentencesHtml());

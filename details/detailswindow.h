@@ -17,7 +17,7 @@
 // (the "what if" prevalence chosen, the second test, a title and a note) is
 // the case record's (caserecord.h).
 
-#include "detailspages.h"
+#include "reportpages.h"
 #include "menuclient.h"
 
 #include <QMainWindow>
@@ -46,7 +46,7 @@ public:
     [[nodiscard]] QString report() const;
 
     // The report laid out for paper or a picture; empty without figures.
-    [[nodiscard]] DetailsPages pages() const;
+    [[nodiscard]] ReportPages pages() const;
 
     // Prints everything on as many pages as it needs.
     void print(QPrinter *printer) const;

@@ -315,9 +315,9 @@ std::optional<std::size_t> LevelsWindow::ChosenCutOff() const
 
 QString LevelsWindow::report() const { return CurrentReport().text(QDateTime::currentDateTime(), ChosenCutOff()); }
 
-DetailsPages LevelsWindow::pages() const
+ReportPages LevelsWindow::pages() const
 {
-    DetailsPages pages;
+    ReportPages pages;
     if (m_levels.problem != calc::LevelsProblem::None)
         return pages;
     pages.addText(CurrentReport().html(QDateTime::currentDateTime(), ChosenCutOff()));

@@ -19,7 +19,7 @@
 // It opens beside the calculator as Details does (windowplace.h), and its
 // width follows its content within the room the calculator leaves.
 
-#include "detailspages.h"
+#include "reportpages.h"
 #include "levels.h"
 #include "levelsreport.h"
 #include "menuclient.h"
@@ -53,7 +53,7 @@ public:
 
     // The same laid out for paper or a picture, with the curve; empty
     // without figures.
-    [[nodiscard]] DetailsPages pages() const;
+    [[nodiscard]] ReportPages pages() const;
 
     // Saves the pages as a PDF or, for a name ending in .png, an image;
     // a message box says why a file could not be written.

@@ -1,6 +1,6 @@
 #include "pagesoutput.h"
 
-#include "detailspages.h"
+#include "reportpages.h"
 #include "fileerror.h"
 
 #include <QDir>
@@ -17,7 +17,7 @@
 
 using namespace Qt::StringLiterals;
 
-void PagesOutput::print(QWidget *parent, const DetailsPages &pages)
+void PagesOutput::print(QWidget *parent, const ReportPages &pages)
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, parent);
@@ -65,7 +65,7 @@ QString PagesOutput::askExportName(QWidget *parent, const QString &dialogTitle, 
     return fileName;
 }
 
-bool PagesOutput::save(QWidget *parent, const QString &fileName, const DetailsPages &pages,
+bool PagesOutput::save(QWidget *parent, const QString &fileName, const ReportPages &pages,
                        const QString &documentTitle)
 {
     QSaveFile file(fileName);

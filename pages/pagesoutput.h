@@ -1,6 +1,6 @@
 #pragma once
 
-// Printing and exporting a window's report laid out as DetailsPages: the
+// Printing and exporting a window's report laid out as ReportPages: the
 // print dialog, the export dialog (PDF or PNG) and the export itself.
 //   File > Print... --> PrintPages
 //   File > Export... --> AskExportName --> SaveExport
@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QString>
 
-class DetailsPages;
+class ReportPages;
 class QWidget;
 
 class PagesOutput {
@@ -16,7 +16,7 @@ class PagesOutput {
 
 public:
     // Asks for a printer, then prints pages on as many sheets as they need.
-    static void print(QWidget *parent, const DetailsPages &pages);
+    static void print(QWidget *parent, const ReportPages &pages);
 
     // Asks for a PDF or PNG file to export to, suggesting baseName in the
     // documents folder; empty when the person cancelled. The extension of the
@@ -27,7 +27,7 @@ public:
     // Saves pages as a PDF (vector) titled documentTitle or, for a name
     // ending in .png, an image at twice the screen resolution; nothing is
     // left of a file that could not be written, and a message box says why.
-    static bool save(QWidget *parent, const QString &fileName, const DetailsPages &pages, const QString &documentTitle);
+    static bool save(QWidget *parent, const QString &fileName, const ReportPages &pages, const QString &documentTitle);
 
 private:
     [[nodiscard]] static QString WhyNotSaved(const QString &fileName, int error);

@@ -10,7 +10,7 @@
 //   Report::text()  --> Edit > Copy: sections of text, with the inputs and the
 //                       measures as tab-separated rows of plain numbers
 //   Report::measureRows() --> those rows alone, for quorvane-report's tables
-//   Report::*Html() --> DetailsPages, with the pictures between the blocks
+//   Report::*Html() --> ReportPages, with the pictures between the blocks
 
 #include "measures.h"
 #include "secondtest.h"

@@ -6,7 +6,7 @@
 #include "calculationrecord.h"
 #include "chartstyle.h"
 #include "controlwindow.h"
-#include "detailspages.h"
+#include "reportpages.h"
 #include "detailswindow.h"
 #include "guitest.h"
 #include "measures.h"
@@ -216,13 +216,13 @@ void ReportTest::pngHoldsEveryBlock()
     QVERIFY(details->saveExport(file));
     const QImage png = QImage(file).convertToFormat(QImage::Format_RGB32);
 
-    const DetailsPages pages = details->pages();
-    const QList<DetailsPages::Placed> placed = pages.layout();
+    const ReportPages pages = details->pages();
+    const QList<ReportPages::Placed> placed = pages.layout();
     QCOMPARE(placed.size(), 5);
-    QCOMPARE(png.width(), 2 * int(DetailsPages::kWidth));
+    QCOMPARE(png.width(), 2 * int(ReportPages::kWidth));
     QCOMPARE(png.height(), int(std::ceil(2 * placed.last().rect.bottom())));
     const QImage whole = pages.image(2);
-    for (const DetailsPages::Placed &block : placed) {
+    for (const ReportPages::Placed &block : placed) {
         const QRect pixels = QRectF(block.rect.topLeft() * 2, block.rect.size() * 2).toAlignedRect();
         QVERIFY2(HasContent(png, pixels), qPrintable(u"block at %1"_s.arg(block.rect.top())));
         // (Text blocks hold the time of the export, which a second may have moved on.)

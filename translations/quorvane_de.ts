@@ -299,14 +299,6 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
     </message>
 </context>
 <context>
-    <name>DetailsPages</name>
-    <message>
-        <source>Page %1 of %2</source>
-        <extracomment>At the foot of each printed page: %1 is the page&apos;s number, %2 the number of pages.</extracomment>
-        <translation>Seite %1 von %2</translation>
-    </message>
-</context>
-<context>
     <name>DetailsWindow</name>
     <message>
         <source>Details</source>
@@ -1373,6 +1365,14 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Shows the program&apos;s version.</source>
         <translation>Zeigt die Version des Programms an.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPages</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>At the foot of each printed page: %1 is the page&apos;s number, %2 the number of pages.</extracomment>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>

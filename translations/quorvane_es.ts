@@ -299,14 +299,6 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
     </message>
 </context>
 <context>
-    <name>DetailsPages</name>
-    <message>
-        <source>Page %1 of %2</source>
-        <extracomment>At the foot of each printed page: %1 is the page&apos;s number, %2 the number of pages.</extracomment>
-        <translation>Página %1 de %2</translation>
-    </message>
-</context>
-<context>
     <name>DetailsWindow</name>
     <message>
         <source>Details</source>
@@ -1373,6 +1365,14 @@ Do you want to replace it?</source>
     <message>
         <source>Shows the program&apos;s version.</source>
         <translation>Muestra la versión del programa.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPages</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>At the foot of each printed page: %1 is the page&apos;s number, %2 the number of pages.</extracomment>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>

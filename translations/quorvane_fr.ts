@@ -299,14 +299,6 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
     </message>
 </context>
 <context>
-    <name>DetailsPages</name>
-    <message>
-        <source>Page %1 of %2</source>
-        <extracomment>At the foot of each printed page: %1 is the page&apos;s number, %2 the number of pages.</extracomment>
-        <translation>Page %1 sur %2</translation>
-    </message>
-</context>
-<context>
     <name>DetailsWindow</name>
     <message>
         <source>Details</source>
@@ -1373,6 +1365,14 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>Shows the program&apos;s version.</source>
         <translation>Affiche la version du programme.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPages</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <extracomment>At the foot of each printed page: %1 is the page&apos;s number, %2 the number of pages.</extracomment>
+        <translation>Page %1 sur %2</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,8 @@
 #pragma once
 
-// The Details report laid out for paper or for one picture: rich-text blocks
-// and pairs of pictures, one under another down a fixed logical width, each
-// block kept whole on a page.
+// A window's report (Details', the levels window's) laid out for paper or
+// for one picture: rich-text blocks and pairs of pictures, one under another
+// down a fixed logical width, each block kept whole on a page.
 //   layout(pageHeight) --> where each block goes: a page, and a rectangle on it.
 //                          A pair of pictures that does not fit the rest of a
 //                          page shrinks to fit, down to kSmallestScale, before
@@ -23,8 +23,8 @@ class Chart;
 class QPagedPaintDevice;
 class QPainter;
 
-class DetailsPages {
-    Q_DECLARE_TR_FUNCTIONS(DetailsPages)
+class ReportPages {
+    Q_DECLARE_TR_FUNCTIONS(ReportPages)
 
 public:
     static constexpr qreal kWidth = 700;          // logical units across a page

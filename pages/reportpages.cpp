@@ -1,4 +1,4 @@
-#include "detailspages.h"
+#include "reportpages.h"
 
 #include "chartstyle.h"
 
@@ -18,7 +18,7 @@ qreal ChartHeight(qreal width) { return width * chart::kLogicalSize.height() / c
 
 } // namespace
 
-void DetailsPages::addText(const QString &html)
+void ReportPages::addText(const QString &html)
 {
     auto document = std::make_shared<QTextDocument>();
     document->setHtml(html);
@@ -31,7 +31,7 @@ void DetailsPages::addText(const QString &html)
                      }});
 }
 
-void DetailsPages::addCharts(const Chart *left, const Chart *right)
+void ReportPages::addCharts(const Chart *left, const Chart *right)
 {
     const qreal width = (kWidth - kGap) / 2;
     m_blocks.append({ChartHeight(width) + kGap, true, [left, right](QPainter &painter, const QRectF &rect) {
@@ -48,7 +48,7 @@ void DetailsPages::addCharts(const Chart *left, const Chart *right)
                      }});
 }
 
-QList<DetailsPages::Placed> DetailsPages::layout(qreal pageHeight) const
+QList<ReportPages::Placed> ReportPages::layout(qreal pageHeight) const
 {
     QList<Placed> placed;
     int page = 0;
@@ -73,13 +73,13 @@ QList<DetailsPages::Placed> DetailsPages::layout(qreal pageHeight) const
     return placed;
 }
 
-qreal DetailsPages::height() const
+qreal ReportPages::height() const
 {
     const QList<Placed> placed = layout();
     return placed.isEmpty() ? 0 : placed.last().rect.bottom();
 }
 
-void DetailsPages::paintBlocks(QPainter &painter, const QList<Placed> &placed, int page) const
+void ReportPages::paintBlocks(QPainter &painter, const QList<Placed> &placed, int page) const
 {
     for (qsizetype i = 0; i < placed.size(); ++i) {
         if (placed[i].page == page)
@@ -87,7 +87,7 @@ void DetailsPages::paintBlocks(QPainter &painter, const QList<Placed> &placed, i
     }
 }
 
-void DetailsPages::paint(QPainter &painter, QPagedPaintDevice *pages) const
+void ReportPages::paint(QPainter &painter, QPagedPaintDevice *pages) const
 {
     const QRect page = painter.viewport();
     const qreal scale = page.width() / kWidth;
@@ -113,7 +113,7 @@ void DetailsPages::paint(QPainter &painter, QPagedPaintDevice *pages) const
     }
 }
 
-QImage DetailsPages::image(qreal ratio) const
+QImage ReportPages::image(qreal ratio) const
 {
     QImage image(QSizeF(kWidth * ratio, std::ceil(height() * ratio)).toSize(), QImage::Format_RGB32);
     image.fill(Qt::white);
