@@ -43,8 +43,13 @@ wait_until 10 test -S "$XDG_RUNTIME_DIR/$socket" || fail "Weston did not start"
 start_accessibility_bus || fail "no accessibility bus"
 pids+=("$bus")
 
+# The program draws into shared memory. Without a GPU, Qt's EGL buffer
+# integration would only load Mesa's software driver, which Qt never uses
+# for widgets; that driver's own allocation is reported as a leak by the
+# sanitizer build once the driver is unloaded at the program's end (Mesa
+# 22.3.6-1+deb12u2, where no suppression can name it).
 started=$(date +%s.%N)
-QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none \
     "$program" >"$XDG_RUNTIME_DIR/program.log" 2>&1 &
 pid=$!
 pids+=($pid)
