@@ -45,7 +45,7 @@ pids+=("$bus")
 
 # The program draws into shared memory. Without a GPU, Qt's EGL buffer
 # integration would only load Mesa's software driver, which Qt never uses
-# for widgets; that driver's own allocation is reported as a leak by the
+# for this program's widgets; that driver's own allocation is reported as a leak by the
 # sanitizer build once the driver is unloaded at the program's end (Mesa
 # 22.3.6-1+deb12u2, where no suppression can name it).
 started=$(date +%s.%N)
