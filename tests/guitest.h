@@ -5,6 +5,7 @@
 #include "quorvane.h"
 #include "startup.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -59,6 +60,15 @@ ControlWindow *OpenCalculator();
 
 // Deletes every window, as if the user had closed them.
 void DeleteAllWindows();
+
+// The number of top-level windows of class Window.
+template <typename Window> int CountWindows()
+{
+    int count = 0;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        count += qobject_cast<Window *>(window) != nullptr;
+    return count;
+}
 
 // Forgets the Details window's and the levels window's place and size, the
 // case they keep (the "what if" prevalence, the second test, the title, the
