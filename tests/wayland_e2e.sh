@@ -44,10 +44,10 @@ start_accessibility_bus || fail "no accessibility bus"
 pids+=("$bus")
 
 # The program draws into shared memory. Without a GPU, Qt's EGL buffer
-# integration would only load Mesa's software driver, which Qt never uses
-# for this program's widgets; that driver's own allocation is reported as a leak by the
-# sanitizer build once the driver is unloaded at the program's end (Mesa
-# 22.3.6-1+deb12u2, where no suppression can name it).
+# integration would only load Mesa's software driver, which this program's
+# widgets never use; the sanitizer build reports that driver's own
+# allocation as a leak once the driver is unloaded at the program's end
+# (Mesa 22.3.6-1+deb12u2, where no suppression can name it).
 started=$(date +%s.%N)
 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none \
     "$program" >"$XDG_RUNTIME_DIR/program.log" 2>&1 &
