@@ -1,0 +1,87 @@
+#pragma once
+
+// Practice: a problem in words, a blank frequency tree the learner fills in
+// box by box, and the answer as "x of y" and as a percentage.
+//
+//   PracticeProgress (kept across runs) --its seed and place in the set-->
+//       calc::practice::ProblemSet --the problem--> PracticeWording's
+//       sentences and the blank boxes
+//   a box left (Tab, a click elsewhere) or Return in it --calc::practice::Check-->
+//       right: marked and closed; wrong: the step named (PracticeWording::hint),
+//       the second time worked out (howTo); in the feedback and in the box's
+//       description, for a screen reader
+//   every box right --> solved: PracticeProgress counts it, and after the
+//       set's last problem a summary
+//   Next Problem, Reset Progress --> PracticeProgress, and the next problem
+//
+// It opens beside the calculator as the levels window does (windowplace.h).
+
+#include "menuclient.h"
+#include "practice.h"
+#include "practiceprogress.h"
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+
+namespace Ui {
+class PracticeWindow;
+}
+
+class PracticeWindow : public QMainWindow, public MenuClient {
+    Q_OBJECT
+
+public:
+    explicit PracticeWindow(QWidget *parent = nullptr);
+    ~PracticeWindow() override;
+
+    void Event_EnableMenuItems() override;
+
+    [[nodiscard]] const calc::practice::Problem &problem() const { return m_problem; }
+    // The box a field stands for; false when it is none.
+    [[nodiscard]] QLineEdit *field(calc::practice::Box box) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    struct BoxState {
+        calc::practice::Box box;
+        QLineEdit *field = nullptr;
+        QLabel *label = nullptr;
+        int wrongTries = 0;
+        bool right = false;
+    };
+
+    void ShowProblem();
+    void ShowProgress();
+    // Checks the box as typed; true when it is right.
+    bool CheckBox(BoxState &state);
+    void Mark(BoxState &state, const QString &feedback);
+    void Solved();
+    void NextProblem();
+    void ResetProgress();
+    [[nodiscard]] BoxState *StateOf(const QObject *field);
+
+    std::unique_ptr<Ui::PracticeWindow> ui;
+    std::array<BoxState, calc::practice::kBoxes.size()> m_boxes{};
+    PracticeProgress m_progress;
+    calc::practice::Problem m_problem;
+    calc::practice::Tree m_tree;
+    bool m_firstTry = true;
+    bool m_solved = false;
+    QElapsedTimer m_clock; // since the problem was shown
+    bool m_placed = false;
+    bool m_framed = false;
+};
+
+// The one window: created and shown on the first call, the same window after
+// that, a new one once the user has closed it.
+PracticeWindow *PracticeWnd();
