@@ -194,7 +194,8 @@ void PracticeTest::wrongBoxNamesTheStepThenShowsIt()
     // A problem with a wrong try is solved, but not at the first try.
     QVERIFY(ChooseMenuItem(u"FileClose"_s));
     QVERIFY(Activate(m_calculator));
-    Settings().setValue(u"Practice/index"_s, 0);
+    QSettings settings = Settings();
+    settings.setValue(u"Practice/index"_s, 0);
     window = open();
     QVERIFY(window);
     solve(window, true);
