@@ -9,6 +9,8 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QShortcut>
 
@@ -20,6 +22,8 @@ namespace {
 
 const QString kPlaceGroup = u"Practice"_s;
 constexpr int kLeastHeight = 300;
+// How long a window manager may take to frame the window once shown, in ms.
+constexpr qint64 kFramingTime = 3000;
 
 // Colour and a second cue besides it: a right box is bold and closed, a
 // wrong one keeps its text to mend; its label carries a mark.
@@ -171,8 +175,19 @@ void PracticeWindow::Mark(BoxState &state, const QString &feedback)
     //: %1 is a box of the tree, %2 what was found: "With the disorder: Right."
     ui->feedbackText->setText(tr("%1: %2").arg(name, feedback));
     ui->feedbackText->show();
+    ShowFeedbackAndFocus();
     QAccessibleEvent changed(state.field, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
+}
+
+// The feedback in view, and the box with the focus where both fit: the
+// feedback lies under the tree, next to the boxes it speaks of.
+void PracticeWindow::ShowFeedbackAndFocus()
+{
+    ui->contentLayout->activate();
+    ui->contentPage->ensureWidgetVisible(ui->feedbackText);
+    if (QWidget *focus = focusWidget(); focus && ui->content->isAncestorOf(focus))
+        ui->contentPage->ensureWidgetVisible(focus);
 }
 
 void PracticeWindow::Solved()
@@ -187,6 +202,7 @@ void PracticeWindow::Solved()
     ui->feedbackText->show();
     ShowProgress();
     ui->nextBtn->setFocus();
+    ShowFeedbackAndFocus();
 }
 
 void PracticeWindow::NextProblem()
@@ -238,6 +254,7 @@ void PracticeWindow::showEvent(QShowEvent *event)
         resize(std::max(least, std::min(ui->content->sizeHint().width() + scrollBar, WidestBesideCalculator(this))),
                height());
         setGeometry(OpenWhereKept(this, kPlaceGroup, QSize(least, kLeastHeight), true));
+        m_framing.start();
     }
     QMainWindow::showEvent(event);
 }
@@ -250,6 +267,23 @@ void PracticeWindow::changeEvent(QEvent *event)
         KeepFrameOnScreen(this);
     }
     QMainWindow::changeEvent(event);
+}
+
+// A busy window manager may still frame and shift the window after it made
+// it active, with a frame other than the one placing it assumed: while it
+// settles, the frame stays on the screen.
+void PracticeWindow::moveEvent(QMoveEvent *event)
+{
+    if (event->spontaneous() && m_framing.isValid() && !m_framing.hasExpired(kFramingTime))
+        KeepFrameOnScreen(this);
+    QMainWindow::moveEvent(event);
+}
+
+void PracticeWindow::resizeEvent(QResizeEvent *event)
+{
+    if (event->spontaneous() && m_framing.isValid() && !m_framing.hasExpired(kFramingTime))
+        KeepFrameOnScreen(this);
+    QMainWindow::resizeEvent(event);
 }
 
 void PracticeWindow::Event_EnableMenuItems()

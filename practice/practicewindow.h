@@ -50,6 +50,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct BoxState {
@@ -65,6 +67,7 @@ private:
     // Checks the box as typed; true when it is right.
     bool CheckBox(BoxState &state);
     void Mark(BoxState &state, const QString &feedback);
+    void ShowFeedbackAndFocus();
     void Solved();
     void NextProblem();
     void ResetProgress();
@@ -80,6 +83,7 @@ private:
     QElapsedTimer m_clock; // since the problem was shown
     bool m_placed = false;
     bool m_framed = false;
+    QElapsedTimer m_framing; // from the first show, while a window manager frames it
 };
 
 // The one window: created and shown on the first call, the same window after
