@@ -1,7 +1,7 @@
 #include "practice.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace calc::practice {
 
@@ -172,6 +172,7 @@ std::vector<Problem> ProblemSet(std::uint32_t seed, int size)
                 FromExample(kExamples[std::size_t(index / kExamplesEvery) % kExamples.size()], asked, given));
         else
             problems.push_back(Generate(random, asked, given));
+        problems.back().predict = index % 5 == 1;
     }
     return problems;
 }
@@ -266,6 +267,30 @@ Verdict Check(const Tree &tree, Box box, std::string_view typed)
     if (!count)
         return Verdict::NotANumber;
     return *count == tree.count(box) ? Verdict::Right : Verdict::Wrong;
+}
+
+int ChangedPrevalence(const Problem &problem)
+{
+    return problem.prevalence <= 50 ? problem.prevalence * 10 : std::max(1, (problem.prevalence + 5) / 10);
+}
+
+double PositivePredictiveValue(const Problem &problem, double prevalence)
+{
+    const double positive = prevalence * problem.sensitivity / 1000;
+    const double falsePositive = (1 - prevalence) * problem.falsePositiveRate / 1000;
+    return positive + falsePositive > 0 ? positive / (positive + falsePositive) : 0;
+}
+
+Direction Change(double beforePercent, double afterPercent)
+{
+    if (std::abs(afterPercent - beforePercent) < 0.1)
+        return Direction::Same;
+    return afterPercent > beforePercent ? Direction::Higher : Direction::Lower;
+}
+
+bool GuessClose(double guessPercent, double actualPercent)
+{
+    return std::isfinite(guessPercent) && std::abs(guessPercent - actualPercent) <= std::max(2.0, actualPercent / 4);
 }
 
 } // namespace calc::practice

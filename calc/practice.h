@@ -6,6 +6,9 @@
 //   a shipped example's rates --FromExample--> the same
 //   Problem --Tree--> the count each box of the tree must hold and the answer
 //   a typed box --Check--> right, wrong or not a number
+//   a solved problem that asks for a prediction --ChangedPrevalence-->
+//       another group's prevalence --PositivePredictiveValue--> what the
+//       learner predicted, judged by Change and GuessClose
 // No sentences here: reporting/practicewording.h says them.
 
 #include <array>
@@ -58,6 +61,8 @@ struct Problem {
     int sensitivity = 800;
     int falsePositiveRate = 96;
     std::int64_t population = 100000;
+    // Once solved, asks what another group's prevalence does to the answer.
+    bool predict = false;
 
     friend bool operator==(const Problem &, const Problem &) = default;
 };
@@ -89,7 +94,8 @@ inline constexpr std::array kExamples = {Example::Mammography, Example::Colorect
 
 // A set of count problems: every kExamplesEvery-th from the shipped examples in
 // turn, the others generated; asked for the positive and the negative
-// predictive value and given in probabilities and frequencies in turn.
+// predictive value and given in probabilities and frequencies in turn; the
+// second of each five asks for a prediction.
 inline constexpr int kExamplesEvery = 3;
 [[nodiscard]] std::vector<Problem> ProblemSet(std::uint32_t seed, int size);
 
@@ -117,5 +123,21 @@ struct TypedPercent {
 
 // A box as typed, against the tree.
 [[nodiscard]] Verdict Check(const Tree &tree, Box box, std::string_view typed);
+
+// The prevalence a prediction asks about, in tenths of a per cent: ten times
+// the problem's up to 5 %, a tenth of it above.
+[[nodiscard]] int ChangedPrevalence(const Problem &problem);
+
+// The share of those who test positive who have the disorder (a fraction),
+// with the problem's test, at prevalence (a fraction, 0 to 1).
+[[nodiscard]] double PositivePredictiveValue(const Problem &problem, double prevalence);
+
+enum class Direction { Higher, Lower, Same };
+// Same within a tenth of a percentage point, as a person would read it.
+[[nodiscard]] Direction Change(double beforePercent, double afterPercent);
+
+// A guess of a percentage is close when within a quarter of it, or within 2
+// percentage points of a small one.
+[[nodiscard]] bool GuessClose(double guessPercent, double actualPercent);
 
 } // namespace calc::practice

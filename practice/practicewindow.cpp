@@ -3,6 +3,7 @@
 
 #include "menubar.h"
 #include "practicewording.h"
+#include "prevalenceslider.h"
 #include "singleinstance.h"
 #include "windowcommands.h"
 #include "windowplace.h"
@@ -10,6 +11,7 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMoveEvent>
+#include <QRadioButton>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QShortcut>
@@ -34,6 +36,7 @@ const QColor kWrongBase(0xfb, 0xdd, 0xd9);
 
 PracticeWindow::PracticeWindow(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::PracticeWindow>())
 {
+    InstallPrevalenceSliderAccessibility();
     ui->setupUi(this);
     Menu()->InstallInto(menuBar());
     AddWindowCommands(*this);
@@ -58,6 +61,8 @@ PracticeWindow::PracticeWindow(QWidget *parent) : QMainWindow(parent), ui(std::m
         state.field->installEventFilter(this);
     connect(ui->nextBtn, &QPushButton::clicked, this, &PracticeWindow::NextProblem);
     connect(ui->resetBtn, &QPushButton::clicked, this, &PracticeWindow::ResetProgress);
+    connect(ui->checkPredictionBtn, &QPushButton::clicked, this, &PracticeWindow::CheckPrediction);
+    connect(ui->prevalenceSlider, &QSlider::valueChanged, this, &PracticeWindow::ShowAtSlider);
     // Whatever takes the focus is scrolled into view.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
         if (now && ui->content->isAncestorOf(now))
@@ -120,6 +125,59 @@ void PracticeWindow::ShowProblem()
     }
     ui->feedbackText->clear();
     ui->feedbackText->hide();
+    ui->predictSection->hide();
+}
+
+// Before anything is shown: the question, no choice made, no result.
+void PracticeWindow::AskForPrediction()
+{
+    ui->predictQuestion->setText(PracticeWording::predictQuestion(m_problem));
+    for (QRadioButton *button : {ui->moreBtn, ui->fewerBtn, ui->sameBtn}) {
+        // Unchecked one by one, which exclusive buttons refuse.
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+        button->setAutoExclusive(true);
+    }
+    ui->guessFld->clear();
+    ui->predictionText->clear();
+    ui->predictionText->hide();
+    ui->seeSection->hide();
+    ui->predictSection->show();
+    ui->predictQuestion->setFocus();
+}
+
+void PracticeWindow::CheckPrediction()
+{
+    using calc::practice::Direction;
+    std::optional<Direction> said;
+    if (ui->moreBtn->isChecked())
+        said = Direction::Higher;
+    else if (ui->fewerBtn->isChecked())
+        said = Direction::Lower;
+    else if (ui->sameBtn->isChecked())
+        said = Direction::Same;
+    ui->predictionText->show();
+    if (!said) {
+        ui->predictionText->setText(PracticeWording::chooseADirection());
+        ui->moreBtn->setFocus();
+        return;
+    }
+    QString plain = ui->guessFld->text();
+    plain.replace(QChar(0x00a0), u' ');
+    const auto guess = calc::practice::ReadPercent(plain.toStdString());
+    ui->predictionText->setText(
+        PracticeWording::predictionResult(m_problem, *said, guess ? std::optional(guess->value) : std::nullopt));
+    ui->prevalenceSlider->showPrevalence(calc::practice::ChangedPrevalence(m_problem) / 1000.0);
+    ShowAtSlider();
+    ui->seeSection->show();
+    ui->predictionText->setFocus();
+}
+
+void PracticeWindow::ShowAtSlider()
+{
+    const QString text = PracticeWording::atPrevalence(m_problem, ui->prevalenceSlider->prevalence());
+    ui->sliderText->setText(text);
+    ui->prevalenceSlider->setAccessibleDescription(text);
 }
 
 void PracticeWindow::ShowProgress()
@@ -202,6 +260,8 @@ void PracticeWindow::Solved()
     ui->feedbackText->show();
     ShowProgress();
     ui->nextBtn->setFocus();
+    if (m_problem.predict)
+        AskForPrediction();
     ShowFeedbackAndFocus();
 }
 

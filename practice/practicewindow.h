@@ -12,6 +12,9 @@
 //       description, for a screen reader
 //   every box right --> solved: PracticeProgress counts it, and after the
 //       set's last problem a summary
+//   a problem that asks for a prediction, solved --> more or fewer at another
+//       group's prevalence, and about how many per cent; then checked
+//       (PracticeWording::predictionResult) and shown at the slider's prevalence
 //   Next Problem, Reset Progress --> PracticeProgress, and the next problem
 //
 // It opens beside the calculator as the levels window does (windowplace.h).
@@ -69,6 +72,9 @@ private:
     void Mark(BoxState &state, const QString &feedback);
     void ShowFeedbackAndFocus();
     void Solved();
+    void AskForPrediction();
+    void CheckPrediction();
+    void ShowAtSlider();
     void NextProblem();
     void ResetProgress();
     [[nodiscard]] BoxState *StateOf(const QObject *field);

@@ -2,6 +2,7 @@
 
 #include "figures.h"
 #include "figuretext.h"
+#include "measures.h"
 #include "wording.h"
 
 using namespace Qt::StringLiterals;
@@ -284,6 +285,65 @@ QString PracticeWording::solved(const Problem &problem)
                //: "99.8 %".
                : tr("Solved: of the %1 people who test negative, %2 do not have the disorder, %3.", nullptr, agreement)
                      .arg(Count(tree.answerOutOf), Count(tree.answerOf), percent);
+}
+
+QString PracticeWording::predictQuestion(const Problem &problem)
+{
+    //: %1 and %2 are prevalences, "10 %" and "1 %"; %3 the answer worked out, "7.8 %".
+    return tr("Now think of a group where %1 have the disorder instead of %2, tested with the same test. Of those "
+              "who test positive there, will more or fewer than %3 have the disorder, and about how many per cent? "
+              "Say what you expect before you see it.")
+        .arg(rate(calc::practice::ChangedPrevalence(problem)), rate(problem.prevalence),
+             FigureText::withPercentSign(FigureText::percent(calc::practice::TreeOf(problem).answerPercent)));
+}
+
+QString PracticeWording::predictionResult(const Problem &problem, calc::practice::Direction said,
+                                          std::optional<double> guess)
+{
+    using calc::practice::Direction;
+    const int changed = calc::practice::ChangedPrevalence(problem);
+    const double before = calc::practice::TreeOf(problem).answerPercent;
+    const double after = 100 * calc::practice::PositivePredictiveValue(problem, changed / 1000.0);
+    const auto percent = [](double value) { return FigureText::withPercentSign(FigureText::percent(value)); };
+    //: %1 is the other group's prevalence, %2 the share there, %3 the problem's share, %4 its prevalence.
+    QString text = tr("In a group where %1 have the disorder, %2 of those who test positive have it, against %3 "
+                      "where %4 have it.")
+                       .arg(rate(changed), percent(after), percent(before), rate(problem.prevalence));
+    const Direction actual = calc::practice::Change(before, after);
+    text += u' ';
+    if (actual == Direction::Higher)
+        text += said == actual ? tr("More, as you said.")
+                               : tr("More, not as you said: where more people have the disorder, more of the "
+                                    "positive results are theirs.");
+    else
+        text += said == actual ? tr("Fewer, as you said.")
+                               : tr("Fewer, not as you said: where fewer people have the disorder, fewer of the "
+                                    "positive results are theirs.");
+    if (guess) {
+        const QString typed = percent(*guess);
+        text +=
+            u' ' + (calc::practice::GuessClose(*guess, after) ? tr("Your guess of %1 was close.").arg(typed)
+                                                              : tr("Your guess of %1 was some way off.").arg(typed));
+    }
+    return text;
+}
+
+QString PracticeWording::chooseADirection() { return tr("Choose More, Fewer or About the Same first."); }
+
+QString PracticeWording::atPrevalence(const Problem &problem, double prevalence)
+{
+    const std::string typed = calc::TypedPrevalence(prevalence);
+    const std::string sensitivity = calc::ShortestFigure(problem.sensitivity / 10.0);
+    const std::string falsePositive = calc::ShortestFigure(problem.falsePositiveRate / 10.0);
+    const std::optional<calc::Measures> measures =
+        calc::ComputeMeasures({.pre = typed, .dt = sensitivity, .t = falsePositive});
+    //: %1 is a prevalence, "10 %"; %2 the share, "48.1 %".
+    QString text = tr("At a prevalence of %1, %2 of those who test positive have the disorder.")
+                       .arg(FigureText::withPercentSign(FigureText::localized(typed)),
+                            FigureText::percentage(calc::practice::PositivePredictiveValue(problem, prevalence)));
+    if (measures)
+        text += u' ' + Wording::frequencySentence(measures->frequencies);
+    return text;
 }
 
 QString PracticeWording::problemNumber(int number, int setSize)

@@ -14,6 +14,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <optional>
+
 class PracticeWording {
     Q_DECLARE_TR_FUNCTIONS(PracticeWording)
 
@@ -39,6 +41,18 @@ public:
     [[nodiscard]] static QString right();
     // The answer in words, once every box is right.
     [[nodiscard]] static QString solved(const calc::practice::Problem &problem);
+
+    // Once solved: what another group's prevalence does to the answer, asked
+    // before it is shown.
+    [[nodiscard]] static QString predictQuestion(const calc::practice::Problem &problem);
+    // What it does, and how the prediction (and the guess in per cent, when
+    // one was typed) went.
+    [[nodiscard]] static QString predictionResult(const calc::practice::Problem &problem,
+                                                  calc::practice::Direction said, std::optional<double> guess);
+    [[nodiscard]] static QString chooseADirection();
+    // The answer at the slider's prevalence (a fraction), in natural
+    // frequencies too.
+    [[nodiscard]] static QString atPrevalence(const calc::practice::Problem &problem, double prevalence);
 
     // "Problem 2 of 5."
     [[nodiscard]] static QString problemNumber(int number, int setSize);

@@ -187,3 +187,42 @@ TEST(CountBox, EachBoxIsCheckedAgainstItsOwnCount)
         EXPECT_EQ(Check(tree, box, "1"), Verdict::Wrong) << text;
     }
 }
+
+TEST(Prediction, AnotherGroupsPrevalenceMovesTheAnswerAsBayesSays)
+{
+    // Mammography: 7.76 % at 1 %; at ten times the prevalence, 10 %, 48.1 %.
+    const Problem problem = FromExample(Example::Mammography, Asked::Positive, Given::Probabilities);
+    EXPECT_EQ(ChangedPrevalence(problem), 100);
+    EXPECT_NEAR(100 * PositivePredictiveValue(problem, 0.01), TreeOf(problem).answerPercent, 1e-9);
+    const double higher = 100 * PositivePredictiveValue(problem, 0.1);
+    EXPECT_NEAR(higher, 48.08, 0.005);
+    EXPECT_EQ(Change(7.76, higher), Direction::Higher);
+    EXPECT_EQ(Change(higher, 7.76), Direction::Lower);
+    EXPECT_EQ(Change(7.76, 7.79), Direction::Same);
+    EXPECT_TRUE(GuessClose(40, higher));
+    EXPECT_TRUE(GuessClose(60, higher));
+    EXPECT_FALSE(GuessClose(20, higher));
+    EXPECT_FALSE(GuessClose(std::nan(""), higher));
+    // A small share: within 2 points.
+    EXPECT_TRUE(GuessClose(3, 1.5));
+    EXPECT_FALSE(GuessClose(4, 1.5));
+    // Above 5 % the group has a tenth of the prevalence, never below 0.1 %.
+    Problem common = problem;
+    common.prevalence = 300;
+    EXPECT_EQ(ChangedPrevalence(common), 30);
+    common.prevalence = 55;
+    EXPECT_EQ(ChangedPrevalence(common), 6);
+    EXPECT_EQ(PositivePredictiveValue(common, 0), 0);
+    EXPECT_EQ(PositivePredictiveValue(common, 1), 1);
+}
+
+TEST(Prediction, TheSecondOfEachFiveAsksForOne)
+{
+    const std::vector<Problem> problems = ProblemSet(9, 10);
+    for (std::size_t index = 0; index < problems.size(); ++index) {
+        EXPECT_EQ(problems[index].predict, index % 5 == 1) << index;
+        if (problems[index].predict) {
+            EXPECT_EQ(problems[index].asked, Asked::Positive);
+        }
+    }
+}

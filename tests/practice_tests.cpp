@@ -8,14 +8,17 @@
 #include "menubar.h"
 #include "practice.h"
 #include "practicewindow.h"
+#include "prevalenceslider.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSlider>
 #include <QTranslator>
 
 using namespace Qt::StringLiterals;
@@ -72,6 +75,7 @@ private slots:
     void progressIsKeptAcrossRuns();
     void resetForgetsTheProgress();
     void setEndsWithASummary();
+    void predictionIsAskedThenShown();
     void everyControlHasAnAccessibleName();
     void germanTextsArePresent();
     void nothingReachesPastTheRightEdge_data();
@@ -309,6 +313,63 @@ void PracticeTest::setEndsWithASummary()
     QCOMPARE(Text(window, "problemHeading"), u"Problem 1 of 5"_s);
     QCOMPARE(Settings().value(u"Practice/seed"_s).toUInt(), 78U);
     QCOMPARE(Settings().value(u"Practice/setDone"_s).toInt(), 0);
+}
+
+void PracticeTest::predictionIsAskedThenShown()
+{
+    QSettings settings = Settings();
+    settings.setValue(u"Practice/seed"_s, 5);
+    settings.setValue(u"Practice/index"_s, 1);
+    PracticeWindow *window = open();
+    QVERIFY(window);
+    QVERIFY(window->problem().predict);
+    auto *section = window->findChild<QWidget *>(u"predictSection"_s);
+    QVERIFY(!section->isVisible()); // nothing to predict before the problem is solved
+    solve(window);
+    QVERIFY(section->isVisible());
+    QCOMPARE(QApplication::focusWidget(), window->findChild<QWidget *>(u"predictQuestion"_s));
+    QVERIFY(Text(window, "predictQuestion").startsWith(u"Now think of a group where"_s));
+    QVERIFY(!window->findChild<QWidget *>(u"seeSection"_s)->isVisible()); // not shown before the prediction
+
+    // Check without a choice: asked to choose.
+    auto *check = window->findChild<QPushButton *>(u"checkPredictionBtn"_s);
+    check->setFocus();
+    QTest::keyClick(check, Qt::Key_Space);
+    QCOMPARE(Text(window, "predictionText"), u"Choose More, Fewer or About the Same first."_s);
+    QCOMPARE(QApplication::focusWidget(), window->findChild<QWidget *>(u"moreBtn"_s));
+
+    // The wrong direction, chosen with the keyboard, and a guess.
+    const int before = window->problem().prevalence;
+    const int after = calc::practice::ChangedPrevalence(window->problem());
+    const bool higher = after > before;
+    if (higher) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // to Fewer, which it checks
+        QVERIFY(window->findChild<QRadioButton *>(u"fewerBtn"_s)->isChecked());
+    } else {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(window->findChild<QRadioButton *>(u"moreBtn"_s)->isChecked());
+    }
+    auto *guess = window->findChild<QLineEdit *>(u"guessFld"_s);
+    guess->setFocus();
+    QTest::keyClicks(guess, u"abc"_s); // no guess, and no harm
+    check->setFocus();
+    QTest::keyClick(check, Qt::Key_Space);
+    const QString result = Text(window, "predictionText");
+    QVERIFY2(result.contains(higher ? u"More, not as you said"_s : u"Fewer, not as you said"_s), qPrintable(result));
+    QVERIFY(!result.contains(u"guess"_s));
+    QVERIFY(!result.contains(u"nan"_s, Qt::CaseInsensitive));
+
+    // Then seen: the slider at the other group's prevalence, its words as it moves.
+    auto *slider = window->findChild<PrevalenceSlider *>(u"prevalenceSlider"_s);
+    QVERIFY(slider->isVisible());
+    QVERIFY(std::abs(slider->prevalence() - after / 1000.0) < after / 1000.0 / 50);
+    const QString atChanged = Text(window, "sliderText");
+    QVERIFY2(atChanged.startsWith(u"At a prevalence of "_s) && atChanged.contains(u"test positive have the disorder"_s),
+             qPrintable(atChanged));
+    QCOMPARE(slider->accessibleDescription(), atChanged);
+    slider->setFocus();
+    QTest::keyClick(slider, higher ? Qt::Key_PageDown : Qt::Key_PageUp);
+    QVERIFY(Text(window, "sliderText") != atChanged);
 }
 
 void PracticeTest::everyControlHasAnAccessibleName()

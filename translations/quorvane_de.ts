@@ -1217,6 +1217,34 @@ Möchten Sie die Datei ersetzen?</translation>
         <extracomment>%1 is a box of the tree, %2 what was found: &quot;With the disorder: Right.&quot;</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Predict, Then See</source>
+        <translation>Erst schätzen, dann sehen</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Fewer</source>
+        <translation>Weniger</translation>
+    </message>
+    <message>
+        <source>About the Same</source>
+        <translation>Etwa gleich</translation>
+    </message>
+    <message>
+        <source>Your guess, in per cent</source>
+        <translation>Ihre Schätzung in Prozent</translation>
+    </message>
+    <message>
+        <source>Check My Prediction</source>
+        <translation>Schätzung prüfen</translation>
+    </message>
+    <message>
+        <source>Prevalence</source>
+        <translation>Prävalenz</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWording</name>
@@ -1486,6 +1514,49 @@ Möchten Sie die Datei ersetzen?</translation>
             <numerusform>Serie beendet: %1 von %n Aufgabe beim ersten Versuch richtig, in %2. „Nächste Aufgabe“ beginnt eine neue Serie.</numerusform>
             <numerusform>Serie beendet: %1 von %n Aufgaben beim ersten Versuch richtig, in %2. „Nächste Aufgabe“ beginnt eine neue Serie.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Now think of a group where %1 have the disorder instead of %2, tested with the same test. Of those who test positive there, will more or fewer than %3 have the disorder, and about how many per cent? Say what you expect before you see it.</source>
+        <extracomment>%1 and %2 are prevalences, &quot;10 %&quot; and &quot;1 %&quot;; %3 the answer worked out, &quot;7.8 %&quot;.</extracomment>
+        <translation>Denken Sie nun an eine Gruppe, in der %1 statt %2 die Erkrankung haben, getestet mit demselben Test. Haben dort von den Testpositiven mehr oder weniger als %3 die Erkrankung, und etwa wie viel Prozent? Sagen Sie, was Sie erwarten, bevor Sie es sehen.</translation>
+    </message>
+    <message>
+        <source>In a group where %1 have the disorder, %2 of those who test positive have it, against %3 where %4 have it.</source>
+        <extracomment>%1 is the other group&apos;s prevalence, %2 the share there, %3 the problem&apos;s share, %4 its prevalence.</extracomment>
+        <translation>In einer Gruppe, in der %1 die Erkrankung haben, haben %2 der Testpositiven die Erkrankung, gegenüber %3 dort, wo %4 sie haben.</translation>
+    </message>
+    <message>
+        <source>More, as you said.</source>
+        <translation>Mehr, wie Sie gesagt haben.</translation>
+    </message>
+    <message>
+        <source>More, not as you said: where more people have the disorder, more of the positive results are theirs.</source>
+        <translation>Mehr, nicht wie Sie gesagt haben: Wo mehr Personen die Erkrankung haben, gehören ihnen mehr der positiven Ergebnisse.</translation>
+    </message>
+    <message>
+        <source>Fewer, as you said.</source>
+        <translation>Weniger, wie Sie gesagt haben.</translation>
+    </message>
+    <message>
+        <source>Fewer, not as you said: where fewer people have the disorder, fewer of the positive results are theirs.</source>
+        <translation>Weniger, nicht wie Sie gesagt haben: Wo weniger Personen die Erkrankung haben, gehören ihnen weniger der positiven Ergebnisse.</translation>
+    </message>
+    <message>
+        <source>Your guess of %1 was close.</source>
+        <translation>Ihre Schätzung von %1 lag nahe daran.</translation>
+    </message>
+    <message>
+        <source>Your guess of %1 was some way off.</source>
+        <translation>Ihre Schätzung von %1 lag ein gutes Stück daneben.</translation>
+    </message>
+    <message>
+        <source>Choose More, Fewer or About the Same first.</source>
+        <translation>Wählen Sie zuerst „Mehr“, „Weniger“ oder „Etwa gleich“.</translation>
+    </message>
+    <message>
+        <source>At a prevalence of %1, %2 of those who test positive have the disorder.</source>
+        <extracomment>%1 is a prevalence, &quot;10 %&quot;; %2 the share, &quot;48.1 %&quot;.</extracomment>
+        <translation>Bei einer Prävalenz von %1 haben %2 der Testpositiven die Erkrankung.</translation>
     </message>
 </context>
 <context>

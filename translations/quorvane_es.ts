@@ -1217,6 +1217,34 @@ Do you want to replace it?</source>
         <extracomment>%1 is a box of the tree, %2 what was found: &quot;With the disorder: Right.&quot;</extracomment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>Predict, Then See</source>
+        <translation>Predecir y luego ver</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Fewer</source>
+        <translation>Menos</translation>
+    </message>
+    <message>
+        <source>About the Same</source>
+        <translation>Más o menos igual</translation>
+    </message>
+    <message>
+        <source>Your guess, in per cent</source>
+        <translation>Su estimación, en porcentaje</translation>
+    </message>
+    <message>
+        <source>Check My Prediction</source>
+        <translation>Comprobar mi predicción</translation>
+    </message>
+    <message>
+        <source>Prevalence</source>
+        <translation>Prevalencia</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWording</name>
@@ -1486,6 +1514,49 @@ Do you want to replace it?</source>
             <numerusform>Serie terminada: %1 de %n problema correcto al primer intento, en %2. «Siguiente problema» empieza otra serie.</numerusform>
             <numerusform>Serie terminada: %1 de %n problemas correctos al primer intento, en %2. «Siguiente problema» empieza otra serie.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Now think of a group where %1 have the disorder instead of %2, tested with the same test. Of those who test positive there, will more or fewer than %3 have the disorder, and about how many per cent? Say what you expect before you see it.</source>
+        <extracomment>%1 and %2 are prevalences, &quot;10 %&quot; and &quot;1 %&quot;; %3 the answer worked out, &quot;7.8 %&quot;.</extracomment>
+        <translation>Piense ahora en un grupo donde el %1 tiene la enfermedad en lugar del %2, con la misma prueba. De las que dan positivo allí, ¿tendrán la enfermedad más o menos del %3, y aproximadamente qué porcentaje? Diga lo que espera antes de verlo.</translation>
+    </message>
+    <message>
+        <source>In a group where %1 have the disorder, %2 of those who test positive have it, against %3 where %4 have it.</source>
+        <extracomment>%1 is the other group&apos;s prevalence, %2 the share there, %3 the problem&apos;s share, %4 its prevalence.</extracomment>
+        <translation>En un grupo donde el %1 tiene la enfermedad, la tiene el %2 de las que dan positivo, frente al %3 donde la tiene el %4.</translation>
+    </message>
+    <message>
+        <source>More, as you said.</source>
+        <translation>Más, como dijo.</translation>
+    </message>
+    <message>
+        <source>More, not as you said: where more people have the disorder, more of the positive results are theirs.</source>
+        <translation>Más, no como dijo: donde más personas tienen la enfermedad, más resultados positivos son suyos.</translation>
+    </message>
+    <message>
+        <source>Fewer, as you said.</source>
+        <translation>Menos, como dijo.</translation>
+    </message>
+    <message>
+        <source>Fewer, not as you said: where fewer people have the disorder, fewer of the positive results are theirs.</source>
+        <translation>Menos, no como dijo: donde menos personas tienen la enfermedad, menos resultados positivos son suyos.</translation>
+    </message>
+    <message>
+        <source>Your guess of %1 was close.</source>
+        <translation>Su estimación del %1 se acercaba.</translation>
+    </message>
+    <message>
+        <source>Your guess of %1 was some way off.</source>
+        <translation>Su estimación del %1 quedaba bastante lejos.</translation>
+    </message>
+    <message>
+        <source>Choose More, Fewer or About the Same first.</source>
+        <translation>Elija primero «Más», «Menos» o «Más o menos igual».</translation>
+    </message>
+    <message>
+        <source>At a prevalence of %1, %2 of those who test positive have the disorder.</source>
+        <extracomment>%1 is a prevalence, &quot;10 %&quot;; %2 the share, &quot;48.1 %&quot;.</extracomment>
+        <translation>Con una prevalencia del %1, el %2 de las que dan positivo tiene la enfermedad.</translation>
     </message>
 </context>
 <context>

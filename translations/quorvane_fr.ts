@@ -1217,6 +1217,34 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <extracomment>%1 is a box of the tree, %2 what was found: &quot;With the disorder: Right.&quot;</extracomment>
         <translation>%1&#x202f;: %2</translation>
     </message>
+    <message>
+        <source>Predict, Then See</source>
+        <translation>Prévoir, puis voir</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Fewer</source>
+        <translation>Moins</translation>
+    </message>
+    <message>
+        <source>About the Same</source>
+        <translation>À peu près autant</translation>
+    </message>
+    <message>
+        <source>Your guess, in per cent</source>
+        <translation>Votre estimation, en pourcentage</translation>
+    </message>
+    <message>
+        <source>Check My Prediction</source>
+        <translation>Vérifier ma prévision</translation>
+    </message>
+    <message>
+        <source>Prevalence</source>
+        <translation>Prévalence</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWording</name>
@@ -1486,6 +1514,49 @@ Voulez-vous le remplacer&#x202f;?</translation>
             <numerusform>Série terminée&#x202f;: %1 problème sur %n juste du premier coup, en %2. «&#x202f;Problème suivant&#x202f;» commence une nouvelle série.</numerusform>
             <numerusform>Série terminée&#x202f;: %1 problèmes sur %n justes du premier coup, en %2. «&#x202f;Problème suivant&#x202f;» commence une nouvelle série.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Now think of a group where %1 have the disorder instead of %2, tested with the same test. Of those who test positive there, will more or fewer than %3 have the disorder, and about how many per cent? Say what you expect before you see it.</source>
+        <extracomment>%1 and %2 are prevalences, &quot;10 %&quot; and &quot;1 %&quot;; %3 the answer worked out, &quot;7.8 %&quot;.</extracomment>
+        <translation>Pensez maintenant à un groupe où %1 ont la maladie au lieu de %2, avec le même test. Parmi ceux qui y ont un test positif, plus ou moins de %3 auront-ils la maladie, et environ quel pourcentage&#x202f;? Dites ce que vous attendez avant de le voir.</translation>
+    </message>
+    <message>
+        <source>In a group where %1 have the disorder, %2 of those who test positive have it, against %3 where %4 have it.</source>
+        <extracomment>%1 is the other group&apos;s prevalence, %2 the share there, %3 the problem&apos;s share, %4 its prevalence.</extracomment>
+        <translation>Dans un groupe où %1 ont la maladie, %2 de ceux qui ont un test positif l’ont, contre %3 là où %4 l’ont.</translation>
+    </message>
+    <message>
+        <source>More, as you said.</source>
+        <translation>Plus, comme vous l’avez dit.</translation>
+    </message>
+    <message>
+        <source>More, not as you said: where more people have the disorder, more of the positive results are theirs.</source>
+        <translation>Plus, et non comme vous l’avez dit&#x202f;: là où plus de personnes ont la maladie, plus de résultats positifs sont les leurs.</translation>
+    </message>
+    <message>
+        <source>Fewer, as you said.</source>
+        <translation>Moins, comme vous l’avez dit.</translation>
+    </message>
+    <message>
+        <source>Fewer, not as you said: where fewer people have the disorder, fewer of the positive results are theirs.</source>
+        <translation>Moins, et non comme vous l’avez dit&#x202f;: là où moins de personnes ont la maladie, moins de résultats positifs sont les leurs.</translation>
+    </message>
+    <message>
+        <source>Your guess of %1 was close.</source>
+        <translation>Votre estimation de %1 était proche.</translation>
+    </message>
+    <message>
+        <source>Your guess of %1 was some way off.</source>
+        <translation>Votre estimation de %1 était assez loin.</translation>
+    </message>
+    <message>
+        <source>Choose More, Fewer or About the Same first.</source>
+        <translation>Choisissez d’abord «&#x202f;Plus&#x202f;», «&#x202f;Moins&#x202f;» ou «&#x202f;À peu près autant&#x202f;».</translation>
+    </message>
+    <message>
+        <source>At a prevalence of %1, %2 of those who test positive have the disorder.</source>
+        <extracomment>%1 is a prevalence, &quot;10 %&quot;; %2 the share, &quot;48.1 %&quot;.</extracomment>
+        <translation>Pour une prévalence de %1, %2 de ceux qui ont un test positif ont la maladie.</translation>
     </message>
 </context>
 <context>
