@@ -73,7 +73,8 @@ TEST_P(GeneratedSet, IsTheSameForTheSameSeedAndMixesItsKinds)
     EXPECT_EQ(examples, 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedSet, testing::Values(1U, 2U, 42U, 20270103U, 4294967295U));
+INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedSet, // clazy:exclude=non-pod-global-static
+                         testing::Values(1U, 2U, 42U, 20270103U, 4294967295U));
 
 TEST(Generate, ManyDrawsStayWholeWithoutTheStandIn)
 {
@@ -107,7 +108,7 @@ TEST_P(ShippedExample, HasTheKnownAnswer)
     EXPECT_NEAR(tree.answerPercent, expected.percent, 0.005);
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_TEST_SUITE_P( // clazy:exclude=non-pod-global-static
     Examples, ShippedExample,
     testing::Values(ExampleCase{Example::Mammography, Asked::Positive, 100000, 800, 10304, 7.76},
                     ExampleCase{Example::Mammography, Asked::Negative, 100000, 89496, 89696, 99.78},
@@ -129,7 +130,7 @@ TEST_P(PercentAnswer, IsAcceptedWithinAPersonsRounding)
     EXPECT_EQ(Check(tree, Box::AnswerPercent, GetParam().text), GetParam().verdict) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Typed, PercentAnswer,
+INSTANTIATE_TEST_SUITE_P(Typed, PercentAnswer, // clazy:exclude=non-pod-global-static
                          testing::Values(Typed{"4.78", Verdict::Right}, Typed{"4.8", Verdict::Right},
                                          Typed{"4,8", Verdict::Right}, Typed{" 4.8 % ", Verdict::Right},
                                          Typed{"5", Verdict::Right}, Typed{"4.776", Verdict::Right},
@@ -164,7 +165,7 @@ TEST_P(CountBox, ReadsWhatAPersonTypes)
     EXPECT_EQ(Check(tree, Box::Population, GetParam().text), GetParam().verdict) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
+INSTANTIATE_TEST_SUITE_P( // clazy:exclude=non-pod-global-static
     Typed, CountBox,
     testing::Values(Typed{"100000", Verdict::Right}, Typed{"100,000", Verdict::Right}, Typed{"100.000", Verdict::Right},
                     Typed{"100 000", Verdict::Right}, Typed{" 100000 ", Verdict::Right}, Typed{"10000", Verdict::Wrong},
