@@ -1,6 +1,8 @@
 #include "practicewindow.h"
 #include "ui_practicewindow.h"
 
+#include "caserecord.h"
+#include "handout.h"
 #include "menubar.h"
 #include "practicewording.h"
 #include "prevalenceslider.h"
@@ -61,6 +63,11 @@ PracticeWindow::PracticeWindow(QWidget *parent) : QMainWindow(parent), ui(std::m
         state.field->installEventFilter(this);
     connect(ui->nextBtn, &QPushButton::clicked, this, &PracticeWindow::NextProblem);
     connect(ui->resetBtn, &QPushButton::clicked, this, &PracticeWindow::ResetProgress);
+    connect(ui->handOutBtn, &QPushButton::clicked, this, &PracticeWindow::HandOut);
+    connect(TheCase(), &CaseRecord::changed, this, [this] {
+        if (TheCase()->practice() != m_handout)
+            TakeHandedOutSet();
+    });
     connect(ui->checkPredictionBtn, &QPushButton::clicked, this, &PracticeWindow::CheckPrediction);
     connect(ui->prevalenceSlider, &QSlider::valueChanged, this, &PracticeWindow::ShowAtSlider);
     // Whatever takes the focus is scrolled into view.
@@ -69,6 +76,7 @@ PracticeWindow::PracticeWindow(QWidget *parent) : QMainWindow(parent), ui(std::m
             ui->contentPage->ensureWidgetVisible(now);
     });
 
+    m_handout = TheCase()->practice();
     ShowProblem();
     ShowProgress();
     ui->problemText->setFocus();
@@ -96,15 +104,22 @@ PracticeWindow::BoxState *PracticeWindow::StateOf(const QObject *field)
 
 void PracticeWindow::ShowProblem()
 {
-    const std::vector<calc::practice::Problem> set =
-        calc::practice::ProblemSet(m_progress.seed(), PracticeProgress::kSetSize);
-    m_problem = set[std::size_t(m_progress.index())];
+    if (m_handout.isEmpty()) {
+        m_problem =
+            calc::practice::ProblemSet(m_progress.seed(), PracticeProgress::kSetSize)[std::size_t(m_progress.index())];
+        ui->problemHeading->setText(PracticeWording::problemNumber(m_progress.index() + 1, PracticeProgress::kSetSize));
+    } else {
+        m_problem = ProblemOf(m_handout[m_handoutIndex]);
+        ui->problemHeading->setText(PracticeWording::problemNumber(m_handoutIndex + 1, int(m_handout.size())));
+    }
+    ui->handOutText->setText(m_handout.isEmpty() ? QString() : PracticeWording::fromTheFile());
+    ui->handOutText->setVisible(!m_handout.isEmpty());
+    ui->handOutBtn->setVisible(m_handout.isEmpty());
     m_tree = calc::practice::TreeOf(m_problem);
     m_firstTry = true;
     m_solved = false;
     m_clock.start();
 
-    ui->problemHeading->setText(PracticeWording::problemNumber(m_progress.index() + 1, PracticeProgress::kSetSize));
     ui->problemText->setText(PracticeWording::problem(m_problem));
     const QString source = PracticeWording::source(m_problem.example);
     ui->sourceText->setText(source);
@@ -251,11 +266,19 @@ void PracticeWindow::ShowFeedbackAndFocus()
 void PracticeWindow::Solved()
 {
     m_solved = true;
-    m_progress.solved(m_firstTry, m_clock.elapsed() / 1000);
+    const qint64 seconds = m_clock.elapsed() / 1000;
+    m_progress.solved(m_firstTry, seconds);
     QString text = PracticeWording::solved(m_problem);
-    if (m_progress.setFinished())
+    if (!m_handout.isEmpty()) {
+        ++m_handoutDone;
+        m_handoutFirstTry += m_firstTry;
+        m_handoutSeconds += seconds;
+        if (m_handoutIndex + 1 == m_handout.size())
+            text += u' ' + PracticeWording::summary(m_handoutDone, m_handoutFirstTry, m_handoutSeconds);
+    } else if (m_progress.setFinished()) {
         text +=
             u' ' + PracticeWording::summary(m_progress.setDone(), m_progress.setFirstTry(), m_progress.setSeconds());
+    }
     ui->feedbackText->setText(text);
     ui->feedbackText->show();
     ShowProgress();
@@ -267,7 +290,12 @@ void PracticeWindow::Solved()
 
 void PracticeWindow::NextProblem()
 {
-    m_progress.nextProblem();
+    if (m_handout.isEmpty()) {
+        m_progress.nextProblem();
+    } else if (++m_handoutIndex == m_handout.size()) {
+        m_handoutIndex = m_handoutDone = m_handoutFirstTry = 0;
+        m_handoutSeconds = 0;
+    }
     ShowProblem();
     ui->problemText->setFocus();
 }
@@ -275,9 +303,32 @@ void PracticeWindow::NextProblem()
 void PracticeWindow::ResetProgress()
 {
     m_progress.reset();
+    m_handoutIndex = m_handoutDone = m_handoutFirstTry = 0;
+    m_handoutSeconds = 0;
     ShowProblem();
     ShowProgress();
     ui->problemText->setFocus();
+}
+
+// The generated set goes into the case as it stands, for File > Save.
+void PracticeWindow::HandOut()
+{
+    QList<scenario::PracticeProblem> set;
+    for (const calc::practice::Problem &problem :
+         calc::practice::ProblemSet(m_progress.seed(), PracticeProgress::kSetSize))
+        set.append(HandedOut(problem));
+    TheCase()->setPractice(set);
+    ui->handOutText->setText(PracticeWording::handedOut());
+    ui->handOutText->show();
+    ui->handOutText->setFocus();
+}
+
+void PracticeWindow::TakeHandedOutSet()
+{
+    m_handout = TheCase()->practice();
+    m_handoutIndex = m_handoutDone = m_handoutFirstTry = 0;
+    m_handoutSeconds = 0;
+    ShowProblem();
 }
 
 // A box is checked when it is left, and when Return is pressed in it: then

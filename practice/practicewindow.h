@@ -16,12 +16,16 @@
 //       group's prevalence, and about how many per cent; then checked
 //       (PracticeWording::predictionResult) and shown at the slider's prevalence
 //   Next Problem, Reset Progress --> PracticeProgress, and the next problem
+//   Hand Out This Set --> the case's practice problems, which File > Save
+//       writes; a file opened with some --the case--> worked before the
+//       generated ones (handout.h)
 //
 // It opens beside the calculator as the levels window does (windowplace.h).
 
 #include "menuclient.h"
 #include "practice.h"
 #include "practiceprogress.h"
+#include "scenario.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -77,6 +81,10 @@ private:
     void ShowAtSlider();
     void NextProblem();
     void ResetProgress();
+    void HandOut();
+    // The problems of a set a file handed out, when there are any: they come
+    // before the generated ones.
+    void TakeHandedOutSet();
     [[nodiscard]] BoxState *StateOf(const QObject *field);
 
     std::unique_ptr<Ui::PracticeWindow> ui;
@@ -86,7 +94,11 @@ private:
     calc::practice::Tree m_tree;
     bool m_firstTry = true;
     bool m_solved = false;
-    QElapsedTimer m_clock; // since the problem was shown
+    QElapsedTimer m_clock;                      // since the problem was shown
+    QList<scenario::PracticeProblem> m_handout; // as the case has them
+    int m_handoutIndex = 0;
+    int m_handoutDone = 0, m_handoutFirstTry = 0;
+    qint64 m_handoutSeconds = 0;
     bool m_placed = false;
     bool m_framed = false;
     QElapsedTimer m_framing; // from the first show, while a window manager frames it

@@ -346,6 +346,17 @@ QString PracticeWording::atPrevalence(const Problem &problem, double prevalence)
     return text;
 }
 
+QString PracticeWording::handedOut()
+{
+    return tr("This set is now part of the case: save it with File > Save As and hand the file out. Whoever opens "
+              "it with File > Open works these problems.");
+}
+
+QString PracticeWording::fromTheFile()
+{
+    return tr("These problems come from the file that was opened, in its order.");
+}
+
 QString PracticeWording::problemNumber(int number, int setSize)
 {
     return tr("Problem %1 of %2").arg(number).arg(setSize);

@@ -54,6 +54,11 @@ public:
     // frequencies too.
     [[nodiscard]] static QString atPrevalence(const calc::practice::Problem &problem, double prevalence);
 
+    // A set put into the case to be saved and handed out; a set read from a
+    // file.
+    [[nodiscard]] static QString handedOut();
+    [[nodiscard]] static QString fromTheFile();
+
     // "Problem 2 of 5."
     [[nodiscard]] static QString problemNumber(int number, int setSize);
     // Problems done, how many right at the first try, and the time they took.

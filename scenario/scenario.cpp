@@ -4,6 +4,7 @@
 #include "keyfilter.h"
 #include "levels.h"
 #include "number.h"
+#include "practicemember.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -35,18 +36,20 @@ constexpr QLatin1StringView kFormat = "quorvane-scenario"_L1;
 // oldest format that has all its members: an earlier program then calls it
 // newer instead of refusing the member as unknown. The first format is
 // every earlier program's; the second added "levels", the third
-// "levelsPrevalence".
+// "levelsPrevalence", the fourth "practice".
 constexpr int kVersionWithoutLevels = 1;
 constexpr int kVersionWithLevels = 2;
+constexpr int kVersionWithLevelsPrevalence = 3;
 
-// Member names, in the order Write puts them; "levels" and
-// "levelsPrevalence" only when there are any.
-constexpr std::array<QLatin1StringView, 11> kRootMembers = {
+// Member names, in the order Write puts them; "levels", "levelsPrevalence"
+// and "practice" only when there are any.
+constexpr std::array<QLatin1StringView, 12> kRootMembers = {
     "format"_L1,     "version"_L1, "program"_L1,          "title"_L1,
     "note"_L1,       "counts"_L1,  "percentages"_L1,      "whatIf"_L1,
-    "secondTest"_L1, "levels"_L1,  "levelsPrevalence"_L1,
+    "secondTest"_L1, "levels"_L1,  "levelsPrevalence"_L1, "practice"_L1,
 };
 constexpr std::size_t kLevelsMember = 9;
+constexpr std::size_t kLevelsPrevalenceMember = 10;
 constexpr std::array<QLatin1StringView, 4> kCounts = {"tp"_L1, "fp"_L1, "fn"_L1, "tn"_L1};
 constexpr std::array<QLatin1StringView, 3> kPercentages = {"prevalence"_L1, "sensitivity"_L1, "falsePositiveRate"_L1};
 constexpr std::array<QLatin1StringView, 2> kSecondTestPercentages = {"sensitivity"_L1, "falsePositiveRate"_L1};
@@ -169,7 +172,8 @@ private:
                                                     "The file is not a Quorvane scenario: it holds no JSON object."));
         const QJsonObject root = document.object();
         return readHeader(root) && onlyKnown(root, {}, kRootMembers) && readTexts(root, scenario) &&
-               readEntries(root, scenario) && readSecondTest(root, scenario) && readLevels(root, scenario);
+               readEntries(root, scenario) && readSecondTest(root, scenario) && readLevels(root, scenario) &&
+               readPractice(root, scenario);
     }
 
     bool readHeader(const QJsonObject &root)
@@ -302,6 +306,12 @@ private:
                 return false;
         }
         return true;
+    }
+
+    bool readPractice(const QJsonObject &root, Scenario &scenario)
+    {
+        const QString error = ReadPractice(root.value("practice"_L1), scenario.practice);
+        return error.isEmpty() || fail(error);
     }
 
     // Missing reads as no levels.
@@ -524,9 +534,10 @@ QByteArray Write(const Scenario &scenario, const QString &programVersion)
     const QString secondTest =
         u'{' + Member(kSecondTestMembers[0], Inline(kCounts, scenario.secondTest, 0)) + u", "_s +
         Member(kSecondTestMembers[1], Inline(kSecondTestPercentages, scenario.secondTest, std::ssize(kCounts))) + u'}';
-    const int version = !scenario.levelsPrevalence.isEmpty() ? kFormatVersion
-                        : !scenario.levels.isEmpty()         ? kVersionWithLevels
-                                                             : kVersionWithoutLevels;
+    const int version = !scenario.practice.isEmpty()           ? kFormatVersion
+                        : !scenario.levelsPrevalence.isEmpty() ? kVersionWithLevelsPrevalence
+                        : !scenario.levels.isEmpty()           ? kVersionWithLevels
+                                                               : kVersionWithoutLevels;
     const std::array<QString, kRootMembers.size()> values = {
         Quoted(kFormat),
         QString::number(version),
@@ -539,12 +550,15 @@ QByteArray Write(const Scenario &scenario, const QString &programVersion)
         secondTest,
         LevelsValue(scenario.levels),
         Quoted(scenario.levelsPrevalence),
+        PracticeValue(scenario.practice),
     };
     // Without them, the bytes of a file from before there were levels.
     const auto written = [&scenario](std::size_t member) {
         if (member == kLevelsMember)
             return !scenario.levels.isEmpty();
-        return member < kLevelsMember || !scenario.levelsPrevalence.isEmpty();
+        if (member == kLevelsPrevalenceMember)
+            return !scenario.levelsPrevalence.isEmpty();
+        return member < kLevelsMember || !scenario.practice.isEmpty();
     };
     QStringList members;
     for (std::size_t i = 0; i < kRootMembers.size(); ++i) {

@@ -3,12 +3,14 @@
 // kept across runs and reset, the end of a set, names for a screen reader,
 // and (in German, French and Spanish too) that everything fits its width.
 
+#include "caserecord.h"
 #include "controlwindow.h"
 #include "guitest.h"
 #include "menubar.h"
 #include "practice.h"
 #include "practicewindow.h"
 #include "prevalenceslider.h"
+#include "scenariodocument.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 using namespace Qt::StringLiterals;
@@ -76,6 +79,7 @@ private slots:
     void resetForgetsTheProgress();
     void setEndsWithASummary();
     void predictionIsAskedThenShown();
+    void aSetIsHandedOutInAScenarioFile();
     void everyControlHasAnAccessibleName();
     void germanTextsArePresent();
     void nothingReachesPastTheRightEdge_data();
@@ -370,6 +374,60 @@ void PracticeTest::predictionIsAskedThenShown()
     slider->setFocus();
     QTest::keyClick(slider, higher ? Qt::Key_PageDown : Qt::Key_PageUp);
     QVERIFY(Text(window, "sliderText") != atChanged);
+}
+
+// A teacher puts the set into the case and saves it; a student who opens
+// the file works those problems, in their order; a new case brings the
+// generated ones back.
+void PracticeTest::aSetIsHandedOutInAScenarioFile()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(u"set.quorvane"_s);
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.write(scenario::Write({}, u"3.0"_s)) > 0);
+    }
+    QVERIFY(Document()->openFile(path));
+    PracticeWindow *window = open();
+    QVERIFY(window);
+    const std::vector<calc::practice::Problem> set =
+        calc::practice::ProblemSet(Settings().value(u"Practice/seed"_s).toUInt(), 5);
+    auto *handOut = window->findChild<QPushButton *>(u"handOutBtn"_s);
+    handOut->setFocus();
+    QTest::keyClick(handOut, Qt::Key_Space);
+    QCOMPARE(TheCase()->practice().size(), 5);
+    QVERIFY(Text(window, "handOutText").contains(u"File > Save As"_s));
+    QVERIFY(Document()->isModified());
+    QVERIFY(Document()->save());
+
+    const scenario::Reading saved = scenario::ReadFile(path);
+    QVERIFY2(saved.scenario, qPrintable(saved.error));
+    QCOMPARE(saved.scenario->practice, TheCase()->practice());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().contains(R"("version": 4,)"));
+
+    // A new case: the generated problems again.
+    Document()->newScenario();
+    QVERIFY(TheCase()->practice().isEmpty());
+    QVERIFY(window->findChild<QPushButton *>(u"handOutBtn"_s)->isVisibleTo(window));
+    // Another set generated, then the file opened: its problems, in order.
+    QSettings settings = Settings();
+    settings.setValue(u"Practice/seed"_s, 999);
+    QVERIFY(Document()->openFile(path));
+    for (std::size_t i = 0; i < set.size(); ++i) {
+        QCOMPARE(Text(window, "problemHeading"), u"Problem %1 of 5"_s.arg(i + 1));
+        calc::practice::Problem expected = set[i];
+        expected.predict = false; // a handed-out problem asks for none
+        QCOMPARE(window->problem(), expected);
+        solve(window);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // Next Problem
+    }
+    QCOMPARE(Text(window, "problemHeading"), u"Problem 1 of 5"_s);
+    QVERIFY(Text(window, "handOutText").contains(u"come from the file"_s));
+    QVERIFY(Text(window, "progressText").startsWith(u"5 problems done"_s));
 }
 
 void PracticeTest::everyControlHasAnAccessibleName()

@@ -219,6 +219,74 @@ TEST(ScenarioWrite, WritesLevelsLastInVersion2)
     EXPECT_FALSE(none.contains("levels")) << none.toStdString();
 }
 
+// A handed-out set of practice problems comes last, in a file of version 4,
+// which a program that reads only version 3 calls newer; read back as written,
+// an example's figures filled in from the example.
+TEST(ScenarioWrite, WritesPracticeProblemsLastInVersion4)
+{
+    Scenario s;
+    s.practice = {{u"positive"_s, u"probabilities"_s, {}, u"2"_s, u"90"_s, u"5"_s},
+                  {u"negative"_s, u"frequencies"_s, u"mammography"_s, u"1"_s, u"80"_s, u"9.6"_s}};
+    const QByteArray bytes = Write(s, kVersion);
+    EXPECT_TRUE(bytes.contains(R"("version": 4,)")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.endsWith(R"(    "practice": [
+        {"asked": "positive", "given": "probabilities", "prevalence": "2", "sensitivity": "90", "falsePositiveRate": "5"},
+        {"asked": "negative", "given": "frequencies", "example": "mammography", "prevalence": "1", "sensitivity": "80", "falsePositiveRate": "9.6"}
+    ]
+}
+)")) << bytes.toStdString();
+    const Reading back = Read(bytes);
+    ASSERT_TRUE(back.scenario) << back.error.toStdString();
+    EXPECT_EQ(back.scenario->practice, s.practice);
+
+    const Reading example = Read(R"({"format": "quorvane-scenario", "version": 4, "practice": [
+        {"asked": "positive", "given": "frequencies", "example": "colorectal-cancer"}, {"asked": "negative",
+        "given": "probabilities", "prevalence": 0.5, "sensitivity": "90,2", "falsePositiveRate": 4}]})");
+    ASSERT_TRUE(example.scenario) << example.error.toStdString();
+    ASSERT_EQ(example.scenario->practice.size(), 2);
+    EXPECT_EQ(example.scenario->practice[0].prevalence, u"0.3"_s);
+    EXPECT_EQ(example.scenario->practice[0].falsePositiveRate, u"3"_s);
+    EXPECT_EQ(example.scenario->practice[1].prevalence, u"0.5"_s);
+    EXPECT_EQ(example.scenario->practice[1].sensitivity, u"90.2"_s);
+}
+
+TEST(ScenarioRead, RefusesAPracticeProblemThatCannotBeWorkedOut)
+{
+    const struct {
+        const char *problem;
+        const char *said;
+    } cases[] = {
+        {R"({"asked": "both", "given": "frequencies", "prevalence": "1", "sensitivity": "80", "falsePositiveRate": "9"})",
+         "“practice[0].asked” is “both”, which is not one of “positive”, “negative”"},
+        {R"({"asked": "positive", "given": "frequencies", "example": "flu"})", "“practice[0].example” is “flu”"},
+        {R"({"asked": "positive", "given": "frequencies", "prevalence": "1.25", "sensitivity": "80", "falsePositiveRate": "9"})",
+         "“practice[0].prevalence” is “1.25”, which is not a percentage from 0 to 100 with at most one decimal"},
+        {R"({"asked": "positive", "given": "frequencies", "prevalence": "1e400", "sensitivity": "80", "falsePositiveRate": "9"})",
+         "“practice[0].prevalence” is “1e400”"},
+        {R"({"asked": "positive", "given": "frequencies", "prevalence": "0", "sensitivity": "80", "falsePositiveRate": "9"})",
+         "“practice[0].prevalence” is “0”"},
+        {R"({"asked": "positive", "given": "frequencies", "example": "mammography", "prevalence": "2"})",
+         "“practice[0]” names the example “mammography” but gives other figures"},
+        {R"({"asked": "positive", "given": "frequencies", "prevalence": "0.1", "sensitivity": "33.3", "falsePositiveRate": "9"})",
+         "“practice[0]” gives no tree of 1,000, 10,000 or 100,000 people in whole numbers"},
+        {R"({"asked": "positive", "given": "frequencies", "prevalence": "10", "sensitivity": "0", "falsePositiveRate": "0"})",
+         "“practice[0]” has nobody its question is about"},
+        {R"({"asked": "positive", "given": "frequencies", "prevalance": "1"})", "“practice[0].prevalance”"},
+        {R"("one")", "“practice[0]” is not an object"},
+    };
+    for (const auto &c : cases) {
+        const QByteArray bytes =
+            QByteArray(R"({"format": "quorvane-scenario", "version": 4, "practice": [)") + c.problem + "]}";
+        const Reading reading = Read(bytes);
+        EXPECT_FALSE(reading.scenario) << c.problem;
+        EXPECT_TRUE(reading.error.contains(QString::fromUtf8(c.said))) << reading.error.toStdString();
+    }
+    QByteArray many = R"({"format": "quorvane-scenario", "version": 4, "practice": [)";
+    for (int i = 0; i <= kMostPracticeProblems; ++i)
+        many += QByteArray(i ? "," : "") + R"({"asked": "positive", "given": "frequencies", "example": "mammography"})";
+    EXPECT_TRUE(Read(many + "]}").error.contains(u"has 51 problems, more than the 50"_s)) << Read(many + "]}").error.toStdString();
+}
+
 // The levels' prevalence comes after the levels, in a file of version 3,
 // which a program that reads only version 2 calls newer instead of refusing
 // the member as unknown; a file without it keeps the version it had.
@@ -510,7 +578,7 @@ TEST(ScenarioRead, RefusesEachFaultWithASentenceThatNamesIt)
         {"a version as text", R"({"format": "quorvane-scenario", "version": "1"})", "“version” is not a whole"},
         {"a version with a fraction", R"({"format": "quorvane-scenario", "version": 1.5})", "“version” is not a whole"},
         {"version 0", R"({"format": "quorvane-scenario", "version": 0})", "“version” is not a whole"},
-        {"a newer version", R"({"format": "quorvane-scenario", "version": 4, "future": []})",
+        {"a newer version", R"({"format": "quorvane-scenario", "version": 5, "future": []})",
          "was written by a newer version of Quorvane"},
         {"an unknown member", Document(R"("prevalence": "1")"), "member “prevalence” that Quorvane does not know"},
         {"a misspelt member", Document(R"("percentages": {"prevalance": "1"})"), "“percentages.prevalance”"},

@@ -1245,6 +1245,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Prevalence</source>
         <translation>Prävalenz</translation>
     </message>
+    <message>
+        <source>Hand Out This Set</source>
+        <translation>Diese Serie austeilen</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWording</name>
@@ -1557,6 +1561,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>At a prevalence of %1, %2 of those who test positive have the disorder.</source>
         <extracomment>%1 is a prevalence, &quot;10 %&quot;; %2 the share, &quot;48.1 %&quot;.</extracomment>
         <translation>Bei einer Prävalenz von %1 haben %2 der Testpositiven die Erkrankung.</translation>
+    </message>
+    <message>
+        <source>This set is now part of the case: save it with File &gt; Save As and hand the file out. Whoever opens it with File &gt; Open works these problems.</source>
+        <translation>Diese Serie gehört jetzt zum Fall: Speichern Sie ihn mit Datei &gt; Speichern unter und teilen Sie die Datei aus. Wer sie mit Datei &gt; Öffnen öffnet, bearbeitet diese Aufgaben.</translation>
+    </message>
+    <message>
+        <source>These problems come from the file that was opened, in its order.</source>
+        <translation>Diese Aufgaben stammen aus der geöffneten Datei, in ihrer Reihenfolge.</translation>
     </message>
 </context>
 <context>
@@ -1901,6 +1913,36 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>The member “%1” is “%2”, which is more than 10^12.</source>
         <extracomment>%1 is the member&apos;s name, %2 its count.</extracomment>
         <translation>Das Element „%1“ ist „%2“ und damit größer als 10^12.</translation>
+    </message>
+    <message>
+        <source>The member “%1” has %2 problems, more than the %3 Quorvane takes.</source>
+        <extracomment>%1 is the member&apos;s name, %2 how many problems it has, %3 the most there may be.</extracomment>
+        <translation>Das Element „%1“ hat %2 Aufgaben, mehr als die %3, die Quorvane annimmt.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is not one of %3.</source>
+        <extracomment>%1 is the member&apos;s name, %2 its text, %3 the texts it may have, &quot;“positive”, “negative”&quot;.</extracomment>
+        <translation>Das Element „%1“ ist „%2“; das ist keiner der Werte %3.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is not a percentage from 0 to 100 with at most one decimal.</source>
+        <extracomment>%1 is the member&apos;s name, %2 its text.</extracomment>
+        <translation>Das Element „%1“ ist „%2“; das ist kein Prozentwert von 0 bis 100 mit höchstens einer Nachkommastelle.</translation>
+    </message>
+    <message>
+        <source>The problem “%1” names the example “%2” but gives other figures.</source>
+        <extracomment>%1 is the problem&apos;s member name, %2 the example&apos;s name.</extracomment>
+        <translation>Die Aufgabe „%1“ nennt das Beispiel „%2“, gibt aber andere Zahlen an.</translation>
+    </message>
+    <message>
+        <source>The problem “%1” gives no tree of 1,000, 10,000 or 100,000 people in whole numbers.</source>
+        <extracomment>%1 is the problem&apos;s member name.</extracomment>
+        <translation>Die Aufgabe „%1“ ergibt keinen Baum von 1.000, 10.000 oder 100.000 Personen in ganzen Zahlen.</translation>
+    </message>
+    <message>
+        <source>The problem “%1” has nobody its question is about.</source>
+        <extracomment>%1 is the problem&apos;s member name.</extracomment>
+        <translation>Die Aufgabe „%1“ enthält niemanden, nach dem ihre Frage fragt.</translation>
     </message>
 </context>
 <context>

@@ -1245,6 +1245,10 @@ Do you want to replace it?</source>
         <source>Prevalence</source>
         <translation>Prevalencia</translation>
     </message>
+    <message>
+        <source>Hand Out This Set</source>
+        <translation>Repartir esta serie</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWording</name>
@@ -1557,6 +1561,14 @@ Do you want to replace it?</source>
         <source>At a prevalence of %1, %2 of those who test positive have the disorder.</source>
         <extracomment>%1 is a prevalence, &quot;10 %&quot;; %2 the share, &quot;48.1 %&quot;.</extracomment>
         <translation>Con una prevalencia del %1, el %2 de las que dan positivo tiene la enfermedad.</translation>
+    </message>
+    <message>
+        <source>This set is now part of the case: save it with File &gt; Save As and hand the file out. Whoever opens it with File &gt; Open works these problems.</source>
+        <translation>Esta serie forma ya parte del caso: guárdelo con Archivo &gt; Guardar como y reparta el archivo. Quien lo abra con Archivo &gt; Abrir trabajará estos problemas.</translation>
+    </message>
+    <message>
+        <source>These problems come from the file that was opened, in its order.</source>
+        <translation>Estos problemas vienen del archivo abierto, en su orden.</translation>
     </message>
 </context>
 <context>
@@ -1901,6 +1913,36 @@ Do you want to replace it?</source>
         <source>The member “%1” is “%2”, which is more than 10^12.</source>
         <extracomment>%1 is the member&apos;s name, %2 its count.</extracomment>
         <translation>El miembro «%1» vale «%2», que es más de 10^12.</translation>
+    </message>
+    <message>
+        <source>The member “%1” has %2 problems, more than the %3 Quorvane takes.</source>
+        <extracomment>%1 is the member&apos;s name, %2 how many problems it has, %3 the most there may be.</extracomment>
+        <translation>El miembro «%1» tiene %2 problemas, más de los %3 que admite Quorvane.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is not one of %3.</source>
+        <extracomment>%1 is the member&apos;s name, %2 its text, %3 the texts it may have, &quot;“positive”, “negative”&quot;.</extracomment>
+        <translation>El miembro «%1» vale «%2», que no es ninguno de %3.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is not a percentage from 0 to 100 with at most one decimal.</source>
+        <extracomment>%1 is the member&apos;s name, %2 its text.</extracomment>
+        <translation>El miembro «%1» vale «%2», que no es un porcentaje de 0 a 100 con un decimal como mucho.</translation>
+    </message>
+    <message>
+        <source>The problem “%1” names the example “%2” but gives other figures.</source>
+        <extracomment>%1 is the problem&apos;s member name, %2 the example&apos;s name.</extracomment>
+        <translation>El problema «%1» nombra el ejemplo «%2» pero da otras cifras.</translation>
+    </message>
+    <message>
+        <source>The problem “%1” gives no tree of 1,000, 10,000 or 100,000 people in whole numbers.</source>
+        <extracomment>%1 is the problem&apos;s member name.</extracomment>
+        <translation>El problema «%1» no da ningún árbol de 1000, 10 000 o 100 000 personas en números enteros.</translation>
+    </message>
+    <message>
+        <source>The problem “%1” has nobody its question is about.</source>
+        <extracomment>%1 is the problem&apos;s member name.</extracomment>
+        <translation>El problema «%1» no tiene a nadie sobre quien trate su pregunta.</translation>
     </message>
 </context>
 <context>

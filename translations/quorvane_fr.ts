@@ -1245,6 +1245,10 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>Prevalence</source>
         <translation>Prévalence</translation>
     </message>
+    <message>
+        <source>Hand Out This Set</source>
+        <translation>Distribuer cette série</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWording</name>
@@ -1557,6 +1561,14 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>At a prevalence of %1, %2 of those who test positive have the disorder.</source>
         <extracomment>%1 is a prevalence, &quot;10 %&quot;; %2 the share, &quot;48.1 %&quot;.</extracomment>
         <translation>Pour une prévalence de %1, %2 de ceux qui ont un test positif ont la maladie.</translation>
+    </message>
+    <message>
+        <source>This set is now part of the case: save it with File &gt; Save As and hand the file out. Whoever opens it with File &gt; Open works these problems.</source>
+        <translation>Cette série fait maintenant partie du cas&#x202f;: enregistrez-le avec Fichier &gt; Enregistrer sous et distribuez le fichier. Qui l’ouvre avec Fichier &gt; Ouvrir travaille ces problèmes.</translation>
+    </message>
+    <message>
+        <source>These problems come from the file that was opened, in its order.</source>
+        <translation>Ces problèmes viennent du fichier ouvert, dans son ordre.</translation>
     </message>
 </context>
 <context>
@@ -1901,6 +1913,36 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>The member “%1” is “%2”, which is more than 10^12.</source>
         <extracomment>%1 is the member&apos;s name, %2 its count.</extracomment>
         <translation>Le membre «&#x202f;%1&#x202f;» vaut «&#x202f;%2&#x202f;», soit plus de 10^12.</translation>
+    </message>
+    <message>
+        <source>The member “%1” has %2 problems, more than the %3 Quorvane takes.</source>
+        <extracomment>%1 is the member&apos;s name, %2 how many problems it has, %3 the most there may be.</extracomment>
+        <translation>Le membre «&#x202f;%1&#x202f;» a %2 problèmes, plus que les %3 que Quorvane accepte.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is not one of %3.</source>
+        <extracomment>%1 is the member&apos;s name, %2 its text, %3 the texts it may have, &quot;“positive”, “negative”&quot;.</extracomment>
+        <translation>Le membre «&#x202f;%1&#x202f;» vaut «&#x202f;%2&#x202f;», qui n’est pas l’une des valeurs %3.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is not a percentage from 0 to 100 with at most one decimal.</source>
+        <extracomment>%1 is the member&apos;s name, %2 its text.</extracomment>
+        <translation>Le membre «&#x202f;%1&#x202f;» vaut «&#x202f;%2&#x202f;», ce qui n’est pas un pourcentage de 0 à 100 avec au plus une décimale.</translation>
+    </message>
+    <message>
+        <source>The problem “%1” names the example “%2” but gives other figures.</source>
+        <extracomment>%1 is the problem&apos;s member name, %2 the example&apos;s name.</extracomment>
+        <translation>Le problème «&#x202f;%1&#x202f;» nomme l’exemple «&#x202f;%2&#x202f;» mais donne d’autres chiffres.</translation>
+    </message>
+    <message>
+        <source>The problem “%1” gives no tree of 1,000, 10,000 or 100,000 people in whole numbers.</source>
+        <extracomment>%1 is the problem&apos;s member name.</extracomment>
+        <translation>Le problème «&#x202f;%1&#x202f;» ne donne aucun arbre de 1&#x202f;000, 10&#x202f;000 ou 100&#x202f;000 personnes en nombres entiers.</translation>
+    </message>
+    <message>
+        <source>The problem “%1” has nobody its question is about.</source>
+        <extracomment>%1 is the problem&apos;s member name.</extracomment>
+        <translation>Le problème «&#x202f;%1&#x202f;» ne compte personne sur qui porte sa question.</translation>
     </message>
 </context>
 <context>
