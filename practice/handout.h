@@ -10,5 +10,5 @@
 
 [[nodiscard]] scenario::PracticeProblem HandedOut(const calc::practice::Problem &problem);
 
-// problem as the scenario file has read it, so within the rules it checks.
-[[nodiscard]] calc::practice::Problem ProblemOf(const scenario::PracticeProblem &problem);
+// handedOut as the scenario file has read it, so within the rules it checks.
+[[nodiscard]] calc::practice::Problem ProblemOf(const scenario::PracticeProblem &handedOut);

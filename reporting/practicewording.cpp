@@ -46,57 +46,52 @@ QString PracticeWording::rate(int tenths)
 QString PracticeWording::problem(const Problem &problem)
 {
     const Tree tree = calc::practice::TreeOf(problem);
-    const QString prevalence = rate(problem.prevalence);
-    const QString sensitivity = rate(problem.sensitivity);
-    const QString falsePositive = rate(problem.falsePositiveRate);
+    const bool probabilities = problem.given == Given::Probabilities;
     const bool positive = problem.asked == Asked::Positive;
+    // The subject's sentence in the form the problem is given in, its figures filled in.
+    const auto given = [&](const QString &inProbabilities, const QString &inFrequencies) {
+        return probabilities
+                   ? inProbabilities.arg(rate(problem.prevalence), rate(problem.sensitivity),
+                                         rate(problem.falsePositiveRate))
+                   : inFrequencies.arg(Count(tree.population), Count(tree.withDisorder), Count(tree.truePositive),
+                                       Count(tree.withoutDisorder), Count(tree.falsePositive));
+    };
     QString figures;
     QString question;
     switch (SubjectOf(problem.example)) {
     case Subject::Generic:
-        figures = problem.given == Given::Probabilities
-                      //: %1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: "1 %".
-                      ? tr("In a screening programme, %1 of the people have a disorder. If a person has it, the test "
-                           "is positive with probability %2; if not, with probability %3.")
-                            .arg(prevalence, sensitivity, falsePositive)
-                      //: %1 people in all, %2 with the disorder, %3 of them positive, %4 without, %5 of them positive.
-                      : tr("In a screening programme, %2 of %1 people have a disorder. Of these %2, %3 test positive. "
-                           "Of the %4 without the disorder, %5 also test positive.")
-                            .arg(Count(tree.population), Count(tree.withDisorder), Count(tree.truePositive),
-                                 Count(tree.withoutDisorder), Count(tree.falsePositive));
+        figures = given(
+            //: %1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: "1 %".
+            tr("In a screening programme, %1 of the people have a disorder. If a person has it, the test is positive "
+               "with probability %2; if not, with probability %3."),
+            //: %1 people in all, %2 with the disorder, %3 of them positive, %4 without, %5 of them positive.
+            tr("In a screening programme, %2 of %1 people have a disorder. Of these %2, %3 test positive. Of the %4 "
+               "without the disorder, %5 also test positive."));
         question = positive ? tr("A person tests positive. What is the probability that they have the disorder?")
                             : tr("A person tests negative. What is the probability that they do not have the "
                                  "disorder?");
         break;
     case Subject::BreastCancer:
-        figures = problem.given == Given::Probabilities
-                      //: %1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: "1 %".
-                      ? tr("In a screening programme, %1 of the women have breast cancer. If a woman has it, the "
-                           "mammogram is positive with probability %2; if not, with probability %3.")
-                            .arg(prevalence, sensitivity, falsePositive)
-                      //: %1 women in all, %2 with breast cancer, %3 of them positive, %4 without, %5 of them positive.
-                      : tr("In a screening programme, %2 of %1 women have breast cancer. Of these %2, %3 have a "
-                           "positive mammogram. Of the %4 without breast cancer, %5 also have a positive mammogram.")
-                            .arg(Count(tree.population), Count(tree.withDisorder), Count(tree.truePositive),
-                                 Count(tree.withoutDisorder), Count(tree.falsePositive));
+        figures = given(
+            //: %1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: "1 %".
+            tr("In a screening programme, %1 of the women have breast cancer. If a woman has it, the mammogram is "
+               "positive with probability %2; if not, with probability %3."),
+            //: %1 women in all, %2 with breast cancer, %3 of them positive, %4 without, %5 of them positive.
+            tr("In a screening programme, %2 of %1 women have breast cancer. Of these %2, %3 have a positive "
+               "mammogram. Of the %4 without breast cancer, %5 also have a positive mammogram."));
         question = positive ? tr("A woman’s mammogram is positive. What is the probability that she has breast "
                                  "cancer?")
                             : tr("A woman’s mammogram is negative. What is the probability that she does not have "
                                  "breast cancer?");
         break;
     case Subject::ColorectalCancer:
-        figures =
-            problem.given == Given::Probabilities
-                //: %1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: "1 %".
-                ? tr("In a screening programme, %1 of the people have colorectal cancer. If a person has it, the "
-                     "haemoccult test is positive with probability %2; if not, with probability %3.")
-                      .arg(prevalence, sensitivity, falsePositive)
-                //: %1 people in all, %2 with colorectal cancer, %3 of them positive, %4 without, %5 of them positive.
-                : tr("In a screening programme, %2 of %1 people have colorectal cancer. Of these %2, %3 have a "
-                     "positive haemoccult test. Of the %4 without colorectal cancer, %5 also have a positive "
-                     "haemoccult test.")
-                      .arg(Count(tree.population), Count(tree.withDisorder), Count(tree.truePositive),
-                           Count(tree.withoutDisorder), Count(tree.falsePositive));
+        figures = given(
+            //: %1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: "1 %".
+            tr("In a screening programme, %1 of the people have colorectal cancer. If a person has it, the haemoccult "
+               "test is positive with probability %2; if not, with probability %3."),
+            //: %1 people in all, %2 with colorectal cancer, %3 of them positive, %4 without, %5 of them positive.
+            tr("In a screening programme, %2 of %1 people have colorectal cancer. Of these %2, %3 have a positive "
+               "haemoccult test. Of the %4 without colorectal cancer, %5 also have a positive haemoccult test."));
         question = positive ? tr("A person’s haemoccult test is positive. What is the probability that they have "
                                  "colorectal cancer?")
                             : tr("A person’s haemoccult test is negative. What is the probability that they do not "

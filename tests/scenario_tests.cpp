@@ -284,7 +284,8 @@ TEST(ScenarioRead, RefusesAPracticeProblemThatCannotBeWorkedOut)
     QByteArray many = R"({"format": "quorvane-scenario", "version": 4, "practice": [)";
     for (int i = 0; i <= kMostPracticeProblems; ++i)
         many += QByteArray(i ? "," : "") + R"({"asked": "positive", "given": "frequencies", "example": "mammography"})";
-    EXPECT_TRUE(Read(many + "]}").error.contains(u"has 51 problems, more than the 50"_s)) << Read(many + "]}").error.toStdString();
+    EXPECT_TRUE(Read(many + "]}").error.contains(u"has 51 problems, more than the 50"_s))
+        << Read(many + "]}").error.toStdString();
 }
 
 // The levels' prevalence comes after the levels, in a file of version 3,

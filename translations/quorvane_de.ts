@@ -1254,6 +1254,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <name>PracticeWording</name>
     <message>
         <source>In a screening programme, %1 of the people have a disorder. If a person has it, the test is positive with probability %2; if not, with probability %3.</source>
+        <extracomment>%1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: &quot;1 %&quot;.</extracomment>
         <translation>In einem Screening-Programm haben %1 der Personen eine Erkrankung. Hat eine Person sie, ist der Test mit der Wahrscheinlichkeit %2 positiv; wenn nicht, mit der Wahrscheinlichkeit %3.</translation>
     </message>
     <message>
@@ -1271,6 +1272,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>In a screening programme, %1 of the women have breast cancer. If a woman has it, the mammogram is positive with probability %2; if not, with probability %3.</source>
+        <extracomment>%1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: &quot;1 %&quot;.</extracomment>
         <translation>In einem Screening-Programm haben %1 der Frauen Brustkrebs. Hat eine Frau ihn, ist die Mammographie mit der Wahrscheinlichkeit %2 positiv; wenn nicht, mit der Wahrscheinlichkeit %3.</translation>
     </message>
     <message>
@@ -1288,6 +1290,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>In a screening programme, %1 of the people have colorectal cancer. If a person has it, the haemoccult test is positive with probability %2; if not, with probability %3.</source>
+        <extracomment>%1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: &quot;1 %&quot;.</extracomment>
         <translation>In einem Screening-Programm haben %1 der Personen Darmkrebs. Hat eine Person ihn, ist der Hämoccult-Test mit der Wahrscheinlichkeit %2 positiv; wenn nicht, mit der Wahrscheinlichkeit %3.</translation>
     </message>
     <message>

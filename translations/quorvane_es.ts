@@ -1254,6 +1254,7 @@ Do you want to replace it?</source>
     <name>PracticeWording</name>
     <message>
         <source>In a screening programme, %1 of the people have a disorder. If a person has it, the test is positive with probability %2; if not, with probability %3.</source>
+        <extracomment>%1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: &quot;1 %&quot;.</extracomment>
         <translation>En un programa de cribado, el %1 de las personas tiene una enfermedad. Si una persona la tiene, la prueba es positiva con probabilidad %2; si no, con probabilidad %3.</translation>
     </message>
     <message>
@@ -1271,6 +1272,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>In a screening programme, %1 of the women have breast cancer. If a woman has it, the mammogram is positive with probability %2; if not, with probability %3.</source>
+        <extracomment>%1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: &quot;1 %&quot;.</extracomment>
         <translation>En un programa de cribado, el %1 de las mujeres tiene cáncer de mama. Si una mujer lo tiene, la mamografía es positiva con probabilidad %2; si no, con probabilidad %3.</translation>
     </message>
     <message>
@@ -1288,6 +1290,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>In a screening programme, %1 of the people have colorectal cancer. If a person has it, the haemoccult test is positive with probability %2; if not, with probability %3.</source>
+        <extracomment>%1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: &quot;1 %&quot;.</extracomment>
         <translation>En un programa de cribado, el %1 de las personas tiene cáncer colorrectal. Si una persona lo tiene, la prueba de sangre oculta en heces es positiva con probabilidad %2; si no, con probabilidad %3.</translation>
     </message>
     <message>

@@ -1254,6 +1254,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <name>PracticeWording</name>
     <message>
         <source>In a screening programme, %1 of the people have a disorder. If a person has it, the test is positive with probability %2; if not, with probability %3.</source>
+        <extracomment>%1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: &quot;1 %&quot;.</extracomment>
         <translation>Dans un programme de dépistage, %1 des personnes ont une maladie. Si une personne l’a, le test est positif avec la probabilité %2&#x202f;; sinon, avec la probabilité %3.</translation>
     </message>
     <message>
@@ -1271,6 +1272,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>In a screening programme, %1 of the women have breast cancer. If a woman has it, the mammogram is positive with probability %2; if not, with probability %3.</source>
+        <extracomment>%1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: &quot;1 %&quot;.</extracomment>
         <translation>Dans un programme de dépistage, %1 des femmes ont un cancer du sein. Si une femme en a un, la mammographie est positive avec la probabilité %2&#x202f;; sinon, avec la probabilité %3.</translation>
     </message>
     <message>
@@ -1288,6 +1290,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>In a screening programme, %1 of the people have colorectal cancer. If a person has it, the haemoccult test is positive with probability %2; if not, with probability %3.</source>
+        <extracomment>%1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: &quot;1 %&quot;.</extracomment>
         <translation>Dans un programme de dépistage, %1 des personnes ont un cancer colorectal. Si une personne en a un, le test Hémoccult est positif avec la probabilité %2&#x202f;; sinon, avec la probabilité %3.</translation>
     </message>
     <message>
