@@ -331,13 +331,18 @@ void PracticeWindow::TakeHandedOutSet()
     ShowProblem();
 }
 
-// A box is checked when it is left, and when Return is pressed in it: then
-// a right box passes the focus on, a wrong one keeps it.
+// A box is checked when it is left for another control of the window, and
+// when Return is pressed in it: then a right box passes the focus on, a wrong
+// one keeps it.
 bool PracticeWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (BoxState *state = StateOf(watched)) {
         if (event->type() == QEvent::FocusOut) {
-            (void)CheckBox(*state);
+            // Another window or a menu taking the keyboard leaves the box as
+            // it is: the learner has not moved on from it.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                (void)CheckBox(*state);
         } else if (event->type() == QEvent::KeyPress) {
             const auto *key = static_cast<QKeyEvent *>(event);
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

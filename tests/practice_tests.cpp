@@ -193,6 +193,15 @@ void PracticeTest::wrongBoxNamesTheStepThenShowsIt()
     QVERIFY(with->isReadOnly());
     QCOMPARE(QApplication::focusWidget(), window->field(Box::WithoutDisorder)); // a right box passes it on
 
+    // Going to the calculator half-way through a box is no try.
+    QLineEdit *without = window->field(Box::WithoutDisorder);
+    QTest::keyClicks(without, u"99"_s);
+    QVERIFY(Activate(m_calculator));
+    QVERIFY(without->accessibleDescription().isEmpty());
+    QVERIFY(Activate(window));
+    QCOMPARE(QApplication::focusWidget(), without);
+    without->clear();
+
     // Leaving a wrong box with Tab checks it too, and moves on.
     TypeAndLeave(u"98000"_s);
     QCOMPARE(Text(window, "feedbackText"),
