@@ -3,6 +3,7 @@
 #include "figures.h"
 #include "figuretext.h"
 #include "measures.h"
+#include "number.h"
 #include "wording.h"
 
 using namespace Qt::StringLiterals;
@@ -315,7 +316,7 @@ QString PracticeWording::predictionResult(const Problem &problem, calc::practice
                                : tr("Fewer, not as you said: where fewer people have the disorder, fewer of the "
                                     "positive results are theirs.");
     if (guess) {
-        const QString typed = percent(*guess);
+        const QString typed = FigureText::withPercentSign(FigureText::localized(calc::ShortestFigure(*guess)));
         text +=
             u' ' + (calc::practice::GuessClose(*guess, after) ? tr("Your guess of %1 was close.").arg(typed)
                                                               : tr("Your guess of %1 was some way off.").arg(typed));
@@ -327,7 +328,10 @@ QString PracticeWording::chooseADirection() { return tr("Choose More, Fewer or A
 
 QString PracticeWording::atPrevalence(const Problem &problem, double prevalence)
 {
+    // The prevalence as the sentence writes it, so that the share and the
+    // natural frequencies are worked out at the same one.
     const std::string typed = calc::TypedPrevalence(prevalence);
+    const double shown = calc::Val(typed) / 100;
     const std::string sensitivity = calc::ShortestFigure(problem.sensitivity / 10.0);
     const std::string falsePositive = calc::ShortestFigure(problem.falsePositiveRate / 10.0);
     const std::optional<calc::Measures> measures =
@@ -335,7 +339,7 @@ QString PracticeWording::atPrevalence(const Problem &problem, double prevalence)
     //: %1 is a prevalence, "10 %"; %2 the share, "48.1 %".
     QString text = tr("At a prevalence of %1, %2 of those who test positive have the disorder.")
                        .arg(FigureText::withPercentSign(FigureText::localized(typed)),
-                            FigureText::percentage(calc::practice::PositivePredictiveValue(problem, prevalence)));
+                            FigureText::percentage(calc::practice::PositivePredictiveValue(problem, shown)));
     if (measures)
         text += u' ' + Wording::frequencySentence(measures->frequencies);
     return text;

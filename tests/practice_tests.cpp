@@ -9,6 +9,7 @@
 #include "menubar.h"
 #include "practice.h"
 #include "practicewindow.h"
+#include "practicewording.h"
 #include "prevalenceslider.h"
 #include "scenariodocument.h"
 
@@ -79,6 +80,8 @@ private slots:
     void resetForgetsTheProgress();
     void setEndsWithASummary();
     void predictionIsAskedThenShown();
+    void predictionIsWorded_data();
+    void predictionIsWorded();
     void aSetIsHandedOutInAScenarioFile();
     void everyControlHasAnAccessibleName();
     void germanTextsArePresent();
@@ -380,9 +383,42 @@ void PracticeTest::predictionIsAskedThenShown()
     QVERIFY2(atChanged.startsWith(u"At a prevalence of "_s) && atChanged.contains(u"test positive have the disorder"_s),
              qPrintable(atChanged));
     QCOMPARE(slider->accessibleDescription(), atChanged);
+    // The share and the natural frequencies at the same prevalence: one figure.
+    const QString share = atChanged.section(u", "_s, 1, 1).section(u' ', 0, 0); // "8.35 %", with its no-break space
+    QVERIFY2(atChanged.endsWith(share + u'.'), qPrintable(atChanged));
     slider->setFocus();
     QTest::keyClick(slider, higher ? Qt::Key_PageDown : Qt::Key_PageUp);
     QVERIFY(Text(window, "sliderText") != atChanged);
+}
+
+// Mammography at ten times its prevalence: 48.1 % instead of 7.76 %.
+void PracticeTest::predictionIsWorded_data()
+{
+    QTest::addColumn<int>("said");
+    QTest::addColumn<double>("guess"); // negative for none
+    QTest::addColumn<QString>("verdict");
+    const QString fact = u"In a group where 10 % have the disorder, 48.1 % of those who test positive have "
+                         u"it, against 7.76 % where 1 % have it. "_s;
+    QTest::newRow("more, close") << int(calc::practice::Direction::Higher) << 40.0
+                                 << fact + u"More, as you said. Your guess of 40 % was close."_s;
+    QTest::newRow("fewer, far") << int(calc::practice::Direction::Lower) << 12.5
+                                << fact + u"More, not as you said: where more people have the disorder, more of the "
+                                          u"positive results are theirs. Your guess of 12.5 % was some way off."_s;
+    QTest::newRow("the same, no guess") << int(calc::practice::Direction::Same) << -1.0
+                                        << fact + u"More, not as you said: where more people have the disorder, more "
+                                                  u"of the positive results are theirs."_s;
+}
+
+void PracticeTest::predictionIsWorded()
+{
+    QFETCH(int, said);
+    QFETCH(double, guess);
+    QFETCH(QString, verdict);
+    const calc::practice::Problem problem = calc::practice::FromExample(
+        calc::practice::Example::Mammography, calc::practice::Asked::Positive, calc::practice::Given::Probabilities);
+    QCOMPARE(PracticeWording::predictionResult(problem, calc::practice::Direction(said),
+                                               guess < 0 ? std::nullopt : std::optional(guess)),
+             verdict);
 }
 
 // A teacher puts the set into the case and saves it; a student who opens
