@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMoveEvent>
 #include <QRadioButton>
 #include <QResizeEvent>
@@ -300,8 +301,18 @@ void PracticeWindow::NextProblem()
     ui->problemText->setFocus();
 }
 
+// Asked first: the counts of every run so far would be gone.
 void PracticeWindow::ResetProgress()
 {
+    QMessageBox box(QMessageBox::Question, u"Quorvane"_s, tr("Reset the progress?"),
+                    QMessageBox::Reset | QMessageBox::Cancel, this);
+    box.setInformativeText(tr("The problems done, those right at the first try and the time are forgotten, and a new "
+                              "set begins."));
+    box.setDefaultButton(QMessageBox::Cancel);
+    // Qt's own text has no access key; Cancel is Escape.
+    box.button(QMessageBox::Reset)->setText(tr("&Reset"));
+    if (box.exec() != QMessageBox::Reset)
+        return;
     m_progress.reset();
     m_handoutIndex = m_handoutDone = m_handoutFirstTry = 0;
     m_handoutSeconds = 0;

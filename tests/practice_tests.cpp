@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -296,8 +297,31 @@ void PracticeTest::resetForgetsTheProgress()
     QVERIFY(window);
     solve(window);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // Next Problem
+    const QString progress = Text(window, "progressText");
     auto *reset = window->findChild<QPushButton *>(u"resetBtn"_s);
+    // Asked first, and Escape keeps everything.
+    QString asked;
+    WhenModal([&asked](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return false;
+        asked = box->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+        return true;
+    });
     reset->setFocus();
+    QTest::keyClick(reset, Qt::Key_Space);
+    QCOMPARE(asked, u"Reset the progress?"_s);
+    QCOMPARE(Text(window, "progressText"), progress);
+    QCOMPARE(Settings().value(u"Practice/done"_s).toInt(), 1);
+
+    WhenModal([](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return false;
+        box->button(QMessageBox::Reset)->click();
+        return true;
+    });
     QTest::keyClick(reset, Qt::Key_Space);
     QVERIFY(Text(window, "progressText").startsWith(u"0 problems done, 0 of them right at the first try"_s));
     QCOMPARE(Text(window, "problemHeading"), u"Problem 1 of 5"_s);

@@ -1249,6 +1249,18 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Hand Out This Set</source>
         <translation>Diese Serie austeilen</translation>
     </message>
+    <message>
+        <source>Reset the progress?</source>
+        <translation>Den Fortschritt zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>The problems done, those right at the first try and the time are forgotten, and a new set begins.</source>
+        <translation>Die gelösten Aufgaben, die beim ersten Versuch richtigen und die Zeit werden vergessen, und eine neue Serie beginnt.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWording</name>

@@ -1249,6 +1249,18 @@ Do you want to replace it?</source>
         <source>Hand Out This Set</source>
         <translation>Repartir esta serie</translation>
     </message>
+    <message>
+        <source>Reset the progress?</source>
+        <translation>¿Reiniciar el progreso?</translation>
+    </message>
+    <message>
+        <source>The problems done, those right at the first try and the time are forgotten, and a new set begins.</source>
+        <translation>Se olvidan los problemas resueltos, los correctos al primer intento y el tiempo, y empieza una serie nueva.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Reiniciar</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWording</name>

@@ -1249,6 +1249,18 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>Hand Out This Set</source>
         <translation>Distribuer cette série</translation>
     </message>
+    <message>
+        <source>Reset the progress?</source>
+        <translation>Remettre la progression à zéro&#x202f;?</translation>
+    </message>
+    <message>
+        <source>The problems done, those right at the first try and the time are forgotten, and a new set begins.</source>
+        <translation>Les problèmes résolus, ceux justes du premier coup et le temps sont oubliés, et une nouvelle série commence.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Remettre à zéro</translation>
+    </message>
 </context>
 <context>
     <name>PracticeWording</name>
