@@ -4,6 +4,7 @@
 #include "detailswindow.h"
 #include "levelswindow.h"
 #include "menubar.h"
+#include "practicewindow.h"
 #include "scenariodocument.h"
 #include "singleinstance.h"
 
@@ -55,6 +56,12 @@ bool Quorvane::DetailsMenuItem_Action()
 bool Quorvane::LevelsMenuItem_Action()
 {
     BringToFront(LevelsWnd());
+    return false;
+}
+
+bool Quorvane::PracticeMenuItem_Action()
+{
+    BringToFront(PracticeWnd());
     return false;
 }
 

@@ -135,6 +135,14 @@ void CaseRecord::setLevelsPrevalence(const QString &percent)
     set(m_whatIf, m_secondTest, m_title, m_note, m_levels, percent);
 }
 
+void CaseRecord::setPractice(const QList<scenario::PracticeProblem> &problems)
+{
+    if (problems == m_practice)
+        return;
+    m_practice = problems;
+    emit changed();
+}
+
 void CaseRecord::set(const QString &whatIf, const QStringList &secondTest, const QString &title, const QString &note,
                      const QList<scenario::LevelRow> &levels, const QString &levelsPrevalence)
 {

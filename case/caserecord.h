@@ -9,6 +9,7 @@
 //   the calculator's fields edited --setEntries--> entriesEdited()
 //   a scenario opened, a cut-off sent --sendEntries--> entriesSent(): the calculator shows them
 //   Details' and the levels window's fields edited, a scenario opened --set...()--> changed()
+//   a set of practice problems handed out, a scenario opened --setPractice()--> changed()
 // What Details adds is kept with "." as the decimal point, whatever the
 // locale; kept values that no key could have typed are dropped when read.
 // The entries are not kept: each run starts with empty fields.
@@ -51,6 +52,10 @@ public:
     void setNote(const QString &note);
     void setLevels(const QList<scenario::LevelRow> &levels);
     void setLevelsPrevalence(const QString &percent);
+    // Practice problems handed out in a scenario file; empty for none. Not
+    // kept for the next run: a handed-out set belongs to its file.
+    [[nodiscard]] QList<scenario::PracticeProblem> practice() const { return m_practice; }
+    void setPractice(const QList<scenario::PracticeProblem> &problems);
     // Everything at once, as a scenario holds it; one changed().
     void set(const QString &whatIf, const QStringList &secondTest, const QString &title, const QString &note,
              const QList<scenario::LevelRow> &levels, const QString &levelsPrevalence);
@@ -71,6 +76,7 @@ private:
     QString m_title, m_note;
     QList<scenario::LevelRow> m_levels;
     QString m_levelsPrevalence;
+    QList<scenario::PracticeProblem> m_practice;
 };
 
 // The one record, made at the first call from the kept settings; it lives as

@@ -248,6 +248,7 @@ scenario::Scenario ScenarioDocument::Current() const
     current.note = record->note();
     current.levels = record->levels();
     current.levelsPrevalence = record->levelsPrevalence();
+    current.practice = record->practice();
     current.titles = m_titles;
     current.notes = m_notes;
     return current;
@@ -261,6 +262,7 @@ void ScenarioDocument::Show(const scenario::Scenario &scenario, const QString &f
     TheCase()->sendEntries(entries);
     TheCase()->set(scenario.whatIf, scenario.secondTest, scenario.title, scenario.note, scenario.levels,
                    scenario.levelsPrevalence);
+    TheCase()->setPractice(scenario.practice);
     m_titles = scenario.titles;
     m_notes = scenario.notes;
     m_filePath = filePath;
@@ -351,6 +353,7 @@ void ScenarioDocument::KeepSaved() const
 {
     TheCase()->set(m_saved.whatIf, m_saved.secondTest, m_saved.title, m_saved.note, m_saved.levels,
                    m_saved.levelsPrevalence);
+    TheCase()->setPractice(m_saved.practice);
 }
 
 void ScenarioDocument::Forget(const QString &path)

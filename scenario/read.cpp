@@ -12,6 +12,7 @@
 #include "levels.h"
 #include "members.h"
 #include "number.h"
+#include "practicemember.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -154,7 +155,8 @@ private:
                                                     "The file is not a Quorvane scenario: it holds no JSON object."));
         const QJsonObject root = document.object();
         return readHeader(root) && onlyKnown(root, {}, kRootMembers) && readTexts(root, scenario) &&
-               readEntries(root, scenario) && readSecondTest(root, scenario) && readLevels(root, scenario);
+               readEntries(root, scenario) && readSecondTest(root, scenario) && readLevels(root, scenario) &&
+               readPractice(root, scenario);
     }
 
     bool readHeader(const QJsonObject &root)
@@ -287,6 +289,12 @@ private:
                 return false;
         }
         return true;
+    }
+
+    bool readPractice(const QJsonObject &root, Scenario &scenario)
+    {
+        const QString error = ReadPractice(root.value("practice"_L1), scenario.practice);
+        return error.isEmpty() || fail(error);
     }
 
     // Missing reads as no levels.

@@ -39,6 +39,19 @@ struct LevelRow {
 };
 inline constexpr qsizetype kMostLevelRows = 20;
 
+// A practice problem handed out in a file: which predictive value it asks
+// for, how it states its figures, the shipped example it comes from (empty
+// for one that names no real disorder or test) and its rates in per cent,
+// each with at most one decimal ("9.6").
+struct PracticeProblem {
+    QString asked; // "positive" or "negative"
+    QString given; // "probabilities" or "frequencies"
+    QString example;
+    QString prevalence, sensitivity, falsePositiveRate;
+    bool operator==(const PracticeProblem &) const = default;
+};
+inline constexpr qsizetype kMostPracticeProblems = 50;
+
 struct Scenario {
     QString title, note; // free text, may be empty; for a shipped example, in the language Read chose
     // A shipped example's every language, in alphabetical order of the code;
@@ -50,13 +63,14 @@ struct Scenario {
     QStringList secondTest = QStringList(kSecondTestCount); // all empty for none
     QList<LevelRow> levels;                                 // the results at several levels, most suggestive
                                                             // first; empty for none
-    QString levelsPrevalence; // the prevalence the levels' probabilities are worked out at, per cent; empty
-                              // for the study's own
+    QString levelsPrevalence;        // the prevalence the levels' probabilities are worked out at, per cent; empty
+                                     // for the study's own
+    QList<PracticeProblem> practice; // a set of problems a teacher hands out; empty for none
     bool operator==(const Scenario &) const = default;
 };
 
 // The newest format Read takes; Write puts it only in a file that needs it.
-inline constexpr int kFormatVersion = 3;
+inline constexpr int kFormatVersion = 4;
 inline constexpr qint64 kMostBytes = 1 << 20; // 1 MiB
 
 struct Reading {

@@ -8,6 +8,7 @@
 #include "scenario.h"
 
 #include "members.h"
+#include "practicemember.h"
 
 #include <algorithm>
 #include <array>
@@ -22,9 +23,10 @@ namespace {
 // oldest format that has all its members: an earlier program then calls it
 // newer instead of refusing the member as unknown. The first format is
 // every earlier program's; the second added "levels", the third
-// "levelsPrevalence".
+// "levelsPrevalence", the fourth "practice".
 constexpr int kVersionWithoutLevels = 1;
 constexpr int kVersionWithLevels = 2;
+constexpr int kVersionWithLevelsPrevalence = 3;
 
 // A JSON string: quotes, backslashes and control characters escaped, and
 // unpaired surrogates, which UTF-8 cannot hold; everything else as it is.
@@ -98,9 +100,10 @@ QByteArray Write(const Scenario &scenario, const QString &programVersion)
     const QString secondTest =
         u'{' + Member(kSecondTestMembers[0], Inline(kCounts, scenario.secondTest, 0)) + u", "_s +
         Member(kSecondTestMembers[1], Inline(kSecondTestPercentages, scenario.secondTest, std::ssize(kCounts))) + u'}';
-    const int version = !scenario.levelsPrevalence.isEmpty() ? kFormatVersion
-                        : !scenario.levels.isEmpty()         ? kVersionWithLevels
-                                                             : kVersionWithoutLevels;
+    const int version = !scenario.practice.isEmpty()           ? kFormatVersion
+                        : !scenario.levelsPrevalence.isEmpty() ? kVersionWithLevelsPrevalence
+                        : !scenario.levels.isEmpty()           ? kVersionWithLevels
+                                                               : kVersionWithoutLevels;
     const std::array<QString, kRootMembers.size()> values = {
         Quoted(kFormat),
         QString::number(version),
@@ -113,12 +116,15 @@ QByteArray Write(const Scenario &scenario, const QString &programVersion)
         secondTest,
         LevelsValue(scenario.levels),
         Quoted(scenario.levelsPrevalence),
+        PracticeValue(scenario.practice),
     };
     // Without them, the bytes of a file from before there were levels.
     const auto written = [&scenario](std::size_t member) {
         if (member == kLevelsMember)
             return !scenario.levels.isEmpty();
-        return member < kLevelsMember || !scenario.levelsPrevalence.isEmpty();
+        if (member == kLevelsPrevalenceMember)
+            return !scenario.levelsPrevalence.isEmpty();
+        return member < kLevelsMember || !scenario.practice.isEmpty();
     };
     QStringList members;
     for (std::size_t i = 0; i < kRootMembers.size(); ++i) {

@@ -11,6 +11,7 @@
 #include "guitest.h"
 #include "levelswindow.h"
 #include "menubar.h"
+#include "practicewindow.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -139,18 +140,20 @@ void AppTest::commandsGoToTheWindowThenTheApplication()
     QCOMPARE(AboutWnd()->isVisible(), aboutBoxShown);
 }
 
-// From Details and the levels window, the Window menu brings each other
-// window forward.
+// From Details, the levels window and Practice, the Window menu brings each
+// other window forward.
 void AppTest::windowMenuBringsEachWindowForward_data()
 {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("to");
 
-    for (const QString &from : {u"Details"_s, u"Levels"_s}) {
-        const QString other = from == u"Details"_s ? u"Levels"_s : u"Details"_s;
-        for (const QString &to : {u"Control"_s, u"Description"_s, other})
-            QTest::addRow("%s: %s", qPrintable(from), qPrintable(to)) << from << to + u"MenuItem"_s << to;
+    const QStringList later = {u"Details"_s, u"Levels"_s, u"Practice"_s};
+    for (const QString &from : later) {
+        for (const QString &to : QStringList{u"Control"_s, u"Description"_s} + later) {
+            if (to != from)
+                QTest::addRow("%s: %s", qPrintable(from), qPrintable(to)) << from << to + u"MenuItem"_s << to;
+        }
     }
 }
 
@@ -166,6 +169,8 @@ void AppTest::windowMenuBringsEachWindowForward()
             return DescriptionWnd();
         if (name == u"Details"_s)
             return DetailsWnd();
+        if (name == u"Practice"_s)
+            return PracticeWnd();
         return LevelsWnd();
     };
     QVERIFY(Activate(window(from)));

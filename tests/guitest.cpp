@@ -89,6 +89,7 @@ void ForgetDetailsSettings()
     settings.remove(QStringLiteral("Details"));
     settings.remove(QStringLiteral("Levels"));
     settings.remove(QStringLiteral("Files"));
+    settings.remove(QStringLiteral("Practice"));
 }
 
 namespace {

@@ -72,7 +72,8 @@ template <typename Window> int CountWindows()
 
 // Forgets the Details window's and the levels window's place and size, the
 // case they keep (the "what if" prevalence, the second test, the title, the
-// note and the levels) and the files used lately, as a new account starts.
+// note and the levels), the files used lately and the practice window's place
+// and progress, as a new account starts.
 void ForgetDetailsSettings();
 
 // Waits (without blocking the event loop) until a modal window that step

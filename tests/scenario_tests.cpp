@@ -134,6 +134,37 @@ TEST(ScenarioWrite, WritesLevelsLastInVersion2)
     EXPECT_FALSE(none.contains("levels")) << none.toStdString();
 }
 
+// A handed-out set of practice problems comes last, in a file of version 4,
+// which a program that reads only version 3 calls newer; read back as written,
+// an example's figures filled in from the example.
+TEST(ScenarioWrite, WritesPracticeProblemsLastInVersion4)
+{
+    Scenario s;
+    s.practice = {{u"positive"_s, u"probabilities"_s, {}, u"2"_s, u"90"_s, u"5"_s},
+                  {u"negative"_s, u"frequencies"_s, u"mammography"_s, u"1"_s, u"80"_s, u"9.6"_s}};
+    const QByteArray bytes = Write(s, kVersion);
+    EXPECT_TRUE(bytes.contains(R"("version": 4,)")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.endsWith(R"(    "practice": [
+        {"asked": "positive", "given": "probabilities", "prevalence": "2", "sensitivity": "90", "falsePositiveRate": "5"},
+        {"asked": "negative", "given": "frequencies", "example": "mammography", "prevalence": "1", "sensitivity": "80", "falsePositiveRate": "9.6"}
+    ]
+}
+)")) << bytes.toStdString();
+    const Reading back = Read(bytes);
+    ASSERT_TRUE(back.scenario) << back.error.toStdString();
+    EXPECT_EQ(back.scenario->practice, s.practice);
+
+    const Reading example = Read(R"({"format": "quorvane-scenario", "version": 4, "practice": [
+        {"asked": "positive", "given": "frequencies", "example": "colorectal-cancer"}, {"asked": "negative",
+        "given": "probabilities", "prevalence": 0.5, "sensitivity": "90,2", "falsePositiveRate": 4}]})");
+    ASSERT_TRUE(example.scenario) << example.error.toStdString();
+    ASSERT_EQ(example.scenario->practice.size(), 2);
+    EXPECT_EQ(example.scenario->practice[0].prevalence, u"0.3"_s);
+    EXPECT_EQ(example.scenario->practice[0].falsePositiveRate, u"3"_s);
+    EXPECT_EQ(example.scenario->practice[1].prevalence, u"0.5"_s);
+    EXPECT_EQ(example.scenario->practice[1].sensitivity, u"90.2"_s);
+}
+
 // The levels' prevalence comes after the levels, in a file of version 3,
 // which a program that reads only version 2 calls newer instead of refusing
 // the member as unknown; a file without it keeps the version it had.

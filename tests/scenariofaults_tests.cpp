@@ -77,6 +77,44 @@ TEST(ScenarioRead, RefusesEachFaultOfLevelsWithItsSentence)
 }
 
 // Each fault, with the words of its sentence that name it.
+TEST(ScenarioRead, RefusesAPracticeProblemThatCannotBeWorkedOut)
+{
+    const struct {
+        const char *problem;
+        const char *said;
+    } cases[] = {
+        {R"({"asked": "both", "given": "frequencies", "prevalence": "1", "sensitivity": "80", "falsePositiveRate": "9"})",
+         "“practice[0].asked” is “both”, which is not one of “positive”, “negative”"},
+        {R"({"asked": "positive", "given": "frequencies", "example": "flu"})", "“practice[0].example” is “flu”"},
+        {R"({"asked": "positive", "given": "frequencies", "prevalence": "1.25", "sensitivity": "80", "falsePositiveRate": "9"})",
+         "“practice[0].prevalence” is “1.25”, which is not a percentage from 0 to 100 with at most one decimal"},
+        {R"({"asked": "positive", "given": "frequencies", "prevalence": "1e400", "sensitivity": "80", "falsePositiveRate": "9"})",
+         "“practice[0].prevalence” is “1e400”"},
+        {R"({"asked": "positive", "given": "frequencies", "prevalence": "0", "sensitivity": "80", "falsePositiveRate": "9"})",
+         "“practice[0].prevalence” is “0”"},
+        {R"({"asked": "positive", "given": "frequencies", "example": "mammography", "prevalence": "2"})",
+         "“practice[0]” names the example “mammography” but gives other figures"},
+        {R"({"asked": "positive", "given": "frequencies", "prevalence": "0.1", "sensitivity": "33.3", "falsePositiveRate": "9"})",
+         "“practice[0]” gives no tree of 1,000, 10,000 or 100,000 people in whole numbers"},
+        {R"({"asked": "positive", "given": "frequencies", "prevalence": "10", "sensitivity": "0", "falsePositiveRate": "0"})",
+         "“practice[0]” has nobody its question is about"},
+        {R"({"asked": "positive", "given": "frequencies", "prevalance": "1"})", "“practice[0].prevalance”"},
+        {R"("one")", "“practice[0]” is not an object"},
+    };
+    for (const auto &c : cases) {
+        const QByteArray bytes =
+            QByteArray(R"({"format": "quorvane-scenario", "version": 4, "practice": [)") + c.problem + "]}";
+        const Reading reading = Read(bytes);
+        EXPECT_FALSE(reading.scenario) << c.problem;
+        EXPECT_TRUE(reading.error.contains(QString::fromUtf8(c.said))) << reading.error.toStdString();
+    }
+    QByteArray many = R"({"format": "quorvane-scenario", "version": 4, "practice": [)";
+    for (int i = 0; i <= kMostPracticeProblems; ++i)
+        many += QByteArray(i ? "," : "") + R"({"asked": "positive", "given": "frequencies", "example": "mammography"})";
+    EXPECT_TRUE(Read(many + "]}").error.contains(u"has 51 problems, more than the 50"_s))
+        << Read(many + "]}").error.toStdString();
+}
+
 TEST(ScenarioRead, RefusesEachFaultWithASentenceThatNamesIt)
 {
     const QByteArray tooLarge = PaddedTo(kMostBytes + 1);
@@ -106,7 +144,7 @@ TEST(ScenarioRead, RefusesEachFaultWithASentenceThatNamesIt)
         {"a version as text", R"({"format": "quorvane-scenario", "version": "1"})", "“version” is not a whole"},
         {"a version with a fraction", R"({"format": "quorvane-scenario", "version": 1.5})", "“version” is not a whole"},
         {"version 0", R"({"format": "quorvane-scenario", "version": 0})", "“version” is not a whole"},
-        {"a newer version", R"({"format": "quorvane-scenario", "version": 4, "future": []})",
+        {"a newer version", R"({"format": "quorvane-scenario", "version": 5, "future": []})",
          "was written by a newer version of Quorvane"},
         {"an unknown member", Document(R"("prevalence": "1")"), "member “prevalence” that Quorvane does not know"},
         {"a misspelt member", Document(R"("percentages": {"prevalance": "1"})"), "“percentages.prevalance”"},

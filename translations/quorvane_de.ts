@@ -1094,6 +1094,10 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
         <source>Results at Several Levels</source>
         <translation>Ergebnisse mit mehreren Stufen</translation>
     </message>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>
@@ -1180,6 +1184,398 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>You are not allowed to replace “%1”.</source>
         <translation>Sie dürfen „%1“ nicht ersetzen.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Practice</source>
+        <translation>Üben</translation>
+    </message>
+    <message>
+        <source>Next Problem</source>
+        <translation>Nächste Aufgabe</translation>
+    </message>
+    <message>
+        <source>Reset Progress</source>
+        <translation>Fortschritt zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a box of the tree, %2 what was found: &quot;With the disorder: Right.&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Predict, Then See</source>
+        <translation>Erst schätzen, dann sehen</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Mehr</translation>
+    </message>
+    <message>
+        <source>Fewer</source>
+        <translation>Weniger</translation>
+    </message>
+    <message>
+        <source>About the Same</source>
+        <translation>Etwa gleich</translation>
+    </message>
+    <message>
+        <source>Your guess, in per cent</source>
+        <translation>Ihre Schätzung in Prozent</translation>
+    </message>
+    <message>
+        <source>Check My Prediction</source>
+        <translation>Schätzung prüfen</translation>
+    </message>
+    <message>
+        <source>Prevalence</source>
+        <translation>Prävalenz</translation>
+    </message>
+    <message>
+        <source>Hand Out This Set</source>
+        <translation>Diese Serie austeilen</translation>
+    </message>
+    <message>
+        <source>Reset the progress?</source>
+        <translation>Den Fortschritt zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>The problems done, those right at the first try and the time are forgotten, and a new set begins.</source>
+        <translation>Die gelösten Aufgaben, die beim ersten Versuch richtigen und die Zeit werden vergessen, und eine neue Serie beginnt.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Zurücksetzen</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWording</name>
+    <message>
+        <source>In a screening programme, %1 of the people have a disorder. If a person has it, the test is positive with probability %2; if not, with probability %3.</source>
+        <extracomment>%1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: &quot;1 %&quot;.</extracomment>
+        <translation>In einem Screening-Programm haben %1 der Personen eine Erkrankung. Hat eine Person sie, ist der Test mit der Wahrscheinlichkeit %2 positiv; wenn nicht, mit der Wahrscheinlichkeit %3.</translation>
+    </message>
+    <message>
+        <source>In a screening programme, %2 of %1 people have a disorder. Of these %2, %3 test positive. Of the %4 without the disorder, %5 also test positive.</source>
+        <extracomment>%1 people in all, %2 with the disorder, %3 of them positive, %4 without, %5 of them positive.</extracomment>
+        <translation>In einem Screening-Programm haben %2 von %1 Personen eine Erkrankung. Von diesen %2 sind %3 testpositiv. Von den %4 ohne die Erkrankung sind ebenfalls %5 testpositiv.</translation>
+    </message>
+    <message>
+        <source>A person tests positive. What is the probability that they have the disorder?</source>
+        <translation>Eine Person ist testpositiv. Wie wahrscheinlich ist es, dass sie die Erkrankung hat?</translation>
+    </message>
+    <message>
+        <source>A person tests negative. What is the probability that they do not have the disorder?</source>
+        <translation>Eine Person ist testnegativ. Wie wahrscheinlich ist es, dass sie die Erkrankung nicht hat?</translation>
+    </message>
+    <message>
+        <source>In a screening programme, %1 of the women have breast cancer. If a woman has it, the mammogram is positive with probability %2; if not, with probability %3.</source>
+        <extracomment>%1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: &quot;1 %&quot;.</extracomment>
+        <translation>In einem Screening-Programm haben %1 der Frauen Brustkrebs. Hat eine Frau ihn, ist die Mammographie mit der Wahrscheinlichkeit %2 positiv; wenn nicht, mit der Wahrscheinlichkeit %3.</translation>
+    </message>
+    <message>
+        <source>In a screening programme, %2 of %1 women have breast cancer. Of these %2, %3 have a positive mammogram. Of the %4 without breast cancer, %5 also have a positive mammogram.</source>
+        <extracomment>%1 women in all, %2 with breast cancer, %3 of them positive, %4 without, %5 of them positive.</extracomment>
+        <translation>In einem Screening-Programm haben %2 von %1 Frauen Brustkrebs. Von diesen %2 haben %3 eine positive Mammographie. Von den %4 ohne Brustkrebs haben ebenfalls %5 eine positive Mammographie.</translation>
+    </message>
+    <message>
+        <source>A woman’s mammogram is positive. What is the probability that she has breast cancer?</source>
+        <translation>Die Mammographie einer Frau ist positiv. Wie wahrscheinlich ist es, dass sie Brustkrebs hat?</translation>
+    </message>
+    <message>
+        <source>A woman’s mammogram is negative. What is the probability that she does not have breast cancer?</source>
+        <translation>Die Mammographie einer Frau ist negativ. Wie wahrscheinlich ist es, dass sie keinen Brustkrebs hat?</translation>
+    </message>
+    <message>
+        <source>In a screening programme, %1 of the people have colorectal cancer. If a person has it, the haemoccult test is positive with probability %2; if not, with probability %3.</source>
+        <extracomment>%1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: &quot;1 %&quot;.</extracomment>
+        <translation>In einem Screening-Programm haben %1 der Personen Darmkrebs. Hat eine Person ihn, ist der Hämoccult-Test mit der Wahrscheinlichkeit %2 positiv; wenn nicht, mit der Wahrscheinlichkeit %3.</translation>
+    </message>
+    <message>
+        <source>In a screening programme, %2 of %1 people have colorectal cancer. Of these %2, %3 have a positive haemoccult test. Of the %4 without colorectal cancer, %5 also have a positive haemoccult test.</source>
+        <extracomment>%1 people in all, %2 with colorectal cancer, %3 of them positive, %4 without, %5 of them positive.</extracomment>
+        <translation>In einem Screening-Programm haben %2 von %1 Personen Darmkrebs. Von diesen %2 haben %3 einen positiven Hämoccult-Test. Von den %4 ohne Darmkrebs haben ebenfalls %5 einen positiven Hämoccult-Test.</translation>
+    </message>
+    <message>
+        <source>A person’s haemoccult test is positive. What is the probability that they have colorectal cancer?</source>
+        <translation>Der Hämoccult-Test einer Person ist positiv. Wie wahrscheinlich ist es, dass sie Darmkrebs hat?</translation>
+    </message>
+    <message>
+        <source>A person’s haemoccult test is negative. What is the probability that they do not have colorectal cancer?</source>
+        <translation>Der Hämoccult-Test einer Person ist negativ. Wie wahrscheinlich ist es, dass sie keinen Darmkrebs hat?</translation>
+    </message>
+    <message>
+        <source>Fill in the tree for %1, box by box, then the answer. Tab moves to the next box, and each box is checked as you leave it.</source>
+        <extracomment>%1 is &quot;1,000 people&quot;.</extracomment>
+        <translation>Füllen Sie den Baum für %1 Feld für Feld aus, dann die Antwort. Die Tabulatortaste führt zum nächsten Feld, und jedes Feld wird geprüft, wenn Sie es verlassen.</translation>
+    </message>
+    <message>
+        <source>The figures are those of %1.</source>
+        <extracomment>%1 is a published study: authors, journal, year.</extracomment>
+        <translation>Die Zahlen stammen aus %1.</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>With the disorder</source>
+        <translation>Mit der Erkrankung</translation>
+    </message>
+    <message>
+        <source>Without the disorder</source>
+        <translation>Ohne die Erkrankung</translation>
+    </message>
+    <message>
+        <source>With the disorder, testing positive</source>
+        <translation>Mit der Erkrankung, testpositiv</translation>
+    </message>
+    <message>
+        <source>With the disorder, testing negative</source>
+        <translation>Mit der Erkrankung, testnegativ</translation>
+    </message>
+    <message>
+        <source>Without the disorder, testing positive</source>
+        <translation>Ohne die Erkrankung, testpositiv</translation>
+    </message>
+    <message>
+        <source>Without the disorder, testing negative</source>
+        <translation>Ohne die Erkrankung, testnegativ</translation>
+    </message>
+    <message>
+        <source>Have the disorder</source>
+        <translation>Haben die Erkrankung</translation>
+    </message>
+    <message>
+        <source>Do not have the disorder</source>
+        <translation>Haben die Erkrankung nicht</translation>
+    </message>
+    <message>
+        <source>All who test positive</source>
+        <translation>Alle Testpositiven</translation>
+    </message>
+    <message>
+        <source>All who test negative</source>
+        <translation>Alle Testnegativen</translation>
+    </message>
+    <message>
+        <source>As a percentage</source>
+        <translation>In Prozent</translation>
+    </message>
+    <message>
+        <source>Of those who test positive, how many have the disorder?</source>
+        <translation>Wie viele der Testpositiven haben die Erkrankung?</translation>
+    </message>
+    <message>
+        <source>Of those who test negative, how many do not have the disorder?</source>
+        <translation>Wie viele der Testnegativen haben die Erkrankung nicht?</translation>
+    </message>
+    <message>
+        <source>Everyone the tree is drawn for: the number of people named above the tree.</source>
+        <translation>Alle, für die der Baum gezeichnet wird: die Zahl der Personen, die über dem Baum genannt ist.</translation>
+    </message>
+    <message>
+        <source>The problem says how many of the %1 people have the disorder.</source>
+        <translation>Die Aufgabe nennt, wie viele der %1 Personen die Erkrankung haben.</translation>
+    </message>
+    <message>
+        <source>Take %1 of the %2 people: those who have the disorder.</source>
+        <extracomment>%1 is the prevalence, &quot;1 %&quot;.</extracomment>
+        <translation>Nehmen Sie %1 der %2 Personen: diejenigen, die die Erkrankung haben.</translation>
+    </message>
+    <message>
+        <source>Everyone else: the %1 people less those with the disorder.</source>
+        <translation>Alle Übrigen: die %1 Personen ohne die mit der Erkrankung.</translation>
+    </message>
+    <message>
+        <source>The problem says how many of the %1 with the disorder test positive.</source>
+        <translation>Die Aufgabe nennt, wie viele der %1 mit der Erkrankung testpositiv sind.</translation>
+    </message>
+    <message>
+        <source>Take %1 of the %2 with the disorder: those of them who test positive.</source>
+        <extracomment>%1 is the sensitivity, &quot;80 %&quot;.</extracomment>
+        <translation>Nehmen Sie %1 der %2 mit der Erkrankung: diejenigen von ihnen, die testpositiv sind.</translation>
+    </message>
+    <message>
+        <source>The %1 with the disorder less those of them who test positive.</source>
+        <translation>Die %1 mit der Erkrankung ohne diejenigen von ihnen, die testpositiv sind.</translation>
+    </message>
+    <message>
+        <source>The problem says how many of the %1 without the disorder test positive.</source>
+        <translation>Die Aufgabe nennt, wie viele der %1 ohne die Erkrankung testpositiv sind.</translation>
+    </message>
+    <message>
+        <source>Take %1 of the %2 without the disorder: those of them who test positive all the same.</source>
+        <extracomment>%1 is the false-positive rate, &quot;9.6 %&quot;.</extracomment>
+        <translation>Nehmen Sie %1 der %2 ohne die Erkrankung: diejenigen von ihnen, die trotzdem testpositiv sind.</translation>
+    </message>
+    <message>
+        <source>The %1 without the disorder less those of them who test positive.</source>
+        <translation>Die %1 ohne die Erkrankung ohne diejenigen von ihnen, die testpositiv sind.</translation>
+    </message>
+    <message>
+        <source>Those who test positive and have the disorder: one box of the tree holds them.</source>
+        <translation>Die Testpositiven mit der Erkrankung: Ein Feld des Baums enthält sie.</translation>
+    </message>
+    <message>
+        <source>Those who test negative and do not have the disorder: one box of the tree holds them.</source>
+        <translation>Die Testnegativen ohne die Erkrankung: Ein Feld des Baums enthält sie.</translation>
+    </message>
+    <message>
+        <source>Everyone who tests positive: those with the disorder and those without it together.</source>
+        <translation>Alle Testpositiven: die mit und die ohne die Erkrankung zusammen.</translation>
+    </message>
+    <message>
+        <source>Everyone who tests negative: those with the disorder and those without it together.</source>
+        <translation>Alle Testnegativen: die mit und die ohne die Erkrankung zusammen.</translation>
+    </message>
+    <message>
+        <source>Divide %1 by %2 and multiply by 100.</source>
+        <extracomment>%1 and %2 are the two counts of the answer, &quot;8&quot; and &quot;103&quot;.</extracomment>
+        <translation>Teilen Sie %1 durch %2 und multiplizieren Sie mit 100.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is %2 × %3 ÷ 100 = %4.</source>
+        <extracomment>%1 is a percentage, &quot;1 %&quot;; %2 the count it is taken of; %3 the percentage&apos;s number, &quot;1&quot;; %4 the result.</extracomment>
+        <translation>%1 von %2 sind %2 × %3 ÷ 100 = %4.</translation>
+    </message>
+    <message>
+        <source>%1 − %2 = %3.</source>
+        <translation>%1 − %2 = %3.</translation>
+    </message>
+    <message>
+        <source>The tree is drawn for %1.</source>
+        <translation>Der Baum wird für %1 gezeichnet.</translation>
+    </message>
+    <message>
+        <source>It is the box of those with the disorder who test positive: %1.</source>
+        <translation>Es ist das Feld der Testpositiven mit der Erkrankung: %1.</translation>
+    </message>
+    <message>
+        <source>It is the box of those without the disorder who test negative: %1.</source>
+        <translation>Es ist das Feld der Testnegativen ohne die Erkrankung: %1.</translation>
+    </message>
+    <message>
+        <source>%1 with the disorder + %2 without = %3 who test positive.</source>
+        <translation>%1 mit der Erkrankung + %2 ohne = %3 Testpositive.</translation>
+    </message>
+    <message>
+        <source>%1 without the disorder + %2 with it = %3 who test negative.</source>
+        <translation>%1 ohne die Erkrankung + %2 mit = %3 Testnegative.</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 × 100 = %3.</source>
+        <translation>%1 ÷ %2 × 100 = %3.</translation>
+    </message>
+    <message>
+        <source>Type a percentage from 0 to 100, such as 4.8.</source>
+        <translation>Geben Sie einen Prozentwert von 0 bis 100 ein, etwa 4,8.</translation>
+    </message>
+    <message>
+        <source>Type a whole number of people, such as 1,000.</source>
+        <translation>Geben Sie eine ganze Zahl von Personen ein, etwa 1.000.</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Richtig.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved: of the %1 people who test positive, %2 have the disorder, %3.</source>
+        <extracomment>%1 people test positive, %2 of them have the disorder (it chooses the plural form), %3 is &quot;7.8 %&quot;.</extracomment>
+        <translation>
+            <numerusform>Gelöst: Von den %1 Testpositiven hat %2 die Erkrankung, %3.</numerusform>
+            <numerusform>Gelöst: Von den %1 Testpositiven haben %2 die Erkrankung, %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved: of the %1 people who test negative, %2 do not have the disorder, %3.</source>
+        <extracomment>%1 people test negative, %2 of them do not have the disorder (it chooses the plural form), %3 is &quot;99.8 %&quot;.</extracomment>
+        <translation>
+            <numerusform>Gelöst: Von den %1 Testnegativen hat %2 die Erkrankung nicht, %3.</numerusform>
+            <numerusform>Gelöst: Von den %1 Testnegativen haben %2 die Erkrankung nicht, %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Problem %1 of %2</source>
+        <translation>Aufgabe %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>Minutes and seconds.</extracomment>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s) done, %1 of them right at the first try, in %2.</source>
+        <extracomment>%n problems done (it chooses the plural form), %1 of them right at the first try, %2 a time, &quot;3 min 5 s&quot;.</extracomment>
+        <translation>
+            <numerusform>%n Aufgabe gelöst, davon %1 beim ersten Versuch richtig, in %2.</numerusform>
+            <numerusform>%n Aufgaben gelöst, davon %1 beim ersten Versuch richtig, in %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Set finished: %1 of %n problem(s) right at the first try, in %2. Press Next Problem for another set.</source>
+        <extracomment>At the end of a set of %n problems (it chooses the plural form): %1 right at the first try, %2 a time.</extracomment>
+        <translation>
+            <numerusform>Serie beendet: %1 von %n Aufgabe beim ersten Versuch richtig, in %2. „Nächste Aufgabe“ beginnt eine neue Serie.</numerusform>
+            <numerusform>Serie beendet: %1 von %n Aufgaben beim ersten Versuch richtig, in %2. „Nächste Aufgabe“ beginnt eine neue Serie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Now think of a group where %1 have the disorder instead of %2, tested with the same test. Of those who test positive there, will more or fewer than %3 have the disorder, and about how many per cent? Say what you expect before you see it.</source>
+        <extracomment>%1 and %2 are prevalences, &quot;10 %&quot; and &quot;1 %&quot;; %3 the answer worked out, &quot;7.8 %&quot;.</extracomment>
+        <translation>Denken Sie nun an eine Gruppe, in der %1 statt %2 die Erkrankung haben, getestet mit demselben Test. Haben dort von den Testpositiven mehr oder weniger als %3 die Erkrankung, und etwa wie viel Prozent? Sagen Sie, was Sie erwarten, bevor Sie es sehen.</translation>
+    </message>
+    <message>
+        <source>In a group where %1 have the disorder, %2 of those who test positive have it, against %3 where %4 have it.</source>
+        <extracomment>%1 is the other group&apos;s prevalence, %2 the share there, %3 the problem&apos;s share, %4 its prevalence.</extracomment>
+        <translation>In einer Gruppe, in der %1 die Erkrankung haben, haben %2 der Testpositiven die Erkrankung, gegenüber %3 dort, wo %4 sie haben.</translation>
+    </message>
+    <message>
+        <source>More, as you said.</source>
+        <translation>Mehr, wie Sie gesagt haben.</translation>
+    </message>
+    <message>
+        <source>More, not as you said: where more people have the disorder, more of the positive results are theirs.</source>
+        <translation>Mehr, nicht wie Sie gesagt haben: Wo mehr Personen die Erkrankung haben, gehören ihnen mehr der positiven Ergebnisse.</translation>
+    </message>
+    <message>
+        <source>Fewer, as you said.</source>
+        <translation>Weniger, wie Sie gesagt haben.</translation>
+    </message>
+    <message>
+        <source>Fewer, not as you said: where fewer people have the disorder, fewer of the positive results are theirs.</source>
+        <translation>Weniger, nicht wie Sie gesagt haben: Wo weniger Personen die Erkrankung haben, gehören ihnen weniger der positiven Ergebnisse.</translation>
+    </message>
+    <message>
+        <source>Your guess of %1 was close.</source>
+        <translation>Ihre Schätzung von %1 lag nahe daran.</translation>
+    </message>
+    <message>
+        <source>Your guess of %1 was some way off.</source>
+        <translation>Ihre Schätzung von %1 lag ein gutes Stück daneben.</translation>
+    </message>
+    <message>
+        <source>Choose More, Fewer or About the Same first.</source>
+        <translation>Wählen Sie zuerst „Mehr“, „Weniger“ oder „Etwa gleich“.</translation>
+    </message>
+    <message>
+        <source>At a prevalence of %1, %2 of those who test positive have the disorder.</source>
+        <extracomment>%1 is a prevalence, &quot;10 %&quot;; %2 the share, &quot;48.1 %&quot;.</extracomment>
+        <translation>Bei einer Prävalenz von %1 haben %2 der Testpositiven die Erkrankung.</translation>
+    </message>
+    <message>
+        <source>This set is now part of the case: save it with File &gt; Save As and hand the file out. Whoever opens it with File &gt; Open works these problems.</source>
+        <translation>Diese Serie gehört jetzt zum Fall: Speichern Sie ihn mit Datei &gt; Speichern unter und teilen Sie die Datei aus. Wer sie mit Datei &gt; Öffnen öffnet, bearbeitet diese Aufgaben.</translation>
+    </message>
+    <message>
+        <source>These problems come from the file that was opened, in its order.</source>
+        <translation>Diese Aufgaben stammen aus der geöffneten Datei, in ihrer Reihenfolge.</translation>
     </message>
 </context>
 <context>
@@ -1532,6 +1928,36 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>The member “%1” is “%2”, which is more than 10^12.</source>
         <extracomment>%1 is the member&apos;s name, %2 its count.</extracomment>
         <translation>Das Element „%1“ ist „%2“ und damit größer als 10^12.</translation>
+    </message>
+    <message>
+        <source>The member “%1” has %2 problems, more than the %3 Quorvane takes.</source>
+        <extracomment>%1 is the member&apos;s name, %2 how many problems it has, %3 the most there may be.</extracomment>
+        <translation>Das Element „%1“ hat %2 Aufgaben, mehr als die %3, die Quorvane annimmt.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is not one of %3.</source>
+        <extracomment>%1 is the member&apos;s name, %2 its text, %3 the texts it may have, &quot;“positive”, “negative”&quot;.</extracomment>
+        <translation>Das Element „%1“ ist „%2“; das ist keiner der Werte %3.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is not a percentage from 0 to 100 with at most one decimal.</source>
+        <extracomment>%1 is the member&apos;s name, %2 its text.</extracomment>
+        <translation>Das Element „%1“ ist „%2“; das ist kein Prozentwert von 0 bis 100 mit höchstens einer Nachkommastelle.</translation>
+    </message>
+    <message>
+        <source>The problem “%1” names the example “%2” but gives other figures.</source>
+        <extracomment>%1 is the problem&apos;s member name, %2 the example&apos;s name.</extracomment>
+        <translation>Die Aufgabe „%1“ nennt das Beispiel „%2“, gibt aber andere Zahlen an.</translation>
+    </message>
+    <message>
+        <source>The problem “%1” gives no tree of 1,000, 10,000 or 100,000 people in whole numbers.</source>
+        <extracomment>%1 is the problem&apos;s member name.</extracomment>
+        <translation>Die Aufgabe „%1“ ergibt keinen Baum von 1.000, 10.000 oder 100.000 Personen in ganzen Zahlen.</translation>
+    </message>
+    <message>
+        <source>The problem “%1” has nobody its question is about.</source>
+        <extracomment>%1 is the problem&apos;s member name.</extracomment>
+        <translation>Die Aufgabe „%1“ enthält niemanden, nach dem ihre Frage fragt.</translation>
     </message>
 </context>
 <context>

@@ -44,6 +44,41 @@
     </message>
 </context>
 <context>
+    <name>PracticeWording</name>
+    <message numerus="yes">
+        <source>Solved: of the %1 people who test positive, %2 have the disorder, %3.</source>
+        <extracomment>%1 people test positive, %2 of them have the disorder (it chooses the plural form), %3 is &quot;7.8 %&quot;.</extracomment>
+        <translation>
+            <numerusform>Solved: of the %1 people who test positive, %2 has the disorder, %3.</numerusform>
+            <numerusform>Solved: of the %1 people who test positive, %2 have the disorder, %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved: of the %1 people who test negative, %2 do not have the disorder, %3.</source>
+        <extracomment>%1 people test negative, %2 of them do not have the disorder (it chooses the plural form), %3 is &quot;99.8 %&quot;.</extracomment>
+        <translation>
+            <numerusform>Solved: of the %1 people who test negative, %2 does not have the disorder, %3.</numerusform>
+            <numerusform>Solved: of the %1 people who test negative, %2 do not have the disorder, %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s) done, %1 of them right at the first try, in %2.</source>
+        <extracomment>%n problems done (it chooses the plural form), %1 of them right at the first try, %2 a time, &quot;3 min 5 s&quot;.</extracomment>
+        <translation>
+            <numerusform>%n problem done, %1 of them right at the first try, in %2.</numerusform>
+            <numerusform>%n problems done, %1 of them right at the first try, in %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Set finished: %1 of %n problem(s) right at the first try, in %2. Press Next Problem for another set.</source>
+        <extracomment>At the end of a set of %n problems (it chooses the plural form): %1 right at the first try, %2 a time.</extracomment>
+        <translation>
+            <numerusform>Set finished: %1 of %n problem right at the first try, in %2. Press Next Problem for another set.</numerusform>
+            <numerusform>Set finished: %1 of %n problems right at the first try, in %2. Press Next Problem for another set.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Wording</name>
     <message numerus="yes">
         <source>%1 people</source>

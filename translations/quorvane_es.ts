@@ -1094,6 +1094,10 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
         <source>Results at Several Levels</source>
         <translation>Resultados con varios niveles</translation>
     </message>
+    <message>
+        <source>Practice</source>
+        <translation>Practicar</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>
@@ -1180,6 +1184,398 @@ Do you want to replace it?</source>
     <message>
         <source>You are not allowed to replace “%1”.</source>
         <translation>No tiene permiso para reemplazar «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Practice</source>
+        <translation>Practicar</translation>
+    </message>
+    <message>
+        <source>Next Problem</source>
+        <translation>Siguiente problema</translation>
+    </message>
+    <message>
+        <source>Reset Progress</source>
+        <translation>Reiniciar progreso</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a box of the tree, %2 what was found: &quot;With the disorder: Right.&quot;</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Predict, Then See</source>
+        <translation>Predecir y luego ver</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Más</translation>
+    </message>
+    <message>
+        <source>Fewer</source>
+        <translation>Menos</translation>
+    </message>
+    <message>
+        <source>About the Same</source>
+        <translation>Más o menos igual</translation>
+    </message>
+    <message>
+        <source>Your guess, in per cent</source>
+        <translation>Su estimación, en porcentaje</translation>
+    </message>
+    <message>
+        <source>Check My Prediction</source>
+        <translation>Comprobar mi predicción</translation>
+    </message>
+    <message>
+        <source>Prevalence</source>
+        <translation>Prevalencia</translation>
+    </message>
+    <message>
+        <source>Hand Out This Set</source>
+        <translation>Repartir esta serie</translation>
+    </message>
+    <message>
+        <source>Reset the progress?</source>
+        <translation>¿Reiniciar el progreso?</translation>
+    </message>
+    <message>
+        <source>The problems done, those right at the first try and the time are forgotten, and a new set begins.</source>
+        <translation>Se olvidan los problemas resueltos, los correctos al primer intento y el tiempo, y empieza una serie nueva.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Reiniciar</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWording</name>
+    <message>
+        <source>In a screening programme, %1 of the people have a disorder. If a person has it, the test is positive with probability %2; if not, with probability %3.</source>
+        <extracomment>%1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: &quot;1 %&quot;.</extracomment>
+        <translation>En un programa de cribado, el %1 de las personas tiene una enfermedad. Si una persona la tiene, la prueba es positiva con probabilidad %2; si no, con probabilidad %3.</translation>
+    </message>
+    <message>
+        <source>In a screening programme, %2 of %1 people have a disorder. Of these %2, %3 test positive. Of the %4 without the disorder, %5 also test positive.</source>
+        <extracomment>%1 people in all, %2 with the disorder, %3 of them positive, %4 without, %5 of them positive.</extracomment>
+        <translation>En un programa de cribado, %2 de %1 personas tienen una enfermedad. De estas %2, %3 dan positivo. De las %4 sin la enfermedad, %5 también dan positivo.</translation>
+    </message>
+    <message>
+        <source>A person tests positive. What is the probability that they have the disorder?</source>
+        <translation>Una persona da positivo. ¿Cuál es la probabilidad de que tenga la enfermedad?</translation>
+    </message>
+    <message>
+        <source>A person tests negative. What is the probability that they do not have the disorder?</source>
+        <translation>Una persona da negativo. ¿Cuál es la probabilidad de que no tenga la enfermedad?</translation>
+    </message>
+    <message>
+        <source>In a screening programme, %1 of the women have breast cancer. If a woman has it, the mammogram is positive with probability %2; if not, with probability %3.</source>
+        <extracomment>%1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: &quot;1 %&quot;.</extracomment>
+        <translation>En un programa de cribado, el %1 de las mujeres tiene cáncer de mama. Si una mujer lo tiene, la mamografía es positiva con probabilidad %2; si no, con probabilidad %3.</translation>
+    </message>
+    <message>
+        <source>In a screening programme, %2 of %1 women have breast cancer. Of these %2, %3 have a positive mammogram. Of the %4 without breast cancer, %5 also have a positive mammogram.</source>
+        <extracomment>%1 women in all, %2 with breast cancer, %3 of them positive, %4 without, %5 of them positive.</extracomment>
+        <translation>En un programa de cribado, %2 de %1 mujeres tienen cáncer de mama. De estas %2, %3 tienen una mamografía positiva. De las %4 sin cáncer de mama, %5 también tienen una mamografía positiva.</translation>
+    </message>
+    <message>
+        <source>A woman’s mammogram is positive. What is the probability that she has breast cancer?</source>
+        <translation>La mamografía de una mujer es positiva. ¿Cuál es la probabilidad de que tenga cáncer de mama?</translation>
+    </message>
+    <message>
+        <source>A woman’s mammogram is negative. What is the probability that she does not have breast cancer?</source>
+        <translation>La mamografía de una mujer es negativa. ¿Cuál es la probabilidad de que no tenga cáncer de mama?</translation>
+    </message>
+    <message>
+        <source>In a screening programme, %1 of the people have colorectal cancer. If a person has it, the haemoccult test is positive with probability %2; if not, with probability %3.</source>
+        <extracomment>%1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: &quot;1 %&quot;.</extracomment>
+        <translation>En un programa de cribado, el %1 de las personas tiene cáncer colorrectal. Si una persona lo tiene, la prueba de sangre oculta en heces es positiva con probabilidad %2; si no, con probabilidad %3.</translation>
+    </message>
+    <message>
+        <source>In a screening programme, %2 of %1 people have colorectal cancer. Of these %2, %3 have a positive haemoccult test. Of the %4 without colorectal cancer, %5 also have a positive haemoccult test.</source>
+        <extracomment>%1 people in all, %2 with colorectal cancer, %3 of them positive, %4 without, %5 of them positive.</extracomment>
+        <translation>En un programa de cribado, %2 de %1 personas tienen cáncer colorrectal. De estas %2, %3 tienen una prueba de sangre oculta en heces positiva. De las %4 sin cáncer colorrectal, %5 también tienen una prueba positiva.</translation>
+    </message>
+    <message>
+        <source>A person’s haemoccult test is positive. What is the probability that they have colorectal cancer?</source>
+        <translation>La prueba de sangre oculta en heces de una persona es positiva. ¿Cuál es la probabilidad de que tenga cáncer colorrectal?</translation>
+    </message>
+    <message>
+        <source>A person’s haemoccult test is negative. What is the probability that they do not have colorectal cancer?</source>
+        <translation>La prueba de sangre oculta en heces de una persona es negativa. ¿Cuál es la probabilidad de que no tenga cáncer colorrectal?</translation>
+    </message>
+    <message>
+        <source>Fill in the tree for %1, box by box, then the answer. Tab moves to the next box, and each box is checked as you leave it.</source>
+        <extracomment>%1 is &quot;1,000 people&quot;.</extracomment>
+        <translation>Rellene el árbol para %1, casilla por casilla, y después la respuesta. El tabulador pasa a la casilla siguiente, y cada casilla se comprueba al salir de ella.</translation>
+    </message>
+    <message>
+        <source>The figures are those of %1.</source>
+        <extracomment>%1 is a published study: authors, journal, year.</extracomment>
+        <translation>Las cifras son las de %1.</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Todas las personas</translation>
+    </message>
+    <message>
+        <source>With the disorder</source>
+        <translation>Con la enfermedad</translation>
+    </message>
+    <message>
+        <source>Without the disorder</source>
+        <translation>Sin la enfermedad</translation>
+    </message>
+    <message>
+        <source>With the disorder, testing positive</source>
+        <translation>Con la enfermedad, dan positivo</translation>
+    </message>
+    <message>
+        <source>With the disorder, testing negative</source>
+        <translation>Con la enfermedad, dan negativo</translation>
+    </message>
+    <message>
+        <source>Without the disorder, testing positive</source>
+        <translation>Sin la enfermedad, dan positivo</translation>
+    </message>
+    <message>
+        <source>Without the disorder, testing negative</source>
+        <translation>Sin la enfermedad, dan negativo</translation>
+    </message>
+    <message>
+        <source>Have the disorder</source>
+        <translation>Tienen la enfermedad</translation>
+    </message>
+    <message>
+        <source>Do not have the disorder</source>
+        <translation>No tienen la enfermedad</translation>
+    </message>
+    <message>
+        <source>All who test positive</source>
+        <translation>Todas las que dan positivo</translation>
+    </message>
+    <message>
+        <source>All who test negative</source>
+        <translation>Todas las que dan negativo</translation>
+    </message>
+    <message>
+        <source>As a percentage</source>
+        <translation>En porcentaje</translation>
+    </message>
+    <message>
+        <source>Of those who test positive, how many have the disorder?</source>
+        <translation>De las que dan positivo, ¿cuántas tienen la enfermedad?</translation>
+    </message>
+    <message>
+        <source>Of those who test negative, how many do not have the disorder?</source>
+        <translation>De las que dan negativo, ¿cuántas no tienen la enfermedad?</translation>
+    </message>
+    <message>
+        <source>Everyone the tree is drawn for: the number of people named above the tree.</source>
+        <translation>Todas las personas para las que se dibuja el árbol: el número que se indica encima del árbol.</translation>
+    </message>
+    <message>
+        <source>The problem says how many of the %1 people have the disorder.</source>
+        <translation>El problema dice cuántas de las %1 personas tienen la enfermedad.</translation>
+    </message>
+    <message>
+        <source>Take %1 of the %2 people: those who have the disorder.</source>
+        <extracomment>%1 is the prevalence, &quot;1 %&quot;.</extracomment>
+        <translation>Tome el %1 de las %2 personas: las que tienen la enfermedad.</translation>
+    </message>
+    <message>
+        <source>Everyone else: the %1 people less those with the disorder.</source>
+        <translation>Todas las demás: las %1 personas menos las que tienen la enfermedad.</translation>
+    </message>
+    <message>
+        <source>The problem says how many of the %1 with the disorder test positive.</source>
+        <translation>El problema dice cuántas de las %1 con la enfermedad dan positivo.</translation>
+    </message>
+    <message>
+        <source>Take %1 of the %2 with the disorder: those of them who test positive.</source>
+        <extracomment>%1 is the sensitivity, &quot;80 %&quot;.</extracomment>
+        <translation>Tome el %1 de las %2 con la enfermedad: las que de ellas dan positivo.</translation>
+    </message>
+    <message>
+        <source>The %1 with the disorder less those of them who test positive.</source>
+        <translation>Las %1 con la enfermedad menos las que de ellas dan positivo.</translation>
+    </message>
+    <message>
+        <source>The problem says how many of the %1 without the disorder test positive.</source>
+        <translation>El problema dice cuántas de las %1 sin la enfermedad dan positivo.</translation>
+    </message>
+    <message>
+        <source>Take %1 of the %2 without the disorder: those of them who test positive all the same.</source>
+        <extracomment>%1 is the false-positive rate, &quot;9.6 %&quot;.</extracomment>
+        <translation>Tome el %1 de las %2 sin la enfermedad: las que de ellas dan positivo aun así.</translation>
+    </message>
+    <message>
+        <source>The %1 without the disorder less those of them who test positive.</source>
+        <translation>Las %1 sin la enfermedad menos las que de ellas dan positivo.</translation>
+    </message>
+    <message>
+        <source>Those who test positive and have the disorder: one box of the tree holds them.</source>
+        <translation>Las que dan positivo y tienen la enfermedad: una casilla del árbol las contiene.</translation>
+    </message>
+    <message>
+        <source>Those who test negative and do not have the disorder: one box of the tree holds them.</source>
+        <translation>Las que dan negativo y no tienen la enfermedad: una casilla del árbol las contiene.</translation>
+    </message>
+    <message>
+        <source>Everyone who tests positive: those with the disorder and those without it together.</source>
+        <translation>Todas las que dan positivo: las que tienen la enfermedad y las que no, juntas.</translation>
+    </message>
+    <message>
+        <source>Everyone who tests negative: those with the disorder and those without it together.</source>
+        <translation>Todas las que dan negativo: las que tienen la enfermedad y las que no, juntas.</translation>
+    </message>
+    <message>
+        <source>Divide %1 by %2 and multiply by 100.</source>
+        <extracomment>%1 and %2 are the two counts of the answer, &quot;8&quot; and &quot;103&quot;.</extracomment>
+        <translation>Divida %1 entre %2 y multiplique por 100.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is %2 × %3 ÷ 100 = %4.</source>
+        <extracomment>%1 is a percentage, &quot;1 %&quot;; %2 the count it is taken of; %3 the percentage&apos;s number, &quot;1&quot;; %4 the result.</extracomment>
+        <translation>El %1 de %2 es %2 × %3 ÷ 100 = %4.</translation>
+    </message>
+    <message>
+        <source>%1 − %2 = %3.</source>
+        <translation>%1 − %2 = %3.</translation>
+    </message>
+    <message>
+        <source>The tree is drawn for %1.</source>
+        <translation>El árbol se dibuja para %1.</translation>
+    </message>
+    <message>
+        <source>It is the box of those with the disorder who test positive: %1.</source>
+        <translation>Es la casilla de las que tienen la enfermedad y dan positivo: %1.</translation>
+    </message>
+    <message>
+        <source>It is the box of those without the disorder who test negative: %1.</source>
+        <translation>Es la casilla de las que no tienen la enfermedad y dan negativo: %1.</translation>
+    </message>
+    <message>
+        <source>%1 with the disorder + %2 without = %3 who test positive.</source>
+        <translation>%1 con la enfermedad + %2 sin ella = %3 que dan positivo.</translation>
+    </message>
+    <message>
+        <source>%1 without the disorder + %2 with it = %3 who test negative.</source>
+        <translation>%1 sin la enfermedad + %2 con ella = %3 que dan negativo.</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 × 100 = %3.</source>
+        <translation>%1 ÷ %2 × 100 = %3.</translation>
+    </message>
+    <message>
+        <source>Type a percentage from 0 to 100, such as 4.8.</source>
+        <translation>Escriba un porcentaje de 0 a 100, por ejemplo 4,8.</translation>
+    </message>
+    <message>
+        <source>Type a whole number of people, such as 1,000.</source>
+        <translation>Escriba un número entero de personas, por ejemplo 1000.</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Correcto.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved: of the %1 people who test positive, %2 have the disorder, %3.</source>
+        <extracomment>%1 people test positive, %2 of them have the disorder (it chooses the plural form), %3 is &quot;7.8 %&quot;.</extracomment>
+        <translation>
+            <numerusform>Resuelto: de las %1 personas que dan positivo, %2 tiene la enfermedad, el %3.</numerusform>
+            <numerusform>Resuelto: de las %1 personas que dan positivo, %2 tienen la enfermedad, el %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved: of the %1 people who test negative, %2 do not have the disorder, %3.</source>
+        <extracomment>%1 people test negative, %2 of them do not have the disorder (it chooses the plural form), %3 is &quot;99.8 %&quot;.</extracomment>
+        <translation>
+            <numerusform>Resuelto: de las %1 personas que dan negativo, %2 no tiene la enfermedad, el %3.</numerusform>
+            <numerusform>Resuelto: de las %1 personas que dan negativo, %2 no tienen la enfermedad, el %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Problem %1 of %2</source>
+        <translation>Problema %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>Minutes and seconds.</extracomment>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s) done, %1 of them right at the first try, in %2.</source>
+        <extracomment>%n problems done (it chooses the plural form), %1 of them right at the first try, %2 a time, &quot;3 min 5 s&quot;.</extracomment>
+        <translation>
+            <numerusform>%n problema resuelto, %1 de ellos correcto al primer intento, en %2.</numerusform>
+            <numerusform>%n problemas resueltos, %1 de ellos correctos al primer intento, en %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Set finished: %1 of %n problem(s) right at the first try, in %2. Press Next Problem for another set.</source>
+        <extracomment>At the end of a set of %n problems (it chooses the plural form): %1 right at the first try, %2 a time.</extracomment>
+        <translation>
+            <numerusform>Serie terminada: %1 de %n problema correcto al primer intento, en %2. «Siguiente problema» empieza otra serie.</numerusform>
+            <numerusform>Serie terminada: %1 de %n problemas correctos al primer intento, en %2. «Siguiente problema» empieza otra serie.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Now think of a group where %1 have the disorder instead of %2, tested with the same test. Of those who test positive there, will more or fewer than %3 have the disorder, and about how many per cent? Say what you expect before you see it.</source>
+        <extracomment>%1 and %2 are prevalences, &quot;10 %&quot; and &quot;1 %&quot;; %3 the answer worked out, &quot;7.8 %&quot;.</extracomment>
+        <translation>Piense ahora en un grupo donde el %1 tiene la enfermedad en lugar del %2, con la misma prueba. De las que dan positivo allí, ¿tendrán la enfermedad más o menos del %3, y aproximadamente qué porcentaje? Diga lo que espera antes de verlo.</translation>
+    </message>
+    <message>
+        <source>In a group where %1 have the disorder, %2 of those who test positive have it, against %3 where %4 have it.</source>
+        <extracomment>%1 is the other group&apos;s prevalence, %2 the share there, %3 the problem&apos;s share, %4 its prevalence.</extracomment>
+        <translation>En un grupo donde el %1 tiene la enfermedad, la tiene el %2 de las que dan positivo, frente al %3 donde la tiene el %4.</translation>
+    </message>
+    <message>
+        <source>More, as you said.</source>
+        <translation>Más, como dijo.</translation>
+    </message>
+    <message>
+        <source>More, not as you said: where more people have the disorder, more of the positive results are theirs.</source>
+        <translation>Más, no como dijo: donde más personas tienen la enfermedad, más resultados positivos son suyos.</translation>
+    </message>
+    <message>
+        <source>Fewer, as you said.</source>
+        <translation>Menos, como dijo.</translation>
+    </message>
+    <message>
+        <source>Fewer, not as you said: where fewer people have the disorder, fewer of the positive results are theirs.</source>
+        <translation>Menos, no como dijo: donde menos personas tienen la enfermedad, menos resultados positivos son suyos.</translation>
+    </message>
+    <message>
+        <source>Your guess of %1 was close.</source>
+        <translation>Su estimación del %1 se acercaba.</translation>
+    </message>
+    <message>
+        <source>Your guess of %1 was some way off.</source>
+        <translation>Su estimación del %1 quedaba bastante lejos.</translation>
+    </message>
+    <message>
+        <source>Choose More, Fewer or About the Same first.</source>
+        <translation>Elija primero «Más», «Menos» o «Más o menos igual».</translation>
+    </message>
+    <message>
+        <source>At a prevalence of %1, %2 of those who test positive have the disorder.</source>
+        <extracomment>%1 is a prevalence, &quot;10 %&quot;; %2 the share, &quot;48.1 %&quot;.</extracomment>
+        <translation>Con una prevalencia del %1, el %2 de las que dan positivo tiene la enfermedad.</translation>
+    </message>
+    <message>
+        <source>This set is now part of the case: save it with File &gt; Save As and hand the file out. Whoever opens it with File &gt; Open works these problems.</source>
+        <translation>Esta serie forma ya parte del caso: guárdelo con Archivo &gt; Guardar como y reparta el archivo. Quien lo abra con Archivo &gt; Abrir trabajará estos problemas.</translation>
+    </message>
+    <message>
+        <source>These problems come from the file that was opened, in its order.</source>
+        <translation>Estos problemas vienen del archivo abierto, en su orden.</translation>
     </message>
 </context>
 <context>
@@ -1532,6 +1928,36 @@ Do you want to replace it?</source>
         <source>The member “%1” is “%2”, which is more than 10^12.</source>
         <extracomment>%1 is the member&apos;s name, %2 its count.</extracomment>
         <translation>El miembro «%1» vale «%2», que es más de 10^12.</translation>
+    </message>
+    <message>
+        <source>The member “%1” has %2 problems, more than the %3 Quorvane takes.</source>
+        <extracomment>%1 is the member&apos;s name, %2 how many problems it has, %3 the most there may be.</extracomment>
+        <translation>El miembro «%1» tiene %2 problemas, más de los %3 que admite Quorvane.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is not one of %3.</source>
+        <extracomment>%1 is the member&apos;s name, %2 its text, %3 the texts it may have, &quot;“positive”, “negative”&quot;.</extracomment>
+        <translation>El miembro «%1» vale «%2», que no es ninguno de %3.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is not a percentage from 0 to 100 with at most one decimal.</source>
+        <extracomment>%1 is the member&apos;s name, %2 its text.</extracomment>
+        <translation>El miembro «%1» vale «%2», que no es un porcentaje de 0 a 100 con un decimal como mucho.</translation>
+    </message>
+    <message>
+        <source>The problem “%1” names the example “%2” but gives other figures.</source>
+        <extracomment>%1 is the problem&apos;s member name, %2 the example&apos;s name.</extracomment>
+        <translation>El problema «%1» nombra el ejemplo «%2» pero da otras cifras.</translation>
+    </message>
+    <message>
+        <source>The problem “%1” gives no tree of 1,000, 10,000 or 100,000 people in whole numbers.</source>
+        <extracomment>%1 is the problem&apos;s member name.</extracomment>
+        <translation>El problema «%1» no da ningún árbol de 1000, 10 000 o 100 000 personas en números enteros.</translation>
+    </message>
+    <message>
+        <source>The problem “%1” has nobody its question is about.</source>
+        <extracomment>%1 is the problem&apos;s member name.</extracomment>
+        <translation>El problema «%1» no tiene a nadie sobre quien trate su pregunta.</translation>
     </message>
 </context>
 <context>

@@ -1094,6 +1094,10 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
         <source>Results at Several Levels</source>
         <translation>Résultats à plusieurs niveaux</translation>
     </message>
+    <message>
+        <source>Practice</source>
+        <translation>S’exercer</translation>
+    </message>
 </context>
 <context>
     <name>Output</name>
@@ -1180,6 +1184,398 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>You are not allowed to replace “%1”.</source>
         <translation>Vous n’avez pas le droit de remplacer «&#x202f;%1&#x202f;».</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWindow</name>
+    <message>
+        <source>Practice</source>
+        <translation>S’exercer</translation>
+    </message>
+    <message>
+        <source>Next Problem</source>
+        <translation>Problème suivant</translation>
+    </message>
+    <message>
+        <source>Reset Progress</source>
+        <translation>Remettre à zéro</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a box of the tree, %2 what was found: &quot;With the disorder: Right.&quot;</extracomment>
+        <translation>%1&#x202f;: %2</translation>
+    </message>
+    <message>
+        <source>Predict, Then See</source>
+        <translation>Prévoir, puis voir</translation>
+    </message>
+    <message>
+        <source>More</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Fewer</source>
+        <translation>Moins</translation>
+    </message>
+    <message>
+        <source>About the Same</source>
+        <translation>À peu près autant</translation>
+    </message>
+    <message>
+        <source>Your guess, in per cent</source>
+        <translation>Votre estimation, en pourcentage</translation>
+    </message>
+    <message>
+        <source>Check My Prediction</source>
+        <translation>Vérifier ma prévision</translation>
+    </message>
+    <message>
+        <source>Prevalence</source>
+        <translation>Prévalence</translation>
+    </message>
+    <message>
+        <source>Hand Out This Set</source>
+        <translation>Distribuer cette série</translation>
+    </message>
+    <message>
+        <source>Reset the progress?</source>
+        <translation>Remettre la progression à zéro&#x202f;?</translation>
+    </message>
+    <message>
+        <source>The problems done, those right at the first try and the time are forgotten, and a new set begins.</source>
+        <translation>Les problèmes résolus, ceux justes du premier coup et le temps sont oubliés, et une nouvelle série commence.</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Remettre à zéro</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeWording</name>
+    <message>
+        <source>In a screening programme, %1 of the people have a disorder. If a person has it, the test is positive with probability %2; if not, with probability %3.</source>
+        <extracomment>%1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: &quot;1 %&quot;.</extracomment>
+        <translation>Dans un programme de dépistage, %1 des personnes ont une maladie. Si une personne l’a, le test est positif avec la probabilité %2&#x202f;; sinon, avec la probabilité %3.</translation>
+    </message>
+    <message>
+        <source>In a screening programme, %2 of %1 people have a disorder. Of these %2, %3 test positive. Of the %4 without the disorder, %5 also test positive.</source>
+        <extracomment>%1 people in all, %2 with the disorder, %3 of them positive, %4 without, %5 of them positive.</extracomment>
+        <translation>Dans un programme de dépistage, %2 personnes sur %1 ont une maladie. Sur ces %2, %3 ont un test positif. Sur les %4 sans la maladie, %5 ont aussi un test positif.</translation>
+    </message>
+    <message>
+        <source>A person tests positive. What is the probability that they have the disorder?</source>
+        <translation>Une personne a un test positif. Quelle est la probabilité qu’elle ait la maladie&#x202f;?</translation>
+    </message>
+    <message>
+        <source>A person tests negative. What is the probability that they do not have the disorder?</source>
+        <translation>Une personne a un test négatif. Quelle est la probabilité qu’elle n’ait pas la maladie&#x202f;?</translation>
+    </message>
+    <message>
+        <source>In a screening programme, %1 of the women have breast cancer. If a woman has it, the mammogram is positive with probability %2; if not, with probability %3.</source>
+        <extracomment>%1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: &quot;1 %&quot;.</extracomment>
+        <translation>Dans un programme de dépistage, %1 des femmes ont un cancer du sein. Si une femme en a un, la mammographie est positive avec la probabilité %2&#x202f;; sinon, avec la probabilité %3.</translation>
+    </message>
+    <message>
+        <source>In a screening programme, %2 of %1 women have breast cancer. Of these %2, %3 have a positive mammogram. Of the %4 without breast cancer, %5 also have a positive mammogram.</source>
+        <extracomment>%1 women in all, %2 with breast cancer, %3 of them positive, %4 without, %5 of them positive.</extracomment>
+        <translation>Dans un programme de dépistage, %2 femmes sur %1 ont un cancer du sein. Sur ces %2, %3 ont une mammographie positive. Sur les %4 sans cancer du sein, %5 ont aussi une mammographie positive.</translation>
+    </message>
+    <message>
+        <source>A woman’s mammogram is positive. What is the probability that she has breast cancer?</source>
+        <translation>La mammographie d’une femme est positive. Quelle est la probabilité qu’elle ait un cancer du sein&#x202f;?</translation>
+    </message>
+    <message>
+        <source>A woman’s mammogram is negative. What is the probability that she does not have breast cancer?</source>
+        <translation>La mammographie d’une femme est négative. Quelle est la probabilité qu’elle n’ait pas de cancer du sein&#x202f;?</translation>
+    </message>
+    <message>
+        <source>In a screening programme, %1 of the people have colorectal cancer. If a person has it, the haemoccult test is positive with probability %2; if not, with probability %3.</source>
+        <extracomment>%1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: &quot;1 %&quot;.</extracomment>
+        <translation>Dans un programme de dépistage, %1 des personnes ont un cancer colorectal. Si une personne en a un, le test Hémoccult est positif avec la probabilité %2&#x202f;; sinon, avec la probabilité %3.</translation>
+    </message>
+    <message>
+        <source>In a screening programme, %2 of %1 people have colorectal cancer. Of these %2, %3 have a positive haemoccult test. Of the %4 without colorectal cancer, %5 also have a positive haemoccult test.</source>
+        <extracomment>%1 people in all, %2 with colorectal cancer, %3 of them positive, %4 without, %5 of them positive.</extracomment>
+        <translation>Dans un programme de dépistage, %2 personnes sur %1 ont un cancer colorectal. Sur ces %2, %3 ont un test Hémoccult positif. Sur les %4 sans cancer colorectal, %5 ont aussi un test Hémoccult positif.</translation>
+    </message>
+    <message>
+        <source>A person’s haemoccult test is positive. What is the probability that they have colorectal cancer?</source>
+        <translation>Le test Hémoccult d’une personne est positif. Quelle est la probabilité qu’elle ait un cancer colorectal&#x202f;?</translation>
+    </message>
+    <message>
+        <source>A person’s haemoccult test is negative. What is the probability that they do not have colorectal cancer?</source>
+        <translation>Le test Hémoccult d’une personne est négatif. Quelle est la probabilité qu’elle n’ait pas de cancer colorectal&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Fill in the tree for %1, box by box, then the answer. Tab moves to the next box, and each box is checked as you leave it.</source>
+        <extracomment>%1 is &quot;1,000 people&quot;.</extracomment>
+        <translation>Remplissez l’arbre pour %1, case par case, puis la réponse. La touche Tab passe à la case suivante, et chaque case est vérifiée quand vous la quittez.</translation>
+    </message>
+    <message>
+        <source>The figures are those of %1.</source>
+        <extracomment>%1 is a published study: authors, journal, year.</extracomment>
+        <translation>Les chiffres sont ceux de %1.</translation>
+    </message>
+    <message>
+        <source>Everyone</source>
+        <translation>Tout le monde</translation>
+    </message>
+    <message>
+        <source>With the disorder</source>
+        <translation>Avec la maladie</translation>
+    </message>
+    <message>
+        <source>Without the disorder</source>
+        <translation>Sans la maladie</translation>
+    </message>
+    <message>
+        <source>With the disorder, testing positive</source>
+        <translation>Avec la maladie, test positif</translation>
+    </message>
+    <message>
+        <source>With the disorder, testing negative</source>
+        <translation>Avec la maladie, test négatif</translation>
+    </message>
+    <message>
+        <source>Without the disorder, testing positive</source>
+        <translation>Sans la maladie, test positif</translation>
+    </message>
+    <message>
+        <source>Without the disorder, testing negative</source>
+        <translation>Sans la maladie, test négatif</translation>
+    </message>
+    <message>
+        <source>Have the disorder</source>
+        <translation>Ont la maladie</translation>
+    </message>
+    <message>
+        <source>Do not have the disorder</source>
+        <translation>N’ont pas la maladie</translation>
+    </message>
+    <message>
+        <source>All who test positive</source>
+        <translation>Tous ceux qui ont un test positif</translation>
+    </message>
+    <message>
+        <source>All who test negative</source>
+        <translation>Tous ceux qui ont un test négatif</translation>
+    </message>
+    <message>
+        <source>As a percentage</source>
+        <translation>En pourcentage</translation>
+    </message>
+    <message>
+        <source>Of those who test positive, how many have the disorder?</source>
+        <translation>Parmi ceux qui ont un test positif, combien ont la maladie&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Of those who test negative, how many do not have the disorder?</source>
+        <translation>Parmi ceux qui ont un test négatif, combien n’ont pas la maladie&#x202f;?</translation>
+    </message>
+    <message>
+        <source>Everyone the tree is drawn for: the number of people named above the tree.</source>
+        <translation>Tous ceux pour qui l’arbre est tracé&#x202f;: le nombre de personnes indiqué au-dessus de l’arbre.</translation>
+    </message>
+    <message>
+        <source>The problem says how many of the %1 people have the disorder.</source>
+        <translation>Le problème dit combien des %1 personnes ont la maladie.</translation>
+    </message>
+    <message>
+        <source>Take %1 of the %2 people: those who have the disorder.</source>
+        <extracomment>%1 is the prevalence, &quot;1 %&quot;.</extracomment>
+        <translation>Prenez %1 des %2 personnes&#x202f;: celles qui ont la maladie.</translation>
+    </message>
+    <message>
+        <source>Everyone else: the %1 people less those with the disorder.</source>
+        <translation>Tous les autres&#x202f;: les %1 personnes moins celles qui ont la maladie.</translation>
+    </message>
+    <message>
+        <source>The problem says how many of the %1 with the disorder test positive.</source>
+        <translation>Le problème dit combien des %1 avec la maladie ont un test positif.</translation>
+    </message>
+    <message>
+        <source>Take %1 of the %2 with the disorder: those of them who test positive.</source>
+        <extracomment>%1 is the sensitivity, &quot;80 %&quot;.</extracomment>
+        <translation>Prenez %1 des %2 avec la maladie&#x202f;: ceux d’entre eux qui ont un test positif.</translation>
+    </message>
+    <message>
+        <source>The %1 with the disorder less those of them who test positive.</source>
+        <translation>Les %1 avec la maladie moins ceux d’entre eux qui ont un test positif.</translation>
+    </message>
+    <message>
+        <source>The problem says how many of the %1 without the disorder test positive.</source>
+        <translation>Le problème dit combien des %1 sans la maladie ont un test positif.</translation>
+    </message>
+    <message>
+        <source>Take %1 of the %2 without the disorder: those of them who test positive all the same.</source>
+        <extracomment>%1 is the false-positive rate, &quot;9.6 %&quot;.</extracomment>
+        <translation>Prenez %1 des %2 sans la maladie&#x202f;: ceux d’entre eux qui ont pourtant un test positif.</translation>
+    </message>
+    <message>
+        <source>The %1 without the disorder less those of them who test positive.</source>
+        <translation>Les %1 sans la maladie moins ceux d’entre eux qui ont un test positif.</translation>
+    </message>
+    <message>
+        <source>Those who test positive and have the disorder: one box of the tree holds them.</source>
+        <translation>Ceux qui ont un test positif et la maladie&#x202f;: une case de l’arbre les contient.</translation>
+    </message>
+    <message>
+        <source>Those who test negative and do not have the disorder: one box of the tree holds them.</source>
+        <translation>Ceux qui ont un test négatif et pas la maladie&#x202f;: une case de l’arbre les contient.</translation>
+    </message>
+    <message>
+        <source>Everyone who tests positive: those with the disorder and those without it together.</source>
+        <translation>Tous ceux qui ont un test positif&#x202f;: ceux avec la maladie et ceux sans, ensemble.</translation>
+    </message>
+    <message>
+        <source>Everyone who tests negative: those with the disorder and those without it together.</source>
+        <translation>Tous ceux qui ont un test négatif&#x202f;: ceux avec la maladie et ceux sans, ensemble.</translation>
+    </message>
+    <message>
+        <source>Divide %1 by %2 and multiply by 100.</source>
+        <extracomment>%1 and %2 are the two counts of the answer, &quot;8&quot; and &quot;103&quot;.</extracomment>
+        <translation>Divisez %1 par %2 et multipliez par 100.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 is %2 × %3 ÷ 100 = %4.</source>
+        <extracomment>%1 is a percentage, &quot;1 %&quot;; %2 the count it is taken of; %3 the percentage&apos;s number, &quot;1&quot;; %4 the result.</extracomment>
+        <translation>%1 de %2, c’est %2 × %3 ÷ 100 = %4.</translation>
+    </message>
+    <message>
+        <source>%1 − %2 = %3.</source>
+        <translation>%1 − %2 = %3.</translation>
+    </message>
+    <message>
+        <source>The tree is drawn for %1.</source>
+        <translation>L’arbre est tracé pour %1.</translation>
+    </message>
+    <message>
+        <source>It is the box of those with the disorder who test positive: %1.</source>
+        <translation>C’est la case de ceux qui ont la maladie et un test positif&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>It is the box of those without the disorder who test negative: %1.</source>
+        <translation>C’est la case de ceux qui n’ont pas la maladie et un test négatif&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 with the disorder + %2 without = %3 who test positive.</source>
+        <translation>%1 avec la maladie + %2 sans = %3 avec un test positif.</translation>
+    </message>
+    <message>
+        <source>%1 without the disorder + %2 with it = %3 who test negative.</source>
+        <translation>%1 sans la maladie + %2 avec = %3 avec un test négatif.</translation>
+    </message>
+    <message>
+        <source>%1 ÷ %2 × 100 = %3.</source>
+        <translation>%1 ÷ %2 × 100 = %3.</translation>
+    </message>
+    <message>
+        <source>Type a percentage from 0 to 100, such as 4.8.</source>
+        <translation>Tapez un pourcentage de 0 à 100, par exemple 4,8.</translation>
+    </message>
+    <message>
+        <source>Type a whole number of people, such as 1,000.</source>
+        <translation>Tapez un nombre entier de personnes, par exemple 1&#x202f;000.</translation>
+    </message>
+    <message>
+        <source>Right.</source>
+        <translation>Juste.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved: of the %1 people who test positive, %2 have the disorder, %3.</source>
+        <extracomment>%1 people test positive, %2 of them have the disorder (it chooses the plural form), %3 is &quot;7.8 %&quot;.</extracomment>
+        <translation>
+            <numerusform>Résolu&#x202f;: sur les %1 personnes ayant un test positif, %2 a la maladie, %3.</numerusform>
+            <numerusform>Résolu&#x202f;: sur les %1 personnes ayant un test positif, %2 ont la maladie, %3.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved: of the %1 people who test negative, %2 do not have the disorder, %3.</source>
+        <extracomment>%1 people test negative, %2 of them do not have the disorder (it chooses the plural form), %3 is &quot;99.8 %&quot;.</extracomment>
+        <translation>
+            <numerusform>Résolu&#x202f;: sur les %1 personnes ayant un test négatif, %2 n’a pas la maladie, %3.</numerusform>
+            <numerusform>Résolu&#x202f;: sur les %1 personnes ayant un test négatif, %2 n’ont pas la maladie, %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Problem %1 of %2</source>
+        <translation>Problème %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <extracomment>Minutes and seconds.</extracomment>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s) done, %1 of them right at the first try, in %2.</source>
+        <extracomment>%n problems done (it chooses the plural form), %1 of them right at the first try, %2 a time, &quot;3 min 5 s&quot;.</extracomment>
+        <translation>
+            <numerusform>%n problème résolu, dont %1 juste du premier coup, en %2.</numerusform>
+            <numerusform>%n problèmes résolus, dont %1 justes du premier coup, en %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Set finished: %1 of %n problem(s) right at the first try, in %2. Press Next Problem for another set.</source>
+        <extracomment>At the end of a set of %n problems (it chooses the plural form): %1 right at the first try, %2 a time.</extracomment>
+        <translation>
+            <numerusform>Série terminée&#x202f;: %1 problème sur %n juste du premier coup, en %2. «&#x202f;Problème suivant&#x202f;» commence une nouvelle série.</numerusform>
+            <numerusform>Série terminée&#x202f;: %1 problèmes sur %n justes du premier coup, en %2. «&#x202f;Problème suivant&#x202f;» commence une nouvelle série.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Now think of a group where %1 have the disorder instead of %2, tested with the same test. Of those who test positive there, will more or fewer than %3 have the disorder, and about how many per cent? Say what you expect before you see it.</source>
+        <extracomment>%1 and %2 are prevalences, &quot;10 %&quot; and &quot;1 %&quot;; %3 the answer worked out, &quot;7.8 %&quot;.</extracomment>
+        <translation>Pensez maintenant à un groupe où %1 ont la maladie au lieu de %2, avec le même test. Parmi ceux qui y ont un test positif, plus ou moins de %3 auront-ils la maladie, et environ quel pourcentage&#x202f;? Dites ce que vous attendez avant de le voir.</translation>
+    </message>
+    <message>
+        <source>In a group where %1 have the disorder, %2 of those who test positive have it, against %3 where %4 have it.</source>
+        <extracomment>%1 is the other group&apos;s prevalence, %2 the share there, %3 the problem&apos;s share, %4 its prevalence.</extracomment>
+        <translation>Dans un groupe où %1 ont la maladie, %2 de ceux qui ont un test positif l’ont, contre %3 là où %4 l’ont.</translation>
+    </message>
+    <message>
+        <source>More, as you said.</source>
+        <translation>Plus, comme vous l’avez dit.</translation>
+    </message>
+    <message>
+        <source>More, not as you said: where more people have the disorder, more of the positive results are theirs.</source>
+        <translation>Plus, et non comme vous l’avez dit&#x202f;: là où plus de personnes ont la maladie, plus de résultats positifs sont les leurs.</translation>
+    </message>
+    <message>
+        <source>Fewer, as you said.</source>
+        <translation>Moins, comme vous l’avez dit.</translation>
+    </message>
+    <message>
+        <source>Fewer, not as you said: where fewer people have the disorder, fewer of the positive results are theirs.</source>
+        <translation>Moins, et non comme vous l’avez dit&#x202f;: là où moins de personnes ont la maladie, moins de résultats positifs sont les leurs.</translation>
+    </message>
+    <message>
+        <source>Your guess of %1 was close.</source>
+        <translation>Votre estimation de %1 était proche.</translation>
+    </message>
+    <message>
+        <source>Your guess of %1 was some way off.</source>
+        <translation>Votre estimation de %1 était assez loin.</translation>
+    </message>
+    <message>
+        <source>Choose More, Fewer or About the Same first.</source>
+        <translation>Choisissez d’abord «&#x202f;Plus&#x202f;», «&#x202f;Moins&#x202f;» ou «&#x202f;À peu près autant&#x202f;».</translation>
+    </message>
+    <message>
+        <source>At a prevalence of %1, %2 of those who test positive have the disorder.</source>
+        <extracomment>%1 is a prevalence, &quot;10 %&quot;; %2 the share, &quot;48.1 %&quot;.</extracomment>
+        <translation>Pour une prévalence de %1, %2 de ceux qui ont un test positif ont la maladie.</translation>
+    </message>
+    <message>
+        <source>This set is now part of the case: save it with File &gt; Save As and hand the file out. Whoever opens it with File &gt; Open works these problems.</source>
+        <translation>Cette série fait maintenant partie du cas&#x202f;: enregistrez-le avec Fichier &gt; Enregistrer sous et distribuez le fichier. Qui l’ouvre avec Fichier &gt; Ouvrir travaille ces problèmes.</translation>
+    </message>
+    <message>
+        <source>These problems come from the file that was opened, in its order.</source>
+        <translation>Ces problèmes viennent du fichier ouvert, dans son ordre.</translation>
     </message>
 </context>
 <context>
@@ -1532,6 +1928,36 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>The member “%1” is “%2”, which is more than 10^12.</source>
         <extracomment>%1 is the member&apos;s name, %2 its count.</extracomment>
         <translation>Le membre «&#x202f;%1&#x202f;» vaut «&#x202f;%2&#x202f;», soit plus de 10^12.</translation>
+    </message>
+    <message>
+        <source>The member “%1” has %2 problems, more than the %3 Quorvane takes.</source>
+        <extracomment>%1 is the member&apos;s name, %2 how many problems it has, %3 the most there may be.</extracomment>
+        <translation>Le membre «&#x202f;%1&#x202f;» a %2 problèmes, plus que les %3 que Quorvane accepte.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is not one of %3.</source>
+        <extracomment>%1 is the member&apos;s name, %2 its text, %3 the texts it may have, &quot;“positive”, “negative”&quot;.</extracomment>
+        <translation>Le membre «&#x202f;%1&#x202f;» vaut «&#x202f;%2&#x202f;», qui n’est pas l’une des valeurs %3.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is not a percentage from 0 to 100 with at most one decimal.</source>
+        <extracomment>%1 is the member&apos;s name, %2 its text.</extracomment>
+        <translation>Le membre «&#x202f;%1&#x202f;» vaut «&#x202f;%2&#x202f;», ce qui n’est pas un pourcentage de 0 à 100 avec au plus une décimale.</translation>
+    </message>
+    <message>
+        <source>The problem “%1” names the example “%2” but gives other figures.</source>
+        <extracomment>%1 is the problem&apos;s member name, %2 the example&apos;s name.</extracomment>
+        <translation>Le problème «&#x202f;%1&#x202f;» nomme l’exemple «&#x202f;%2&#x202f;» mais donne d’autres chiffres.</translation>
+    </message>
+    <message>
+        <source>The problem “%1” gives no tree of 1,000, 10,000 or 100,000 people in whole numbers.</source>
+        <extracomment>%1 is the problem&apos;s member name.</extracomment>
+        <translation>Le problème «&#x202f;%1&#x202f;» ne donne aucun arbre de 1&#x202f;000, 10&#x202f;000 ou 100&#x202f;000 personnes en nombres entiers.</translation>
+    </message>
+    <message>
+        <source>The problem “%1” has nobody its question is about.</source>
+        <extracomment>%1 is the problem&apos;s member name.</extracomment>
+        <translation>Le problème «&#x202f;%1&#x202f;» ne compte personne sur qui porte sa question.</translation>
     </message>
 </context>
 <context>

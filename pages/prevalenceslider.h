@@ -2,7 +2,7 @@
 
 #include <QSlider>
 
-// The "what if" slider: its positions run over prevalences from 0.1 % to
+// The "what if" slider of Details and Practice: its positions run over prevalences from 0.1 % to
 // 99.9 % on a log scale. A screen reader gets the prevalence in per cent as
 // its value, not the position. The wheel moves it only while it has the
 // keyboard focus: otherwise the wheel scrolls the page it lies on.
@@ -22,6 +22,6 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 };
 
-// Makes the Details window's sliders speak in per cent to screen readers.
+// Makes the prevalence sliders speak in per cent to screen readers.
 // Call it before the first one is shown; calling again is harmless.
 void InstallPrevalenceSliderAccessibility();

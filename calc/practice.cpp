@@ -1,0 +1,296 @@
+#include "practice.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace calc::practice {
+
+namespace {
+
+constexpr std::int64_t kMostCount = 1'000'000'000'000;
+
+// The first candidates of each rate are the round ones a textbook uses.
+constexpr std::array kPrevalences = {1,  2,  3,  4,  5,  6,  7,  8,   9,   10,  15,  20,  25,
+                                     30, 40, 50, 60, 70, 80, 90, 100, 120, 150, 200, 250, 300};
+
+struct ExampleRates {
+    Example example;
+    int prevalence, sensitivity, falsePositiveRate;
+};
+// As scenario/examples/*.quorvane give them (the tests compare).
+constexpr std::array kExampleRates = {
+    ExampleRates{Example::Mammography, 10, 800, 96},
+    ExampleRates{Example::ColorectalCancer, 3, 500, 30},
+    ExampleRates{Example::Gynaecologists, 10, 900, 90},
+    ExampleRates{Example::HarvardMedicalSchool, 1, 1000, 50},
+};
+
+// count × rate / 1000 when it is whole.
+std::optional<std::int64_t> Share(std::int64_t count, int rate)
+{
+    const std::int64_t tenths = count * rate;
+    if (tenths % 1000 != 0)
+        return std::nullopt;
+    return tenths / 1000;
+}
+
+int Draw(std::mt19937 &random, int least, int most, int step)
+{
+    return least + step * std::uniform_int_distribution<int>(0, (most - least) / step)(random);
+}
+
+bool IsSpace(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && IsSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+} // namespace
+
+std::int64_t Tree::count(Box box) const
+{
+    switch (box) {
+    case Box::Population:
+        return population;
+    case Box::WithDisorder:
+        return withDisorder;
+    case Box::WithoutDisorder:
+        return withoutDisorder;
+    case Box::TruePositive:
+        return truePositive;
+    case Box::FalseNegative:
+        return falseNegative;
+    case Box::FalsePositive:
+        return falsePositive;
+    case Box::TrueNegative:
+        return trueNegative;
+    case Box::AnswerOf:
+        return answerOf;
+    case Box::AnswerOutOf:
+        return answerOutOf;
+    case Box::AnswerPercent:
+        break;
+    }
+    return 0;
+}
+
+std::optional<std::int64_t> WholePopulation(int prevalence, int sensitivity, int falsePositiveRate)
+{
+    for (const std::int64_t population : kPopulations) {
+        const auto with = Share(population, prevalence);
+        if (with && Share(*with, sensitivity) && Share(population - *with, falsePositiveRate))
+            return population;
+    }
+    return std::nullopt;
+}
+
+Tree TreeOf(const Problem &problem)
+{
+    Tree tree;
+    tree.population = problem.population;
+    // Rounded only where a problem's population does not make them whole.
+    tree.withDisorder = std::llround(double(problem.population) * problem.prevalence / 1000);
+    tree.withoutDisorder = tree.population - tree.withDisorder;
+    tree.truePositive = std::llround(double(tree.withDisorder) * problem.sensitivity / 1000);
+    tree.falseNegative = tree.withDisorder - tree.truePositive;
+    tree.falsePositive = std::llround(double(tree.withoutDisorder) * problem.falsePositiveRate / 1000);
+    tree.trueNegative = tree.withoutDisorder - tree.falsePositive;
+    if (problem.asked == Asked::Positive) {
+        tree.answerOf = tree.truePositive;
+        tree.answerOutOf = tree.truePositive + tree.falsePositive;
+    } else {
+        tree.answerOf = tree.trueNegative;
+        tree.answerOutOf = tree.trueNegative + tree.falseNegative;
+    }
+    tree.answerPercent = tree.answerOutOf > 0 ? 100.0 * double(tree.answerOf) / double(tree.answerOutOf) : 0;
+    return tree;
+}
+
+Problem Generate(std::mt19937 &random, Asked asked, Given given)
+{
+    Problem problem;
+    problem.asked = asked;
+    problem.given = given;
+    // Most draws give whole counts in 100,000 at least; should a thousand
+    // in a row not, rates that do stand in.
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        problem.prevalence =
+            kPrevalences[std::uniform_int_distribution<std::size_t>(0, kPrevalences.size() - 1)(random)];
+        problem.sensitivity = Draw(random, kLeastSensitivity, kMostSensitivity, 10);
+        problem.falsePositiveRate = Draw(random, kLeastFalsePositiveRate, kMostFalsePositiveRate, 5);
+        if (const auto population =
+                WholePopulation(problem.prevalence, problem.sensitivity, problem.falsePositiveRate)) {
+            problem.population = *population;
+            const Tree tree = TreeOf(problem);
+            if (tree.truePositive > 0 && tree.falseNegative > 0 && tree.falsePositive > 0 && tree.trueNegative > 0)
+                return problem;
+        }
+    }
+    problem.prevalence = 10;
+    problem.sensitivity = 800;
+    problem.falsePositiveRate = 95;
+    problem.population = 100000;
+    return problem;
+}
+
+Problem FromExample(Example example, Asked asked, Given given)
+{
+    Problem problem;
+    problem.example = example;
+    problem.asked = asked;
+    problem.given = given;
+    for (const ExampleRates &rates : kExampleRates) {
+        if (rates.example == example) {
+            problem.prevalence = rates.prevalence;
+            problem.sensitivity = rates.sensitivity;
+            problem.falsePositiveRate = rates.falsePositiveRate;
+        }
+    }
+    problem.population =
+        WholePopulation(problem.prevalence, problem.sensitivity, problem.falsePositiveRate).value_or(100000);
+    return problem;
+}
+
+std::vector<Problem> ProblemSet(std::uint32_t seed, int size)
+{
+    std::mt19937 random(seed);
+    std::vector<Problem> problems;
+    for (int index = 0; index < size; ++index) {
+        // The negative predictive value, the harder question, comes later in
+        // each five.
+        const Asked asked = index % 5 < 3 ? Asked::Positive : Asked::Negative;
+        const Given given = index % 2 == 0 ? Given::Probabilities : Given::Frequencies;
+        if (index % kExamplesEvery == kExamplesEvery - 1)
+            problems.push_back(
+                FromExample(kExamples[std::size_t(index / kExamplesEvery) % kExamples.size()], asked, given));
+        else
+            problems.push_back(Generate(random, asked, given));
+        problems.back().predict = index % 5 == 1;
+    }
+    return problems;
+}
+
+std::optional<std::int64_t> ReadCount(std::string_view text)
+{
+    text = Trimmed(text);
+    if (text.empty() || text.size() > 24 || !IsDigit(text.front()) || !IsDigit(text.back()))
+        return std::nullopt;
+    // Either no separator, or one kind of separator before each group of three.
+    char separator = 0;
+    int groupDigits = 0;
+    bool grouped = false;
+    std::int64_t value = 0;
+    for (const char c : text) {
+        if (IsDigit(c)) {
+            value = value * 10 + (c - '0');
+            ++groupDigits;
+            if (value > kMostCount)
+                return std::nullopt;
+            continue;
+        }
+        if (c != ',' && c != '.' && c != '\'' && c != ' ')
+            return std::nullopt;
+        if ((separator != 0 && c != separator) || (grouped && groupDigits != 3) || groupDigits > 3)
+            return std::nullopt;
+        separator = c;
+        grouped = true;
+        groupDigits = 0;
+    }
+    if (grouped && groupDigits != 3)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<TypedPercent> ReadPercent(std::string_view text)
+{
+    text = Trimmed(text);
+    if (!text.empty() && text.back() == '%')
+        text = Trimmed(text.substr(0, text.size() - 1));
+    if (text.empty() || text.size() > 20)
+        return std::nullopt;
+    TypedPercent typed;
+    bool point = false;
+    bool digits = false;
+    double scale = 1;
+    for (const char c : text) {
+        if (IsDigit(c)) {
+            digits = true;
+            if (point) {
+                scale /= 10;
+                typed.value += scale * (c - '0');
+                ++typed.decimals;
+            } else {
+                typed.value = typed.value * 10 + (c - '0');
+            }
+        } else if ((c == '.' || c == ',') && !point) {
+            point = true;
+        } else {
+            return std::nullopt;
+        }
+        if (typed.value > 100)
+            return std::nullopt;
+    }
+    if (!digits)
+        return std::nullopt;
+    return typed;
+}
+
+bool PercentCloseEnough(TypedPercent typed, double exact)
+{
+    if (!std::isfinite(typed.value) || !std::isfinite(exact))
+        return false;
+    if ((typed.value == 0 || typed.value == 100) && typed.value != exact)
+        return false;
+    const double distance = std::abs(typed.value - exact);
+    // A hair over the half unit: 4.75 typed as 4.8 is rounded right, but
+    // binary fractions make the distance 0.05000000001.
+    const double halfUnit = 0.5 * std::pow(10.0, -typed.decimals) * (1 + 1e-9);
+    return distance <= halfUnit && distance <= exact / 20;
+}
+
+Verdict Check(const Tree &tree, Box box, std::string_view typed)
+{
+    if (box == Box::AnswerPercent) {
+        const auto percent = ReadPercent(typed);
+        if (!percent)
+            return Verdict::NotANumber;
+        return PercentCloseEnough(*percent, tree.answerPercent) ? Verdict::Right : Verdict::Wrong;
+    }
+    const auto count = ReadCount(typed);
+    if (!count)
+        return Verdict::NotANumber;
+    return *count == tree.count(box) ? Verdict::Right : Verdict::Wrong;
+}
+
+int ChangedPrevalence(const Problem &problem)
+{
+    return problem.prevalence <= 50 ? problem.prevalence * 10 : std::max(1, (problem.prevalence + 5) / 10);
+}
+
+double PositivePredictiveValue(const Problem &problem, double prevalence)
+{
+    const double positive = prevalence * problem.sensitivity / 1000;
+    const double falsePositive = (1 - prevalence) * problem.falsePositiveRate / 1000;
+    return positive + falsePositive > 0 ? positive / (positive + falsePositive) : 0;
+}
+
+Direction Change(double beforePercent, double afterPercent)
+{
+    if (std::abs(afterPercent - beforePercent) < 0.1)
+        return Direction::Same;
+    return afterPercent > beforePercent ? Direction::Higher : Direction::Lower;
+}
+
+bool GuessClose(double guessPercent, double actualPercent)
+{
+    return std::isfinite(guessPercent) && std::abs(guessPercent - actualPercent) <= std::max(2.0, actualPercent / 4);
+}
+
+} // namespace calc::practice

@@ -1,0 +1,229 @@
+// Practice problems: generated sets within their ranges with whole trees,
+// the shipped examples' trees, and what a typed box is found to be.
+
+#include "practice.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+using namespace calc::practice;
+
+namespace {
+
+bool Whole(double count) { return std::floor(count) == count; }
+
+} // namespace
+
+class GeneratedSet : public testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(GeneratedSet, KeepsToTheRangesWithWholeCounts)
+{
+    const std::vector<Problem> problems = ProblemSet(GetParam(), 60);
+    ASSERT_EQ(problems.size(), 60U);
+    for (const Problem &problem : problems) {
+        const Tree tree = TreeOf(problem);
+        if (problem.example == Example::None) {
+            EXPECT_GE(problem.prevalence, kLeastPrevalence);
+            EXPECT_LE(problem.prevalence, kMostPrevalence);
+            EXPECT_GE(problem.sensitivity, kLeastSensitivity);
+            EXPECT_LE(problem.sensitivity, kMostSensitivity);
+            EXPECT_GE(problem.falsePositiveRate, kLeastFalsePositiveRate);
+            EXPECT_LE(problem.falsePositiveRate, kMostFalsePositiveRate);
+            EXPECT_GT(tree.falseNegative, 0);
+        }
+        EXPECT_NE(std::ranges::find(kPopulations, problem.population), kPopulations.end());
+        // The counts the rates give, unrounded, are the tree's own.
+        const double with = double(problem.population) * problem.prevalence / 1000;
+        const double positive = with * problem.sensitivity / 1000;
+        const double falsePositive = (double(problem.population) - with) * problem.falsePositiveRate / 1000;
+        EXPECT_TRUE(Whole(with) && Whole(positive) && Whole(falsePositive))
+            << problem.prevalence << " " << problem.sensitivity << " " << problem.falsePositiveRate;
+        EXPECT_EQ(double(tree.withDisorder), with);
+        EXPECT_EQ(double(tree.truePositive), positive);
+        EXPECT_EQ(double(tree.falsePositive), falsePositive);
+        EXPECT_EQ(tree.withDisorder + tree.withoutDisorder, tree.population);
+        EXPECT_EQ(tree.truePositive + tree.falseNegative, tree.withDisorder);
+        EXPECT_EQ(tree.falsePositive + tree.trueNegative, tree.withoutDisorder);
+        EXPECT_GT(tree.truePositive, 0);
+        EXPECT_GT(tree.falsePositive, 0);
+        EXPECT_GT(tree.trueNegative, 0);
+        EXPECT_GT(tree.answerOutOf, 0);
+        EXPECT_TRUE(std::isfinite(tree.answerPercent));
+    }
+}
+
+TEST_P(GeneratedSet, IsTheSameForTheSameSeedAndMixesItsKinds)
+{
+    const std::vector<Problem> problems = ProblemSet(GetParam(), 10);
+    EXPECT_EQ(problems, ProblemSet(GetParam(), 10));
+    EXPECT_NE(problems, ProblemSet(GetParam() + 1, 10));
+    std::set<Asked> asked;
+    std::set<Given> given;
+    int examples = 0;
+    for (const Problem &problem : problems) {
+        asked.insert(problem.asked);
+        given.insert(problem.given);
+        examples += problem.example != Example::None;
+    }
+    EXPECT_EQ(asked.size(), 2U);
+    EXPECT_EQ(given.size(), 2U);
+    EXPECT_EQ(examples, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedSet, // clazy:exclude=non-pod-global-static
+                         testing::Values(1U, 2U, 42U, 20270103U, 4294967295U));
+
+TEST(Generate, ManyDrawsStayWholeWithoutTheStandIn)
+{
+    std::mt19937 random(7);
+    std::set<int> prevalences;
+    for (int draw = 0; draw < 2000; ++draw) {
+        const Problem problem = Generate(random, Asked::Positive, Given::Probabilities);
+        ASSERT_TRUE(WholePopulation(problem.prevalence, problem.sensitivity, problem.falsePositiveRate));
+        prevalences.insert(problem.prevalence);
+    }
+    // Not the stand-in every time: the draws spread over the range.
+    EXPECT_GT(prevalences.size(), 15U);
+}
+
+struct ExampleCase {
+    Example example;
+    Asked asked;
+    std::int64_t population, answerOf, answerOutOf;
+    double percent;
+};
+
+class ShippedExample : public testing::TestWithParam<ExampleCase> {};
+
+TEST_P(ShippedExample, HasTheKnownAnswer)
+{
+    const ExampleCase &expected = GetParam();
+    const Tree tree = TreeOf(FromExample(expected.example, expected.asked, Given::Probabilities));
+    EXPECT_EQ(tree.population, expected.population);
+    EXPECT_EQ(tree.answerOf, expected.answerOf);
+    EXPECT_EQ(tree.answerOutOf, expected.answerOutOf);
+    EXPECT_NEAR(tree.answerPercent, expected.percent, 0.005);
+}
+
+INSTANTIATE_TEST_SUITE_P( // clazy:exclude=non-pod-global-static
+    Examples, ShippedExample,
+    testing::Values(ExampleCase{Example::Mammography, Asked::Positive, 100000, 800, 10304, 7.76},
+                    ExampleCase{Example::Mammography, Asked::Negative, 100000, 89496, 89696, 99.78},
+                    ExampleCase{Example::ColorectalCancer, Asked::Positive, 100000, 150, 3141, 4.78},
+                    ExampleCase{Example::Gynaecologists, Asked::Positive, 10000, 90, 981, 9.17},
+                    ExampleCase{Example::HarvardMedicalSchool, Asked::Positive, 100000, 100, 5095, 1.96}));
+
+struct Typed {
+    const char *text;
+    Verdict verdict;
+};
+
+class PercentAnswer : public testing::TestWithParam<Typed> {};
+
+// Colorectal cancer: 150 of 3,141, 4.7755 %.
+TEST_P(PercentAnswer, IsAcceptedWithinAPersonsRounding)
+{
+    const Tree tree = TreeOf(FromExample(Example::ColorectalCancer, Asked::Positive, Given::Probabilities));
+    EXPECT_EQ(Check(tree, Box::AnswerPercent, GetParam().text), GetParam().verdict) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, PercentAnswer, // clazy:exclude=non-pod-global-static
+                         testing::Values(Typed{"4.78", Verdict::Right}, Typed{"4.8", Verdict::Right},
+                                         Typed{"4,8", Verdict::Right}, Typed{" 4.8 % ", Verdict::Right},
+                                         Typed{"5", Verdict::Right}, Typed{"4.776", Verdict::Right},
+                                         Typed{"5.5", Verdict::Wrong}, Typed{"4.7", Verdict::Wrong},
+                                         Typed{"4.80", Verdict::Wrong}, Typed{"0", Verdict::Wrong},
+                                         Typed{"95.2", Verdict::Wrong}, Typed{"", Verdict::NotANumber},
+                                         Typed{"abc", Verdict::NotANumber}, Typed{"1e400", Verdict::NotANumber},
+                                         Typed{"-3", Verdict::NotANumber}, Typed{"4.8.1", Verdict::NotANumber},
+                                         Typed{"101", Verdict::NotANumber}, Typed{"%", Verdict::NotANumber},
+                                         Typed{"nan", Verdict::NotANumber}, Typed{"inf", Verdict::NotANumber}));
+
+TEST(PercentAnswer, SmallAndCertainValuesNeedTheirDigits)
+{
+    // 0.3 % is not "0", and 99.78 % is not "100".
+    EXPECT_FALSE(PercentCloseEnough({0, 0}, 0.3));
+    EXPECT_TRUE(PercentCloseEnough({0.3, 1}, 0.3));
+    EXPECT_FALSE(PercentCloseEnough({100, 0}, 99.78));
+    EXPECT_TRUE(PercentCloseEnough({99.8, 1}, 99.78));
+    EXPECT_TRUE(PercentCloseEnough({100, 0}, 100));
+    // A whole per cent will do where it is within a twentieth: 2 for 1.96,
+    // never 1 for 1.4.
+    EXPECT_TRUE(PercentCloseEnough({2, 0}, 1.96));
+    EXPECT_FALSE(PercentCloseEnough({1, 0}, 1.4));
+}
+
+class CountBox : public testing::TestWithParam<Typed> {};
+
+// Mammography: 100,000 women, 1,000 with breast cancer.
+TEST_P(CountBox, ReadsWhatAPersonTypes)
+{
+    const Tree tree = TreeOf(FromExample(Example::Mammography, Asked::Positive, Given::Probabilities));
+    EXPECT_EQ(Check(tree, Box::Population, GetParam().text), GetParam().verdict) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P( // clazy:exclude=non-pod-global-static
+    Typed, CountBox,
+    testing::Values(Typed{"100000", Verdict::Right}, Typed{"100,000", Verdict::Right}, Typed{"100.000", Verdict::Right},
+                    Typed{"100 000", Verdict::Right}, Typed{" 100000 ", Verdict::Right}, Typed{"10000", Verdict::Wrong},
+                    Typed{"0", Verdict::Wrong}, Typed{"", Verdict::NotANumber}, Typed{"abc", Verdict::NotANumber},
+                    Typed{"1e400", Verdict::NotANumber}, Typed{"-3", Verdict::NotANumber},
+                    Typed{"100000.5", Verdict::NotANumber}, Typed{"10,00,00", Verdict::NotANumber},
+                    Typed{"100,000.000", Verdict::NotANumber}, Typed{"99999999999999999999999", Verdict::NotANumber},
+                    Typed{",100", Verdict::NotANumber}));
+
+TEST(CountBox, EachBoxIsCheckedAgainstItsOwnCount)
+{
+    const Tree tree = TreeOf(FromExample(Example::Mammography, Asked::Negative, Given::Frequencies));
+    const std::pair<Box, const char *> right[] = {{Box::Population, "100000"},     {Box::WithDisorder, "1000"},
+                                                  {Box::WithoutDisorder, "99000"}, {Box::TruePositive, "800"},
+                                                  {Box::FalseNegative, "200"},     {Box::FalsePositive, "9504"},
+                                                  {Box::TrueNegative, "89496"},    {Box::AnswerOf, "89496"},
+                                                  {Box::AnswerOutOf, "89696"},     {Box::AnswerPercent, "99.78"}};
+    for (const auto &[box, text] : right) {
+        EXPECT_EQ(Check(tree, box, text), Verdict::Right) << text;
+        EXPECT_EQ(Check(tree, box, "1"), Verdict::Wrong) << text;
+    }
+}
+
+TEST(Prediction, AnotherGroupsPrevalenceMovesTheAnswerAsBayesSays)
+{
+    // Mammography: 7.76 % at 1 %; at ten times the prevalence, 10 %, 48.1 %.
+    const Problem problem = FromExample(Example::Mammography, Asked::Positive, Given::Probabilities);
+    EXPECT_EQ(ChangedPrevalence(problem), 100);
+    EXPECT_NEAR(100 * PositivePredictiveValue(problem, 0.01), TreeOf(problem).answerPercent, 1e-9);
+    const double higher = 100 * PositivePredictiveValue(problem, 0.1);
+    EXPECT_NEAR(higher, 48.08, 0.005);
+    EXPECT_EQ(Change(7.76, higher), Direction::Higher);
+    EXPECT_EQ(Change(higher, 7.76), Direction::Lower);
+    EXPECT_EQ(Change(7.76, 7.79), Direction::Same);
+    EXPECT_TRUE(GuessClose(40, higher));
+    EXPECT_TRUE(GuessClose(60, higher));
+    EXPECT_FALSE(GuessClose(20, higher));
+    EXPECT_FALSE(GuessClose(std::nan(""), higher));
+    // A small share: within 2 points.
+    EXPECT_TRUE(GuessClose(3, 1.5));
+    EXPECT_FALSE(GuessClose(4, 1.5));
+    // Above 5 % the group has a tenth of the prevalence, never below 0.1 %.
+    Problem common = problem;
+    common.prevalence = 300;
+    EXPECT_EQ(ChangedPrevalence(common), 30);
+    common.prevalence = 55;
+    EXPECT_EQ(ChangedPrevalence(common), 6);
+    EXPECT_EQ(PositivePredictiveValue(common, 0), 0);
+    EXPECT_EQ(PositivePredictiveValue(common, 1), 1);
+}
+
+TEST(Prediction, TheSecondOfEachFiveAsksForOne)
+{
+    const std::vector<Problem> problems = ProblemSet(9, 10);
+    for (std::size_t index = 0; index < problems.size(); ++index) {
+        EXPECT_EQ(problems[index].predict, index % 5 == 1) << index;
+        if (problems[index].predict) {
+            EXPECT_EQ(problems[index].asked, Asked::Positive);
+        }
+    }
+}
