@@ -100,12 +100,15 @@ void PracticeTest::problemIsSolvedBoxByBox()
     QCOMPARE(Text(window, "withLabel"), u"With the disorder \u2713"_s);
     QCOMPARE(Text(window, "feedbackText"),
              u"Solved: of the 10,304 people who test positive, 800 have the disorder, 7.76\u00a0%."_s);
-    QCOMPARE(QApplication::focusWidget(), window->findChild<QPushButton *>(u"nextBtn"_s));
+    // The third of a set then asks what a second positive result does.
+    QCOMPARE(QApplication::focusWidget(), window->findChild<QWidget *>(u"predictQuestion"_s));
     QVERIFY2(Text(window, "progressText").startsWith(u"1 problem done, 1 of them right at the first try, in 0 min"_s),
              qPrintable(Text(window, "progressText")));
 
     // Space on Next Problem: the fourth, blank.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    auto *next = window->findChild<QPushButton *>(u"nextBtn"_s);
+    next->setFocus();
+    QTest::keyClick(next, Qt::Key_Space);
     QCOMPARE(Text(window, "problemHeading"), u"Problem 4 of 5"_s);
     QVERIFY(window->field(Box::Population)->text().isEmpty());
     QVERIFY(!window->field(Box::Population)->isReadOnly());

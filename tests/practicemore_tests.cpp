@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -21,6 +22,7 @@ class PracticeMoreTest : public CalculatorTest {
 
 private slots:
     void predictionIsAskedThenShown();
+    void aSecondPositiveResultIsPredictedThenShown();
     void predictionIsWorded_data();
     void predictionIsWorded();
     void aSetIsHandedOutInAScenarioFile();
@@ -33,7 +35,7 @@ void PracticeMoreTest::predictionIsAskedThenShown()
     settings.setValue(u"Practice/index"_s, 1);
     PracticeWindow *window = OpenPractice();
     QVERIFY(window);
-    QVERIFY(window->problem().predict);
+    QCOMPARE(window->problem().prediction, calc::practice::Prediction::PrevalenceChange);
     auto *section = window->findChild<QWidget *>(u"predictSection"_s);
     QVERIFY(!section->isVisible()); // nothing to predict before the problem is solved
     QVERIFY(SolvePractice(window));
@@ -84,6 +86,41 @@ void PracticeMoreTest::predictionIsAskedThenShown()
     slider->setFocus();
     QTest::keyClick(slider, higher ? Qt::Key_PageDown : Qt::Key_PageUp);
     QVERIFY(Text(window, "sliderText") != atChanged);
+}
+
+// The third problem of a set, the mammography example: a second positive
+// mammogram.
+void PracticeMoreTest::aSecondPositiveResultIsPredictedThenShown()
+{
+    QSettings settings = PracticeSettings();
+    settings.setValue(u"Practice/seed"_s, 1234);
+    settings.setValue(u"Practice/index"_s, 2);
+    PracticeWindow *window = OpenPractice();
+    QVERIFY(window);
+    QCOMPARE(window->problem().example, calc::practice::Example::Mammography);
+    QCOMPARE(window->problem().prediction, calc::practice::Prediction::SecondPositive);
+    QVERIFY(SolvePractice(window));
+    QVERIFY(Text(window, "predictQuestion").startsWith(u"Now those who tested positive are tested again"_s));
+    QVERIFY(Text(window, "predictQuestion").contains(u"more or fewer than 7.76 %"_s));
+
+    auto *fewer = window->findChild<QRadioButton *>(u"fewerBtn"_s);
+    fewer->setFocus();
+    QTest::keyClick(fewer, Qt::Key_Space);
+    auto *guess = window->findChild<QLineEdit *>(u"guessFld"_s);
+    guess->setFocus();
+    QTest::keyClicks(guess, u"40"_s);
+    auto *check = window->findChild<QPushButton *>(u"checkPredictionBtn"_s);
+    check->setFocus();
+    QTest::keyClick(check, Qt::Key_Space);
+    QCOMPARE(Text(window, "predictionText"),
+             u"Of those who test positive twice, 41.2 % have the disorder, against 7.76 % after one positive "
+             u"result, if the two results are independent of each other in people with the disorder and in those "
+             u"without. More, not as you said: a second positive result is more evidence of the disorder, as the "
+             u"first was. Your guess of 40 % was close."_s);
+    // Seen in natural frequencies, without the prevalence slider.
+    QVERIFY(!window->findChild<QWidget *>(u"prevalenceSlider"_s)->isVisible());
+    const QString twice = Text(window, "sliderText");
+    QVERIFY2(!twice.isEmpty() && twice.contains(u"41.2"_s), qPrintable(twice));
 }
 
 // Mammography at ten times its prevalence: 48.1 % instead of 7.76 %.
@@ -160,7 +197,7 @@ void PracticeMoreTest::aSetIsHandedOutInAScenarioFile()
     for (std::size_t i = 0; i < set.size(); ++i) {
         QCOMPARE(Text(window, "problemHeading"), u"Problem %1 of 5"_s.arg(i + 1));
         calc::practice::Problem expected = set[i];
-        expected.predict = false; // a handed-out problem asks for none
+        expected.prediction = calc::practice::Prediction::None; // a handed-out problem asks for none
         QCOMPARE(window->problem(), expected);
         QVERIFY(SolvePractice(window));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // Next Problem
