@@ -172,7 +172,10 @@ std::vector<Problem> ProblemSet(std::uint32_t seed, int size)
                 FromExample(kExamples[std::size_t(index / kExamplesEvery) % kExamples.size()], asked, given));
         else
             problems.push_back(Generate(random, asked, given));
-        problems.back().predict = index % 5 == 1;
+        if (index % 5 == 1)
+            problems.back().prediction = Prediction::PrevalenceChange;
+        else if (index % 5 == 2)
+            problems.back().prediction = Prediction::SecondPositive;
     }
     return problems;
 }
@@ -279,6 +282,12 @@ double PositivePredictiveValue(const Problem &problem, double prevalence)
     const double positive = prevalence * problem.sensitivity / 1000;
     const double falsePositive = (1 - prevalence) * problem.falsePositiveRate / 1000;
     return positive + falsePositive > 0 ? positive / (positive + falsePositive) : 0;
+}
+
+double AfterSecondPositive(const Problem &problem)
+{
+    // The share after one positive result is the prevalence the second one meets.
+    return PositivePredictiveValue(problem, PositivePredictiveValue(problem, problem.prevalence / 1000.0));
 }
 
 Direction Change(double beforePercent, double afterPercent)

@@ -7,8 +7,9 @@
 //   Problem --Tree--> the count each box of the tree must hold and the answer
 //   a typed box --Check--> right, wrong or not a number
 //   a solved problem that asks for a prediction --ChangedPrevalence-->
-//       another group's prevalence --PositivePredictiveValue--> what the
-//       learner predicted, judged by Change and GuessClose
+//       another group's prevalence --PositivePredictiveValue--> (or
+//       AfterSecondPositive) what the learner predicted, judged by Change
+//       and GuessClose
 // No sentences here: reporting/practicewording.h says them.
 
 #include <array>
@@ -48,6 +49,11 @@ inline constexpr int kLeastSensitivity = 500, kMostSensitivity = 990;
 inline constexpr int kLeastFalsePositiveRate = 10, kMostFalsePositiveRate = 200;
 inline constexpr std::array<std::int64_t, 3> kPopulations = {1000, 10000, 100000};
 
+// What a solved problem asks the learner to predict, before it is shown:
+// what another group's prevalence does to the answer, or a second positive
+// result from the same test.
+enum class Prediction { None, PrevalenceChange, SecondPositive };
+
 // The shipped examples a problem can come from; None for a generated one,
 // which names no real disorder or test.
 enum class Example { None, Mammography, ColorectalCancer, Gynaecologists, HarvardMedicalSchool };
@@ -61,8 +67,7 @@ struct Problem {
     int sensitivity = 800;
     int falsePositiveRate = 96;
     std::int64_t population = 100000;
-    // Once solved, asks what another group's prevalence does to the answer.
-    bool predict = false;
+    Prediction prediction = Prediction::None;
 
     friend bool operator==(const Problem &, const Problem &) = default;
 };
@@ -95,7 +100,8 @@ inline constexpr std::array kExamples = {Example::Mammography, Example::Colorect
 // A set of count problems: every kExamplesEvery-th from the shipped examples in
 // turn, the others generated; asked for the positive and the negative
 // predictive value and given in probabilities and frequencies in turn; the
-// second of each five asks for a prediction.
+// second of each five asks what another group's prevalence does, the third
+// what a second positive result does.
 inline constexpr int kExamplesEvery = 3;
 [[nodiscard]] std::vector<Problem> ProblemSet(std::uint32_t seed, int size);
 
@@ -131,6 +137,11 @@ struct TypedPercent {
 // The share of those who test positive who have the disorder (a fraction),
 // with the problem's test, at prevalence (a fraction, 0 to 1).
 [[nodiscard]] double PositivePredictiveValue(const Problem &problem, double prevalence);
+
+// The share of those who test positive twice who have the disorder, with
+// the problem's test used twice, the two results independent of each other
+// in people with the disorder and in those without.
+[[nodiscard]] double AfterSecondPositive(const Problem &problem);
 
 enum class Direction { Higher, Lower, Same };
 // Same within a tenth of a percentage point, as a person would read it.

@@ -183,8 +183,17 @@ void PracticeWindow::CheckPrediction()
     const auto guess = calc::practice::ReadPercent(plain.toStdString());
     ui->predictionText->setText(
         PracticeWording::predictionResult(m_problem, *said, guess ? std::optional(guess->value) : std::nullopt));
-    ui->prevalenceSlider->showPrevalence(calc::practice::ChangedPrevalence(m_problem) / 1000.0);
-    ShowAtSlider();
+    // A second test is seen in natural frequencies; another group's
+    // prevalence on the slider as well.
+    const bool secondTest = m_problem.prediction == calc::practice::Prediction::SecondPositive;
+    ui->sliderLabel->setVisible(!secondTest);
+    ui->prevalenceSlider->setVisible(!secondTest);
+    if (secondTest) {
+        ui->sliderText->setText(PracticeWording::twiceInFrequencies(m_problem));
+    } else {
+        ui->prevalenceSlider->showPrevalence(calc::practice::ChangedPrevalence(m_problem) / 1000.0);
+        ShowAtSlider();
+    }
     ui->seeSection->show();
     ui->predictionText->setFocus();
 }
@@ -284,7 +293,7 @@ void PracticeWindow::Solved()
     ui->feedbackText->show();
     ShowProgress();
     ui->nextBtn->setFocus();
-    if (m_problem.predict)
+    if (m_problem.prediction != calc::practice::Prediction::None)
         AskForPrediction();
     ShowFeedbackAndFocus();
 }

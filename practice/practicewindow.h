@@ -50,7 +50,7 @@ public:
     void Event_EnableMenuItems() override;
 
     [[nodiscard]] const calc::practice::Problem &problem() const { return m_problem; }
-    // The box a field stands for; false when it is none.
+    // The field of a box.
     [[nodiscard]] QLineEdit *field(calc::practice::Box box) const;
 
 protected:

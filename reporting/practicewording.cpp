@@ -4,6 +4,7 @@
 #include "figuretext.h"
 #include "measures.h"
 #include "number.h"
+#include "secondtest.h"
 #include "wording.h"
 
 using namespace Qt::StringLiterals;
@@ -285,36 +286,54 @@ QString PracticeWording::solved(const Problem &problem)
 
 QString PracticeWording::predictQuestion(const Problem &problem)
 {
+    const QString answer =
+        FigureText::withPercentSign(FigureText::percent(calc::practice::TreeOf(problem).answerPercent));
+    if (problem.prediction == calc::practice::Prediction::SecondPositive)
+        //: %1 is the answer worked out, "7.8 %".
+        return tr("Now those who tested positive are tested again with the same test. Of those who test positive "
+                  "twice, will more or fewer than %1 have the disorder, and about how many per cent? Say what you "
+                  "expect before you see it.")
+            .arg(answer);
     //: %1 and %2 are prevalences, "10 %" and "1 %"; %3 the answer worked out, "7.8 %".
     return tr("Now think of a group where %1 have the disorder instead of %2, tested with the same test. Of those "
               "who test positive there, will more or fewer than %3 have the disorder, and about how many per cent? "
               "Say what you expect before you see it.")
-        .arg(rate(calc::practice::ChangedPrevalence(problem)), rate(problem.prevalence),
-             FigureText::withPercentSign(FigureText::percent(calc::practice::TreeOf(problem).answerPercent)));
+        .arg(rate(calc::practice::ChangedPrevalence(problem)), rate(problem.prevalence), answer);
 }
 
 QString PracticeWording::predictionResult(const Problem &problem, calc::practice::Direction said,
                                           std::optional<double> guess)
 {
     using calc::practice::Direction;
+    const bool secondTest = problem.prediction == calc::practice::Prediction::SecondPositive;
     const int changed = calc::practice::ChangedPrevalence(problem);
     const double before = calc::practice::TreeOf(problem).answerPercent;
-    const double after = 100 * calc::practice::PositivePredictiveValue(problem, changed / 1000.0);
+    const double after = 100 * (secondTest ? calc::practice::AfterSecondPositive(problem)
+                                           : calc::practice::PositivePredictiveValue(problem, changed / 1000.0));
     const auto percent = [](double value) { return FigureText::withPercentSign(FigureText::percent(value)); };
-    //: %1 is the other group's prevalence, %2 the share there, %3 the problem's share, %4 its prevalence.
-    QString text = tr("In a group where %1 have the disorder, %2 of those who test positive have it, against %3 "
-                      "where %4 have it.")
-                       .arg(rate(changed), percent(after), percent(before), rate(problem.prevalence));
+    QString text =
+        secondTest
+            //: %1 is the share after two positive results, %2 after one.
+            ? tr("Of those who test positive twice, %1 have the disorder, against %2 after one positive result, if "
+                 "the two results are independent of each other in people with the disorder and in those without.")
+                  .arg(percent(after), percent(before))
+            //: %1 is the other group's prevalence, %2 the share there, %3 the problem's share, %4 its prevalence.
+            : tr("In a group where %1 have the disorder, %2 of those who test positive have it, against %3 where %4 "
+                 "have it.")
+                  .arg(rate(changed), percent(after), percent(before), rate(problem.prevalence));
     const Direction actual = calc::practice::Change(before, after);
     text += u' ';
-    if (actual == Direction::Higher)
-        text += said == actual ? tr("More, as you said.")
-                               : tr("More, not as you said: where more people have the disorder, more of the "
-                                    "positive results are theirs.");
+    if (said == actual)
+        text += actual == Direction::Higher ? tr("More, as you said.") : tr("Fewer, as you said.");
+    else if (secondTest)
+        text += actual == Direction::Higher ? tr("More, not as you said: a second positive result is more "
+                                                 "evidence of the disorder, as the first was.")
+                                            : tr("Fewer, not as you said.");
     else
-        text += said == actual ? tr("Fewer, as you said.")
-                               : tr("Fewer, not as you said: where fewer people have the disorder, fewer of the "
-                                    "positive results are theirs.");
+        text += actual == Direction::Higher ? tr("More, not as you said: where more people have the disorder, more "
+                                                 "of the positive results are theirs.")
+                                            : tr("Fewer, not as you said: where fewer people have the disorder, fewer "
+                                                 "of the positive results are theirs.");
     if (guess) {
         const QString typed = FigureText::withPercentSign(FigureText::localized(calc::ShortestFigure(*guess)));
         text +=
@@ -325,6 +344,21 @@ QString PracticeWording::predictionResult(const Problem &problem, calc::practice
 }
 
 QString PracticeWording::chooseADirection() { return tr("Choose More, Fewer or About the Same first."); }
+
+QString PracticeWording::twiceInFrequencies(const Problem &problem)
+{
+    const std::string prevalence = calc::ShortestFigure(problem.prevalence / 10.0);
+    const std::string sensitivity = calc::ShortestFigure(problem.sensitivity / 10.0);
+    const std::string falsePositive = calc::ShortestFigure(problem.falsePositiveRate / 10.0);
+    const std::optional<calc::Measures> measures =
+        calc::ComputeMeasures({.pre = prevalence, .dt = sensitivity, .t = falsePositive});
+    const calc::SecondTestReading again =
+        calc::ReadSecondTest({.sensitivity = sensitivity, .falsePositiveRate = falsePositive});
+    if (!measures || !again.test)
+        return {};
+    const calc::TwoTests twice = calc::CombineTests(*measures, *again.test, problem.prevalence / 1000.0);
+    return twice.bothPositive ? Wording::twoTestsFrequencySentence(twice.frequencies) : QString();
+}
 
 QString PracticeWording::atPrevalence(const Problem &problem, double prevalence)
 {

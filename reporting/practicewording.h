@@ -50,6 +50,9 @@ public:
     [[nodiscard]] static QString predictionResult(const calc::practice::Problem &problem,
                                                   calc::practice::Direction said, std::optional<double> guess);
     [[nodiscard]] static QString chooseADirection();
+    // Both results positive, in natural frequencies; empty where the figures
+    // give none.
+    [[nodiscard]] static QString twiceInFrequencies(const calc::practice::Problem &problem);
     // The answer at the slider's prevalence (a fraction), in natural
     // frequencies too.
     [[nodiscard]] static QString atPrevalence(const calc::practice::Problem &problem, double prevalence);

@@ -217,12 +217,25 @@ TEST(Prediction, AnotherGroupsPrevalenceMovesTheAnswerAsBayesSays)
     EXPECT_EQ(PositivePredictiveValue(common, 1), 1);
 }
 
-TEST(Prediction, TheSecondOfEachFiveAsksForOne)
+TEST(Prediction, ASecondPositiveMammogram)
+{
+    // 7.76 % after one; the same test again: 80 % against 9.6 %, odds times
+    // 8.33 again: 41.2 %.
+    const Problem problem = FromExample(Example::Mammography, Asked::Positive, Given::Probabilities);
+    const double twice = 100 * AfterSecondPositive(problem);
+    EXPECT_NEAR(twice, 41.23, 0.005);
+    EXPECT_EQ(Change(TreeOf(problem).answerPercent, twice), Direction::Higher);
+}
+
+TEST(Prediction, TheSecondAndThirdOfEachFiveAskForOne)
 {
     const std::vector<Problem> problems = ProblemSet(9, 10);
     for (std::size_t index = 0; index < problems.size(); ++index) {
-        EXPECT_EQ(problems[index].predict, index % 5 == 1) << index;
-        if (problems[index].predict) {
+        const Prediction expected = index % 5 == 1   ? Prediction::PrevalenceChange
+                                    : index % 5 == 2 ? Prediction::SecondPositive
+                                                     : Prediction::None;
+        EXPECT_EQ(problems[index].prediction, expected) << index;
+        if (expected != Prediction::None) {
             EXPECT_EQ(problems[index].asked, Asked::Positive);
         }
     }

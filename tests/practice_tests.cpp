@@ -3,27 +3,18 @@
 // kept across runs and reset, the end of a set, names for a screen reader,
 // and (in German, French and Spanish too) that everything fits its width.
 
-#include "caserecord.h"
 #include "controlwindow.h"
-#include "guitest.h"
 #include "menubar.h"
 #include "practice.h"
-#include "practicewindow.h"
-#include "practicewording.h"
-#include "prevalenceslider.h"
-#include "scenariodocument.h"
+#include "practicefixture.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSettings>
-#include <QSlider>
-#include <QTemporaryDir>
 #include <QTranslator>
 
 using namespace Qt::StringLiterals;
@@ -31,13 +22,11 @@ using calc::practice::Box;
 
 namespace {
 
-QSettings Settings() { return QSettings(u"Quorvane"_s, u"Quorvane"_s); }
-
 // The third problem of every set is the mammography example, asked for the
 // positive predictive value in probabilities.
 void StartAtTheMammographyProblem()
 {
-    QSettings settings = Settings();
+    QSettings settings = PracticeSettings();
     settings.setValue(u"Practice/seed"_s, 1234);
     settings.setValue(u"Practice/index"_s, 2);
     settings.setValue(u"Practice/setDone"_s, 2);
@@ -50,21 +39,6 @@ const std::pair<Box, QString> kMammography[] = {{Box::Population, u"100,000"_s},
                                                 {Box::FalseNegative, u"200"_s},      {Box::FalsePositive, u"9504"_s},
                                                 {Box::TrueNegative, u"89496"_s},     {Box::AnswerOf, u"800"_s},
                                                 {Box::AnswerOutOf, u"10304"_s},      {Box::AnswerPercent, u"7.8"_s}};
-
-QString Text(const PracticeWindow *window, const char *name)
-{
-    return window->findChild<QLabel *>(QString::fromLatin1(name))->text();
-}
-
-// Types into the box that has the focus, a key for each character (also
-// those no key of QTest's names), and leaves it with key.
-void TypeAndLeave(const QString &keys, Qt::Key key = Qt::Key_Tab)
-{
-    QWidget *box = QApplication::focusWidget();
-    for (const QChar c : keys)
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    QTest::keyClick(box, key);
-}
 
 } // namespace
 
@@ -80,63 +54,29 @@ private slots:
     void progressIsKeptAcrossRuns();
     void resetForgetsTheProgress();
     void setEndsWithASummary();
-    void predictionIsAskedThenShown();
-    void predictionIsWorded_data();
-    void predictionIsWorded();
-    void aSetIsHandedOutInAScenarioFile();
     void everyControlHasAnAccessibleName();
     void germanTextsArePresent();
     void nothingReachesPastTheRightEdge_data();
     void nothingReachesPastTheRightEdge();
-
-private:
-    PracticeWindow *open();
-    // Tabs from the problem to the first box and fills in every box.
-    void solve(PracticeWindow *window, bool oneWrong = false);
 };
-
-PracticeWindow *PracticeTest::open()
-{
-    if (!ChooseMenuItem(u"PracticeMenuItem"_s))
-        return nullptr;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *practice = qobject_cast<PracticeWindow *>(window); practice && practice->isVisible())
-            return Activate(practice) ? practice : nullptr;
-    }
-    return nullptr;
-}
-
-void PracticeTest::solve(PracticeWindow *window, bool oneWrong)
-{
-    window->findChild<QWidget *>(u"instructionText"_s)->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    const calc::practice::Tree tree = calc::practice::TreeOf(window->problem());
-    for (const Box box : calc::practice::kBoxes) {
-        QCOMPARE(QApplication::focusWidget(), window->field(box));
-        if (oneWrong && box == Box::WithDisorder)
-            TypeAndLeave(u"1"_s, Qt::Key_Return); // kept, its text selected to type over
-        TypeAndLeave(box == Box::AnswerPercent ? QString::number(tree.answerPercent, 'f', 2)
-                                               : QString::number(tree.count(box)));
-    }
-}
 
 void PracticeTest::openedFromTheWindowMenuWithItsShortcut()
 {
     QCOMPARE(PracticeMenuItem()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
     QCOMPARE(PracticeMenuItem()->text(), u"Practice"_s);
-    PracticeWindow *window = open();
+    PracticeWindow *window = OpenPractice();
     QVERIFY(window);
     QCOMPARE(window->windowTitle(), u"Practice"_s);
     // One window, the same one the second time.
     QVERIFY(ChooseMenuItem(u"ControlMenuItem"_s));
     QTRY_COMPARE(QApplication::activeWindow(), m_calculator);
-    QCOMPARE(open(), window);
+    QCOMPARE(OpenPractice(), window);
 }
 
 void PracticeTest::problemIsSolvedBoxByBox()
 {
     StartAtTheMammographyProblem();
-    PracticeWindow *window = open();
+    PracticeWindow *window = OpenPractice();
     QVERIFY(window);
     QCOMPARE(Text(window, "problemHeading"), u"Problem 3 of 5"_s);
     QCOMPARE(Text(window, "problemText"),
@@ -160,12 +100,15 @@ void PracticeTest::problemIsSolvedBoxByBox()
     QCOMPARE(Text(window, "withLabel"), u"With the disorder \u2713"_s);
     QCOMPARE(Text(window, "feedbackText"),
              u"Solved: of the 10,304 people who test positive, 800 have the disorder, 7.76\u00a0%."_s);
-    QCOMPARE(QApplication::focusWidget(), window->findChild<QPushButton *>(u"nextBtn"_s));
+    // The third of a set then asks what a second positive result does.
+    QCOMPARE(QApplication::focusWidget(), window->findChild<QWidget *>(u"predictQuestion"_s));
     QVERIFY2(Text(window, "progressText").startsWith(u"1 problem done, 1 of them right at the first try, in 0 min"_s),
              qPrintable(Text(window, "progressText")));
 
     // Space on Next Problem: the fourth, blank.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    auto *next = window->findChild<QPushButton *>(u"nextBtn"_s);
+    next->setFocus();
+    QTest::keyClick(next, Qt::Key_Space);
     QCOMPARE(Text(window, "problemHeading"), u"Problem 4 of 5"_s);
     QVERIFY(window->field(Box::Population)->text().isEmpty());
     QVERIFY(!window->field(Box::Population)->isReadOnly());
@@ -176,7 +119,7 @@ void PracticeTest::problemIsSolvedBoxByBox()
 void PracticeTest::wrongBoxNamesTheStepThenShowsIt()
 {
     StartAtTheMammographyProblem();
-    PracticeWindow *window = open();
+    PracticeWindow *window = OpenPractice();
     QVERIFY(window);
     QLineEdit *with = window->field(Box::WithDisorder);
     with->setFocus();
@@ -215,11 +158,11 @@ void PracticeTest::wrongBoxNamesTheStepThenShowsIt()
     // A problem with a wrong try is solved, but not at the first try.
     QVERIFY(ChooseMenuItem(u"FileClose"_s));
     QVERIFY(Activate(m_calculator));
-    QSettings settings = Settings();
+    QSettings settings = PracticeSettings();
     settings.setValue(u"Practice/index"_s, 0);
-    window = open();
+    window = OpenPractice();
     QVERIFY(window);
-    solve(window, true);
+    QVERIFY(SolvePractice(window, true));
     QVERIFY(Text(window, "progressText").startsWith(u"1 problem done, 0 of them right at the first try"_s));
 }
 
@@ -248,7 +191,7 @@ void PracticeTest::whatNoBoxTakesIsSaidAndNotCounted()
     QFETCH(QString, typed);
     QFETCH(QString, said);
     StartAtTheMammographyProblem();
-    PracticeWindow *window = open();
+    PracticeWindow *window = OpenPractice();
     QVERIFY(window);
     QLineEdit *field = window->field(Box(box));
     field->setFocus();
@@ -270,10 +213,10 @@ void PracticeTest::whatNoBoxTakesIsSaidAndNotCounted()
 
 void PracticeTest::progressIsKeptAcrossRuns()
 {
-    PracticeWindow *window = open();
+    PracticeWindow *window = OpenPractice();
     QVERIFY(window);
     const calc::practice::Problem first = window->problem();
-    solve(window);
+    QVERIFY(SolvePractice(window));
     const QString progress = Text(window, "progressText");
     QVERIFY(progress.startsWith(u"1 problem done, 1 of them right"_s));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // Next Problem
@@ -281,10 +224,10 @@ void PracticeTest::progressIsKeptAcrossRuns()
     QVERIFY(!(second == first));
 
     DeleteAllWindows();
-    QCOMPARE(Settings().value(u"Practice/done"_s).toInt(), 1);
-    QCOMPARE(Settings().value(u"Practice/firstTry"_s).toInt(), 1);
+    QCOMPARE(PracticeSettings().value(u"Practice/done"_s).toInt(), 1);
+    QCOMPARE(PracticeSettings().value(u"Practice/firstTry"_s).toInt(), 1);
     m_calculator = OpenCalculator();
-    window = open();
+    window = OpenPractice();
     QVERIFY(window);
     QCOMPARE(Text(window, "progressText"), progress);
     QCOMPARE(window->problem(), second);
@@ -293,9 +236,9 @@ void PracticeTest::progressIsKeptAcrossRuns()
 
 void PracticeTest::resetForgetsTheProgress()
 {
-    PracticeWindow *window = open();
+    PracticeWindow *window = OpenPractice();
     QVERIFY(window);
-    solve(window);
+    QVERIFY(SolvePractice(window));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // Next Problem
     const QString progress = Text(window, "progressText");
     auto *reset = window->findChild<QPushButton *>(u"resetBtn"_s);
@@ -313,7 +256,7 @@ void PracticeTest::resetForgetsTheProgress()
     QTest::keyClick(reset, Qt::Key_Space);
     QCOMPARE(asked, u"Reset the progress?"_s);
     QCOMPARE(Text(window, "progressText"), progress);
-    QCOMPARE(Settings().value(u"Practice/done"_s).toInt(), 1);
+    QCOMPARE(PracticeSettings().value(u"Practice/done"_s).toInt(), 1);
 
     WhenModal([](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
@@ -325,183 +268,39 @@ void PracticeTest::resetForgetsTheProgress()
     QTest::keyClick(reset, Qt::Key_Space);
     QVERIFY(Text(window, "progressText").startsWith(u"0 problems done, 0 of them right at the first try"_s));
     QCOMPARE(Text(window, "problemHeading"), u"Problem 1 of 5"_s);
-    QCOMPARE(Settings().value(u"Practice/done"_s).toInt(), 0);
-    QCOMPARE(Settings().value(u"Practice/index"_s).toInt(), 0);
+    QCOMPARE(PracticeSettings().value(u"Practice/done"_s).toInt(), 0);
+    QCOMPARE(PracticeSettings().value(u"Practice/index"_s).toInt(), 0);
     // The window's place is not progress: it stays.
     DeleteAllWindows();
-    QVERIFY(Settings().contains(u"Practice/geometry"_s));
+    QVERIFY(PracticeSettings().contains(u"Practice/geometry"_s));
 }
 
 void PracticeTest::setEndsWithASummary()
 {
-    QSettings settings = Settings();
+    QSettings settings = PracticeSettings();
     settings.setValue(u"Practice/seed"_s, 77);
     settings.setValue(u"Practice/index"_s, 4);
     settings.setValue(u"Practice/done"_s, 9);
     settings.setValue(u"Practice/firstTry"_s, 6);
     settings.setValue(u"Practice/setDone"_s, 4);
     settings.setValue(u"Practice/setFirstTry"_s, 3);
-    PracticeWindow *window = open();
+    PracticeWindow *window = OpenPractice();
     QVERIFY(window);
     QCOMPARE(Text(window, "problemHeading"), u"Problem 5 of 5"_s);
-    solve(window);
+    QVERIFY(SolvePractice(window));
     const QString feedback = Text(window, "feedbackText");
     QVERIFY2(feedback.contains(u"Set finished: 4 of 5 problems right at the first try, in 0 min"_s),
              qPrintable(feedback));
     QVERIFY(Text(window, "progressText").startsWith(u"10 problems done, 7 of them right at the first try"_s));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(Text(window, "problemHeading"), u"Problem 1 of 5"_s);
-    QCOMPARE(Settings().value(u"Practice/seed"_s).toUInt(), 78U);
-    QCOMPARE(Settings().value(u"Practice/setDone"_s).toInt(), 0);
-}
-
-void PracticeTest::predictionIsAskedThenShown()
-{
-    QSettings settings = Settings();
-    settings.setValue(u"Practice/seed"_s, 5);
-    settings.setValue(u"Practice/index"_s, 1);
-    PracticeWindow *window = open();
-    QVERIFY(window);
-    QVERIFY(window->problem().predict);
-    auto *section = window->findChild<QWidget *>(u"predictSection"_s);
-    QVERIFY(!section->isVisible()); // nothing to predict before the problem is solved
-    solve(window);
-    QVERIFY(section->isVisible());
-    QCOMPARE(QApplication::focusWidget(), window->findChild<QWidget *>(u"predictQuestion"_s));
-    QVERIFY(Text(window, "predictQuestion").startsWith(u"Now think of a group where"_s));
-    QVERIFY(!window->findChild<QWidget *>(u"seeSection"_s)->isVisible()); // not shown before the prediction
-
-    // Check without a choice: asked to choose.
-    auto *check = window->findChild<QPushButton *>(u"checkPredictionBtn"_s);
-    check->setFocus();
-    QTest::keyClick(check, Qt::Key_Space);
-    QCOMPARE(Text(window, "predictionText"), u"Choose More, Fewer or About the Same first."_s);
-    QCOMPARE(QApplication::focusWidget(), window->findChild<QWidget *>(u"moreBtn"_s));
-
-    // The wrong direction, chosen with the keyboard, and a guess.
-    const int before = window->problem().prevalence;
-    const int after = calc::practice::ChangedPrevalence(window->problem());
-    const bool higher = after > before;
-    if (higher) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right); // to Fewer, which it checks
-        QVERIFY(window->findChild<QRadioButton *>(u"fewerBtn"_s)->isChecked());
-    } else {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QVERIFY(window->findChild<QRadioButton *>(u"moreBtn"_s)->isChecked());
-    }
-    auto *guess = window->findChild<QLineEdit *>(u"guessFld"_s);
-    guess->setFocus();
-    QTest::keyClicks(guess, u"abc"_s); // no guess, and no harm
-    check->setFocus();
-    QTest::keyClick(check, Qt::Key_Space);
-    const QString result = Text(window, "predictionText");
-    QVERIFY2(result.contains(higher ? u"More, not as you said"_s : u"Fewer, not as you said"_s), qPrintable(result));
-    QVERIFY(!result.contains(u"guess"_s));
-    QVERIFY(!result.contains(u"nan"_s, Qt::CaseInsensitive));
-
-    // Then seen: the slider at the other group's prevalence, its words as it moves.
-    auto *slider = window->findChild<PrevalenceSlider *>(u"prevalenceSlider"_s);
-    QVERIFY(slider->isVisible());
-    QVERIFY(std::abs(slider->prevalence() - after / 1000.0) < after / 1000.0 / 50);
-    const QString atChanged = Text(window, "sliderText");
-    QVERIFY2(atChanged.startsWith(u"At a prevalence of "_s) && atChanged.contains(u"test positive have the disorder"_s),
-             qPrintable(atChanged));
-    QCOMPARE(slider->accessibleDescription(), atChanged);
-    // The share and the natural frequencies at the same prevalence: one figure.
-    const QString share = atChanged.section(u", "_s, 1, 1).section(u' ', 0, 0); // "8.35 %", with its no-break space
-    QVERIFY2(atChanged.endsWith(share + u'.'), qPrintable(atChanged));
-    slider->setFocus();
-    QTest::keyClick(slider, higher ? Qt::Key_PageDown : Qt::Key_PageUp);
-    QVERIFY(Text(window, "sliderText") != atChanged);
-}
-
-// Mammography at ten times its prevalence: 48.1 % instead of 7.76 %.
-void PracticeTest::predictionIsWorded_data()
-{
-    QTest::addColumn<int>("said");
-    QTest::addColumn<double>("guess"); // negative for none
-    QTest::addColumn<QString>("verdict");
-    const QString fact = u"In a group where 10 % have the disorder, 48.1 % of those who test positive have "
-                         u"it, against 7.76 % where 1 % have it. "_s;
-    QTest::newRow("more, close") << int(calc::practice::Direction::Higher) << 40.0
-                                 << fact + u"More, as you said. Your guess of 40 % was close."_s;
-    QTest::newRow("fewer, far") << int(calc::practice::Direction::Lower) << 12.5
-                                << fact + u"More, not as you said: where more people have the disorder, more of the "
-                                          u"positive results are theirs. Your guess of 12.5 % was some way off."_s;
-    QTest::newRow("the same, no guess") << int(calc::practice::Direction::Same) << -1.0
-                                        << fact + u"More, not as you said: where more people have the disorder, more "
-                                                  u"of the positive results are theirs."_s;
-}
-
-void PracticeTest::predictionIsWorded()
-{
-    QFETCH(int, said);
-    QFETCH(double, guess);
-    QFETCH(QString, verdict);
-    const calc::practice::Problem problem = calc::practice::FromExample(
-        calc::practice::Example::Mammography, calc::practice::Asked::Positive, calc::practice::Given::Probabilities);
-    QCOMPARE(PracticeWording::predictionResult(problem, calc::practice::Direction(said),
-                                               guess < 0 ? std::nullopt : std::optional(guess)),
-             verdict);
-}
-
-// A teacher puts the set into the case and saves it; a student who opens
-// the file works those problems, in their order; a new case brings the
-// generated ones back.
-void PracticeTest::aSetIsHandedOutInAScenarioFile()
-{
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    const QString path = folder.filePath(u"set.quorvane"_s);
-    {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write(scenario::Write({}, u"3.0"_s)) > 0);
-    }
-    QVERIFY(Document()->openFile(path));
-    PracticeWindow *window = open();
-    QVERIFY(window);
-    const std::vector<calc::practice::Problem> set =
-        calc::practice::ProblemSet(Settings().value(u"Practice/seed"_s).toUInt(), 5);
-    auto *handOut = window->findChild<QPushButton *>(u"handOutBtn"_s);
-    handOut->setFocus();
-    QTest::keyClick(handOut, Qt::Key_Space);
-    QCOMPARE(TheCase()->practice().size(), 5);
-    QVERIFY(Text(window, "handOutText").contains(u"File > Save As"_s));
-    QVERIFY(Document()->isModified());
-    QVERIFY(Document()->save());
-
-    const scenario::Reading saved = scenario::ReadFile(path);
-    QVERIFY2(saved.scenario, qPrintable(saved.error));
-    QCOMPARE(saved.scenario->practice, TheCase()->practice());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().contains(R"("version": 4,)"));
-
-    // A new case: the generated problems again.
-    Document()->newScenario();
-    QVERIFY(TheCase()->practice().isEmpty());
-    QVERIFY(window->findChild<QPushButton *>(u"handOutBtn"_s)->isVisibleTo(window));
-    // Another set generated, then the file opened: its problems, in order.
-    QSettings settings = Settings();
-    settings.setValue(u"Practice/seed"_s, 999);
-    QVERIFY(Document()->openFile(path));
-    for (std::size_t i = 0; i < set.size(); ++i) {
-        QCOMPARE(Text(window, "problemHeading"), u"Problem %1 of 5"_s.arg(i + 1));
-        calc::practice::Problem expected = set[i];
-        expected.predict = false; // a handed-out problem asks for none
-        QCOMPARE(window->problem(), expected);
-        solve(window);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // Next Problem
-    }
-    QCOMPARE(Text(window, "problemHeading"), u"Problem 1 of 5"_s);
-    QVERIFY(Text(window, "handOutText").contains(u"come from the file"_s));
-    QVERIFY(Text(window, "progressText").startsWith(u"5 problems done"_s));
+    QCOMPARE(PracticeSettings().value(u"Practice/seed"_s).toUInt(), 78U);
+    QCOMPARE(PracticeSettings().value(u"Practice/setDone"_s).toInt(), 0);
 }
 
 void PracticeTest::everyControlHasAnAccessibleName()
 {
-    PracticeWindow *window = open();
+    PracticeWindow *window = OpenPractice();
     QVERIFY(window);
     int named = 0;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
@@ -555,7 +354,7 @@ void PracticeTest::nothingReachesPastTheRightEdge_data()
 void PracticeTest::nothingReachesPastTheRightEdge()
 {
     QFETCH(int, width);
-    PracticeWindow *window = open();
+    PracticeWindow *window = OpenPractice();
     QVERIFY(window);
     auto *page = window->findChild<QScrollArea *>(u"contentPage"_s);
     const int least = page->widget()->minimumSizeHint().width() + page->verticalScrollBar()->sizeHint().width();

@@ -1577,6 +1577,24 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>These problems come from the file that was opened, in its order.</source>
         <translation>Diese Aufgaben stammen aus der geöffneten Datei, in ihrer Reihenfolge.</translation>
     </message>
+    <message>
+        <source>Now those who tested positive are tested again with the same test. Of those who test positive twice, will more or fewer than %1 have the disorder, and about how many per cent? Say what you expect before you see it.</source>
+        <extracomment>%1 is the answer worked out, &quot;7.8 %&quot;.</extracomment>
+        <translation>Nun werden die Testpositiven noch einmal mit demselben Test getestet. Haben von denen, die zweimal testpositiv sind, mehr oder weniger als %1 die Erkrankung, und etwa wie viel Prozent? Sagen Sie, was Sie erwarten, bevor Sie es sehen.</translation>
+    </message>
+    <message>
+        <source>Of those who test positive twice, %1 have the disorder, against %2 after one positive result, if the two results are independent of each other in people with the disorder and in those without.</source>
+        <extracomment>%1 is the share after two positive results, %2 after one.</extracomment>
+        <translation>Von denen, die zweimal testpositiv sind, haben %1 die Erkrankung, gegenüber %2 nach einem positiven Ergebnis, sofern die beiden Ergebnisse bei Personen mit und ohne die Erkrankung unabhängig voneinander sind.</translation>
+    </message>
+    <message>
+        <source>More, not as you said: a second positive result is more evidence of the disorder, as the first was.</source>
+        <translation>Mehr, nicht wie Sie gesagt haben: Ein zweites positives Ergebnis spricht, wie das erste, noch einmal für die Erkrankung.</translation>
+    </message>
+    <message>
+        <source>Fewer, not as you said.</source>
+        <translation>Weniger, nicht wie Sie gesagt haben.</translation>
+    </message>
 </context>
 <context>
     <name>PrevalenceCurves</name>

@@ -1577,6 +1577,24 @@ Do you want to replace it?</source>
         <source>These problems come from the file that was opened, in its order.</source>
         <translation>Estos problemas vienen del archivo abierto, en su orden.</translation>
     </message>
+    <message>
+        <source>Now those who tested positive are tested again with the same test. Of those who test positive twice, will more or fewer than %1 have the disorder, and about how many per cent? Say what you expect before you see it.</source>
+        <extracomment>%1 is the answer worked out, &quot;7.8 %&quot;.</extracomment>
+        <translation>Ahora las que dieron positivo se someten otra vez a la misma prueba. De las que dan positivo dos veces, ¿tendrán la enfermedad más o menos del %1, y aproximadamente qué porcentaje? Diga lo que espera antes de verlo.</translation>
+    </message>
+    <message>
+        <source>Of those who test positive twice, %1 have the disorder, against %2 after one positive result, if the two results are independent of each other in people with the disorder and in those without.</source>
+        <extracomment>%1 is the share after two positive results, %2 after one.</extracomment>
+        <translation>De las que dan positivo dos veces, el %1 tiene la enfermedad, frente al %2 tras un resultado positivo, si los dos resultados son independientes entre sí en las personas con la enfermedad y en las que no la tienen.</translation>
+    </message>
+    <message>
+        <source>More, not as you said: a second positive result is more evidence of the disorder, as the first was.</source>
+        <translation>Más, no como dijo: un segundo resultado positivo es, como el primero, un indicio más de la enfermedad.</translation>
+    </message>
+    <message>
+        <source>Fewer, not as you said.</source>
+        <translation>Menos, no como dijo.</translation>
+    </message>
 </context>
 <context>
     <name>PrevalenceCurves</name>

@@ -1577,6 +1577,24 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>These problems come from the file that was opened, in its order.</source>
         <translation>Ces problèmes viennent du fichier ouvert, dans son ordre.</translation>
     </message>
+    <message>
+        <source>Now those who tested positive are tested again with the same test. Of those who test positive twice, will more or fewer than %1 have the disorder, and about how many per cent? Say what you expect before you see it.</source>
+        <extracomment>%1 is the answer worked out, &quot;7.8 %&quot;.</extracomment>
+        <translation>Ceux qui ont eu un test positif sont maintenant testés à nouveau avec le même test. Parmi ceux qui ont deux tests positifs, plus ou moins de %1 auront-ils la maladie, et environ quel pourcentage&#x202f;? Dites ce que vous attendez avant de le voir.</translation>
+    </message>
+    <message>
+        <source>Of those who test positive twice, %1 have the disorder, against %2 after one positive result, if the two results are independent of each other in people with the disorder and in those without.</source>
+        <extracomment>%1 is the share after two positive results, %2 after one.</extracomment>
+        <translation>Parmi ceux qui ont deux tests positifs, %1 ont la maladie, contre %2 après un seul résultat positif, si les deux résultats sont indépendants l’un de l’autre chez les personnes avec la maladie et chez celles sans.</translation>
+    </message>
+    <message>
+        <source>More, not as you said: a second positive result is more evidence of the disorder, as the first was.</source>
+        <translation>Plus, et non comme vous l’avez dit&#x202f;: un second résultat positif est, comme le premier, un indice de plus en faveur de la maladie.</translation>
+    </message>
+    <message>
+        <source>Fewer, not as you said.</source>
+        <translation>Moins, et non comme vous l’avez dit.</translation>
+    </message>
 </context>
 <context>
     <name>PrevalenceCurves</name>
