@@ -176,7 +176,7 @@ QString PracticeWording::hint(const Problem &problem, Box box)
     const bool positive = problem.asked == Asked::Positive;
     switch (box) {
     case Box::Population:
-        return tr("Everyone the tree is drawn for: the number of people named above the tree.");
+        return tr("The number of people the tree is drawn for, as the sentence above the tree names it.");
     case Box::WithDisorder:
         return frequencies
                    ? tr("The problem says how many of the %1 people have the disorder.").arg(Count(tree.population))

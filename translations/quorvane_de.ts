@@ -1377,8 +1377,8 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Wie viele der Testnegativen haben die Erkrankung nicht?</translation>
     </message>
     <message>
-        <source>Everyone the tree is drawn for: the number of people named above the tree.</source>
-        <translation>Alle, für die der Baum gezeichnet wird: die Zahl der Personen, die über dem Baum genannt ist.</translation>
+        <source>The number of people the tree is drawn for, as the sentence above the tree names it.</source>
+        <translation>Die Zahl der Personen, für die der Baum gezeichnet wird, wie der Satz über dem Baum sie nennt.</translation>
     </message>
     <message>
         <source>The problem says how many of the %1 people have the disorder.</source>

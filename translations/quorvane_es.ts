@@ -1377,8 +1377,8 @@ Do you want to replace it?</source>
         <translation>De las que dan negativo, ¿cuántas no tienen la enfermedad?</translation>
     </message>
     <message>
-        <source>Everyone the tree is drawn for: the number of people named above the tree.</source>
-        <translation>Todas las personas para las que se dibuja el árbol: el número que se indica encima del árbol.</translation>
+        <source>The number of people the tree is drawn for, as the sentence above the tree names it.</source>
+        <translation>El número de personas para las que se dibuja el árbol, tal como lo indica la frase encima del árbol.</translation>
     </message>
     <message>
         <source>The problem says how many of the %1 people have the disorder.</source>

@@ -1377,8 +1377,8 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>Parmi ceux qui ont un test négatif, combien n’ont pas la maladie&#x202f;?</translation>
     </message>
     <message>
-        <source>Everyone the tree is drawn for: the number of people named above the tree.</source>
-        <translation>Tous ceux pour qui l’arbre est tracé&#x202f;: le nombre de personnes indiqué au-dessus de l’arbre.</translation>
+        <source>The number of people the tree is drawn for, as the sentence above the tree names it.</source>
+        <translation>Le nombre de personnes pour lesquelles l’arbre est tracé, tel que l’indique la phrase au-dessus de l’arbre.</translation>
     </message>
     <message>
         <source>The problem says how many of the %1 people have the disorder.</source>
