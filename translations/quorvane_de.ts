@@ -1382,7 +1382,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The problem says how many of the %1 people have the disorder.</source>
-        <translation>Die Aufgabe nennt, wie viele der %1 Personen die Erkrankung haben.</translation>
+        <translation>Die Aufgabe gibt an, wie viele der %1 Personen die Erkrankung haben.</translation>
     </message>
     <message>
         <source>Take %1 of the %2 people: those who have the disorder.</source>
@@ -1395,7 +1395,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The problem says how many of the %1 with the disorder test positive.</source>
-        <translation>Die Aufgabe nennt, wie viele der %1 mit der Erkrankung testpositiv sind.</translation>
+        <translation>Die Aufgabe gibt an, wie viele der %1 mit der Erkrankung testpositiv sind.</translation>
     </message>
     <message>
         <source>Take %1 of the %2 with the disorder: those of them who test positive.</source>
@@ -1408,7 +1408,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The problem says how many of the %1 without the disorder test positive.</source>
-        <translation>Die Aufgabe nennt, wie viele der %1 ohne die Erkrankung testpositiv sind.</translation>
+        <translation>Die Aufgabe gibt an, wie viele der %1 ohne die Erkrankung testpositiv sind.</translation>
     </message>
     <message>
         <source>Take %1 of the %2 without the disorder: those of them who test positive all the same.</source>

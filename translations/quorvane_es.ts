@@ -1382,7 +1382,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The problem says how many of the %1 people have the disorder.</source>
-        <translation>El problema dice cuántas de las %1 personas tienen la enfermedad.</translation>
+        <translation>El enunciado indica cuántas de las %1 personas tienen la enfermedad.</translation>
     </message>
     <message>
         <source>Take %1 of the %2 people: those who have the disorder.</source>
@@ -1395,7 +1395,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The problem says how many of the %1 with the disorder test positive.</source>
-        <translation>El problema dice cuántas de las %1 con la enfermedad dan positivo.</translation>
+        <translation>El enunciado indica cuántas de las %1 con la enfermedad dan positivo.</translation>
     </message>
     <message>
         <source>Take %1 of the %2 with the disorder: those of them who test positive.</source>
@@ -1408,7 +1408,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The problem says how many of the %1 without the disorder test positive.</source>
-        <translation>El problema dice cuántas de las %1 sin la enfermedad dan positivo.</translation>
+        <translation>El enunciado indica cuántas de las %1 sin la enfermedad dan positivo.</translation>
     </message>
     <message>
         <source>Take %1 of the %2 without the disorder: those of them who test positive all the same.</source>
@@ -1575,7 +1575,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>These problems come from the file that was opened, in its order.</source>
-        <translation>Estos problemas vienen del archivo abierto, en su orden.</translation>
+        <translation>Estos problemas vienen del archivo abierto, en el orden del archivo.</translation>
     </message>
     <message>
         <source>Now those who tested positive are tested again with the same test. Of those who test positive twice, will more or fewer than %1 have the disorder, and about how many per cent? Say what you expect before you see it.</source>
