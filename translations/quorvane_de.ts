@@ -1247,7 +1247,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The problems done, those right at the first try and the time are forgotten, and a new set begins.</source>
-        <translation>Die gelösten Aufgaben, die beim ersten Versuch richtigen und die Zeit werden vergessen, und eine neue Serie beginnt.</translation>
+        <translation>Die Zahl der gelösten und der beim ersten Versuch richtigen Aufgaben sowie die Zeit werden gelöscht, und eine neue Serie beginnt.</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
@@ -1259,7 +1259,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>In a screening programme, %1 of the people have a disorder. If a person has it, the test is positive with probability %2; if not, with probability %3.</source>
         <extracomment>%1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: &quot;1 %&quot;.</extracomment>
-        <translation>In einem Screening-Programm haben %1 der Personen eine Erkrankung. Hat eine Person sie, ist der Test mit der Wahrscheinlichkeit %2 positiv; wenn nicht, mit der Wahrscheinlichkeit %3.</translation>
+        <translation>In einem Screening-Programm haben %1 der Personen eine bestimmte Erkrankung. Hat eine Person die Erkrankung, ist der Test mit einer Wahrscheinlichkeit von %2 positiv; hat sie sie nicht, mit einer Wahrscheinlichkeit von %3.</translation>
     </message>
     <message>
         <source>In a screening programme, %2 of %1 people have a disorder. Of these %2, %3 test positive. Of the %4 without the disorder, %5 also test positive.</source>
@@ -1277,7 +1277,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>In a screening programme, %1 of the women have breast cancer. If a woman has it, the mammogram is positive with probability %2; if not, with probability %3.</source>
         <extracomment>%1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: &quot;1 %&quot;.</extracomment>
-        <translation>In einem Screening-Programm haben %1 der Frauen Brustkrebs. Hat eine Frau ihn, ist die Mammographie mit der Wahrscheinlichkeit %2 positiv; wenn nicht, mit der Wahrscheinlichkeit %3.</translation>
+        <translation>In einem Screening-Programm haben %1 der Frauen Brustkrebs. Hat eine Frau Brustkrebs, ist die Mammographie mit einer Wahrscheinlichkeit von %2 positiv; hat sie keinen, mit einer Wahrscheinlichkeit von %3.</translation>
     </message>
     <message>
         <source>In a screening programme, %2 of %1 women have breast cancer. Of these %2, %3 have a positive mammogram. Of the %4 without breast cancer, %5 also have a positive mammogram.</source>
@@ -1295,7 +1295,7 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>In a screening programme, %1 of the people have colorectal cancer. If a person has it, the haemoccult test is positive with probability %2; if not, with probability %3.</source>
         <extracomment>%1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: &quot;1 %&quot;.</extracomment>
-        <translation>In einem Screening-Programm haben %1 der Personen Darmkrebs. Hat eine Person ihn, ist der Hämoccult-Test mit der Wahrscheinlichkeit %2 positiv; wenn nicht, mit der Wahrscheinlichkeit %3.</translation>
+        <translation>In einem Screening-Programm haben %1 der Personen Darmkrebs. Hat eine Person Darmkrebs, ist der Hämoccult-Test mit einer Wahrscheinlichkeit von %2 positiv; hat sie keinen, mit einer Wahrscheinlichkeit von %3.</translation>
     </message>
     <message>
         <source>In a screening programme, %2 of %1 people have colorectal cancer. Of these %2, %3 have a positive haemoccult test. Of the %4 without colorectal cancer, %5 also have a positive haemoccult test.</source>
@@ -1378,11 +1378,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The number of people the tree is drawn for, as the sentence above the tree names it.</source>
-        <translation>Die Zahl der Personen, für die der Baum gezeichnet wird, wie der Satz über dem Baum sie nennt.</translation>
+        <translation>Die Zahl der Personen, für die der Baum gezeichnet wird; der Satz über dem Baum nennt sie.</translation>
     </message>
     <message>
         <source>The problem says how many of the %1 people have the disorder.</source>
-        <translation>Die Aufgabe nennt, wie viele der %1 Personen die Erkrankung haben.</translation>
+        <translation>Die Aufgabe gibt an, wie viele der %1 Personen die Erkrankung haben.</translation>
     </message>
     <message>
         <source>Take %1 of the %2 people: those who have the disorder.</source>
@@ -1391,11 +1391,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Everyone else: the %1 people less those with the disorder.</source>
-        <translation>Alle Übrigen: die %1 Personen ohne die mit der Erkrankung.</translation>
+        <translation>Alle Übrigen: die %1 Personen abzüglich derer mit der Erkrankung.</translation>
     </message>
     <message>
         <source>The problem says how many of the %1 with the disorder test positive.</source>
-        <translation>Die Aufgabe nennt, wie viele der %1 mit der Erkrankung testpositiv sind.</translation>
+        <translation>Die Aufgabe gibt an, wie viele der %1 mit der Erkrankung testpositiv sind.</translation>
     </message>
     <message>
         <source>Take %1 of the %2 with the disorder: those of them who test positive.</source>
@@ -1404,11 +1404,11 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The %1 with the disorder less those of them who test positive.</source>
-        <translation>Die %1 mit der Erkrankung ohne diejenigen von ihnen, die testpositiv sind.</translation>
+        <translation>Die %1 mit der Erkrankung abzüglich derer von ihnen, die testpositiv sind.</translation>
     </message>
     <message>
         <source>The problem says how many of the %1 without the disorder test positive.</source>
-        <translation>Die Aufgabe nennt, wie viele der %1 ohne die Erkrankung testpositiv sind.</translation>
+        <translation>Die Aufgabe gibt an, wie viele der %1 ohne die Erkrankung testpositiv sind.</translation>
     </message>
     <message>
         <source>Take %1 of the %2 without the disorder: those of them who test positive all the same.</source>
@@ -1417,7 +1417,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The %1 without the disorder less those of them who test positive.</source>
-        <translation>Die %1 ohne die Erkrankung ohne diejenigen von ihnen, die testpositiv sind.</translation>
+        <translation>Die %1 ohne die Erkrankung abzüglich derer von ihnen, die testpositiv sind.</translation>
     </message>
     <message>
         <source>Those who test positive and have the disorder: one box of the tree holds them.</source>
@@ -1489,16 +1489,16 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Solved: of the %1 people who test positive, %2 have the disorder, %3.</source>
         <extracomment>%1 people test positive, %2 of them have the disorder (it chooses the plural form), %3 is &quot;7.8 %&quot;.</extracomment>
         <translation>
-            <numerusform>Gelöst: Von den %1 Testpositiven hat %2 die Erkrankung, %3.</numerusform>
-            <numerusform>Gelöst: Von den %1 Testpositiven haben %2 die Erkrankung, %3.</numerusform>
+            <numerusform>Gelöst: Von den %1 Testpositiven hat %2 die Erkrankung, also %3.</numerusform>
+            <numerusform>Gelöst: Von den %1 Testpositiven haben %2 die Erkrankung, also %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Solved: of the %1 people who test negative, %2 do not have the disorder, %3.</source>
         <extracomment>%1 people test negative, %2 of them do not have the disorder (it chooses the plural form), %3 is &quot;99.8 %&quot;.</extracomment>
         <translation>
-            <numerusform>Gelöst: Von den %1 Testnegativen hat %2 die Erkrankung nicht, %3.</numerusform>
-            <numerusform>Gelöst: Von den %1 Testnegativen haben %2 die Erkrankung nicht, %3.</numerusform>
+            <numerusform>Gelöst: Von den %1 Testnegativen hat %2 die Erkrankung nicht, also %3.</numerusform>
+            <numerusform>Gelöst: Von den %1 Testnegativen haben %2 die Erkrankung nicht, also %3.</numerusform>
         </translation>
     </message>
     <message>
@@ -1522,8 +1522,8 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Set finished: %1 of %n problem(s) right at the first try, in %2. Press Next Problem for another set.</source>
         <extracomment>At the end of a set of %n problems (it chooses the plural form): %1 right at the first try, %2 a time.</extracomment>
         <translation>
-            <numerusform>Serie beendet: %1 von %n Aufgabe beim ersten Versuch richtig, in %2. „Nächste Aufgabe“ beginnt eine neue Serie.</numerusform>
-            <numerusform>Serie beendet: %1 von %n Aufgaben beim ersten Versuch richtig, in %2. „Nächste Aufgabe“ beginnt eine neue Serie.</numerusform>
+            <numerusform>Serie beendet: %1 von %n Aufgabe beim ersten Versuch richtig, in %2. Mit „Nächste Aufgabe“ beginnt eine neue Serie.</numerusform>
+            <numerusform>Serie beendet: %1 von %n Aufgaben beim ersten Versuch richtig, in %2. Mit „Nächste Aufgabe“ beginnt eine neue Serie.</numerusform>
         </translation>
     </message>
     <message>
@@ -1534,27 +1534,27 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>In a group where %1 have the disorder, %2 of those who test positive have it, against %3 where %4 have it.</source>
         <extracomment>%1 is the other group&apos;s prevalence, %2 the share there, %3 the problem&apos;s share, %4 its prevalence.</extracomment>
-        <translation>In einer Gruppe, in der %1 die Erkrankung haben, haben %2 der Testpositiven die Erkrankung, gegenüber %3 dort, wo %4 sie haben.</translation>
+        <translation>In einer Gruppe, in der %1 die Erkrankung haben, haben %2 der Personen mit positivem Test die Erkrankung, gegenüber %3 dort, wo %4 sie haben.</translation>
     </message>
     <message>
         <source>More, as you said.</source>
-        <translation>Mehr, wie Sie gesagt haben.</translation>
+        <translation>Mehr, wie Sie vorhergesagt haben.</translation>
     </message>
     <message>
         <source>More, not as you said: where more people have the disorder, more of the positive results are theirs.</source>
-        <translation>Mehr, nicht wie Sie gesagt haben: Wo mehr Personen die Erkrankung haben, gehören ihnen mehr der positiven Ergebnisse.</translation>
+        <translation>Mehr, anders als Sie vorhergesagt haben: Wo mehr Personen die Erkrankung haben, stammt ein größerer Teil der positiven Ergebnisse von ihnen.</translation>
     </message>
     <message>
         <source>Fewer, as you said.</source>
-        <translation>Weniger, wie Sie gesagt haben.</translation>
+        <translation>Weniger, wie Sie vorhergesagt haben.</translation>
     </message>
     <message>
         <source>Fewer, not as you said: where fewer people have the disorder, fewer of the positive results are theirs.</source>
-        <translation>Weniger, nicht wie Sie gesagt haben: Wo weniger Personen die Erkrankung haben, gehören ihnen weniger der positiven Ergebnisse.</translation>
+        <translation>Weniger, anders als Sie vorhergesagt haben: Wo weniger Personen die Erkrankung haben, stammt ein kleinerer Teil der positiven Ergebnisse von ihnen.</translation>
     </message>
     <message>
         <source>Your guess of %1 was close.</source>
-        <translation>Ihre Schätzung von %1 lag nahe daran.</translation>
+        <translation>Ihre Schätzung von %1 lag nahe am Ergebnis.</translation>
     </message>
     <message>
         <source>Your guess of %1 was some way off.</source>
@@ -1567,11 +1567,11 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>At a prevalence of %1, %2 of those who test positive have the disorder.</source>
         <extracomment>%1 is a prevalence, &quot;10 %&quot;; %2 the share, &quot;48.1 %&quot;.</extracomment>
-        <translation>Bei einer Prävalenz von %1 haben %2 der Testpositiven die Erkrankung.</translation>
+        <translation>Bei einer Prävalenz von %1 haben %2 der Personen mit positivem Test die Erkrankung.</translation>
     </message>
     <message>
         <source>This set is now part of the case: save it with File &gt; Save As and hand the file out. Whoever opens it with File &gt; Open works these problems.</source>
-        <translation>Diese Serie gehört jetzt zum Fall: Speichern Sie ihn mit Datei &gt; Speichern unter und teilen Sie die Datei aus. Wer sie mit Datei &gt; Öffnen öffnet, bearbeitet diese Aufgaben.</translation>
+        <translation>Diese Serie gehört jetzt zum Fall: Speichern Sie ihn mit Datei &gt; Speichern unter und teilen Sie die Datei aus. Wer sie mit Datei &gt; Öffnen lädt, bearbeitet diese Aufgaben.</translation>
     </message>
     <message>
         <source>These problems come from the file that was opened, in its order.</source>
@@ -1585,15 +1585,15 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Of those who test positive twice, %1 have the disorder, against %2 after one positive result, if the two results are independent of each other in people with the disorder and in those without.</source>
         <extracomment>%1 is the share after two positive results, %2 after one.</extracomment>
-        <translation>Von denen, die zweimal testpositiv sind, haben %1 die Erkrankung, gegenüber %2 nach einem positiven Ergebnis, sofern die beiden Ergebnisse bei Personen mit und ohne die Erkrankung unabhängig voneinander sind.</translation>
+        <translation>Von den Personen, die zweimal testpositiv sind, haben %1 die Erkrankung, gegenüber %2 nach einem positiven Ergebnis, sofern die beiden Ergebnisse bei Personen mit und bei Personen ohne die Erkrankung unabhängig voneinander sind.</translation>
     </message>
     <message>
         <source>More, not as you said: a second positive result is more evidence of the disorder, as the first was.</source>
-        <translation>Mehr, nicht wie Sie gesagt haben: Ein zweites positives Ergebnis spricht, wie das erste, noch einmal für die Erkrankung.</translation>
+        <translation>Mehr, anders als Sie vorhergesagt haben: Ein zweites positives Ergebnis spricht, wie das erste, noch einmal für die Erkrankung.</translation>
     </message>
     <message>
         <source>Fewer, not as you said.</source>
-        <translation>Weniger, nicht wie Sie gesagt haben.</translation>
+        <translation>Weniger, anders als Sie vorhergesagt haben.</translation>
     </message>
 </context>
 <context>

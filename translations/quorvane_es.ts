@@ -1259,7 +1259,7 @@ Do you want to replace it?</source>
     <message>
         <source>In a screening programme, %1 of the people have a disorder. If a person has it, the test is positive with probability %2; if not, with probability %3.</source>
         <extracomment>%1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: &quot;1 %&quot;.</extracomment>
-        <translation>En un programa de cribado, el %1 de las personas tiene una enfermedad. Si una persona la tiene, la prueba es positiva con probabilidad %2; si no, con probabilidad %3.</translation>
+        <translation>En un programa de cribado, el %1 de las personas tiene una enfermedad. Si una persona la tiene, la prueba es positiva con una probabilidad del %2; si no, con una probabilidad del %3.</translation>
     </message>
     <message>
         <source>In a screening programme, %2 of %1 people have a disorder. Of these %2, %3 test positive. Of the %4 without the disorder, %5 also test positive.</source>
@@ -1277,7 +1277,7 @@ Do you want to replace it?</source>
     <message>
         <source>In a screening programme, %1 of the women have breast cancer. If a woman has it, the mammogram is positive with probability %2; if not, with probability %3.</source>
         <extracomment>%1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: &quot;1 %&quot;.</extracomment>
-        <translation>En un programa de cribado, el %1 de las mujeres tiene cáncer de mama. Si una mujer lo tiene, la mamografía es positiva con probabilidad %2; si no, con probabilidad %3.</translation>
+        <translation>En un programa de cribado, el %1 de las mujeres tiene cáncer de mama. Si una mujer lo tiene, la mamografía es positiva con una probabilidad del %2; si no, con una probabilidad del %3.</translation>
     </message>
     <message>
         <source>In a screening programme, %2 of %1 women have breast cancer. Of these %2, %3 have a positive mammogram. Of the %4 without breast cancer, %5 also have a positive mammogram.</source>
@@ -1295,7 +1295,7 @@ Do you want to replace it?</source>
     <message>
         <source>In a screening programme, %1 of the people have colorectal cancer. If a person has it, the haemoccult test is positive with probability %2; if not, with probability %3.</source>
         <extracomment>%1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: &quot;1 %&quot;.</extracomment>
-        <translation>En un programa de cribado, el %1 de las personas tiene cáncer colorrectal. Si una persona lo tiene, la prueba de sangre oculta en heces es positiva con probabilidad %2; si no, con probabilidad %3.</translation>
+        <translation>En un programa de cribado, el %1 de las personas tiene cáncer colorrectal. Si una persona lo tiene, la prueba de sangre oculta en heces es positiva con una probabilidad del %2; si no, con una probabilidad del %3.</translation>
     </message>
     <message>
         <source>In a screening programme, %2 of %1 people have colorectal cancer. Of these %2, %3 have a positive haemoccult test. Of the %4 without colorectal cancer, %5 also have a positive haemoccult test.</source>
@@ -1370,11 +1370,11 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Of those who test positive, how many have the disorder?</source>
-        <translation>De las que dan positivo, ¿cuántas tienen la enfermedad?</translation>
+        <translation>De las personas que dan positivo, ¿cuántas tienen la enfermedad?</translation>
     </message>
     <message>
         <source>Of those who test negative, how many do not have the disorder?</source>
-        <translation>De las que dan negativo, ¿cuántas no tienen la enfermedad?</translation>
+        <translation>De las personas que dan negativo, ¿cuántas no tienen la enfermedad?</translation>
     </message>
     <message>
         <source>The number of people the tree is drawn for, as the sentence above the tree names it.</source>
@@ -1382,7 +1382,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The problem says how many of the %1 people have the disorder.</source>
-        <translation>El problema dice cuántas de las %1 personas tienen la enfermedad.</translation>
+        <translation>El enunciado indica cuántas de las %1 personas tienen la enfermedad.</translation>
     </message>
     <message>
         <source>Take %1 of the %2 people: those who have the disorder.</source>
@@ -1395,29 +1395,29 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>The problem says how many of the %1 with the disorder test positive.</source>
-        <translation>El problema dice cuántas de las %1 con la enfermedad dan positivo.</translation>
+        <translation>El enunciado indica cuántas de las %1 con la enfermedad dan positivo.</translation>
     </message>
     <message>
         <source>Take %1 of the %2 with the disorder: those of them who test positive.</source>
         <extracomment>%1 is the sensitivity, &quot;80 %&quot;.</extracomment>
-        <translation>Tome el %1 de las %2 con la enfermedad: las que de ellas dan positivo.</translation>
+        <translation>Tome el %1 de las %2 con la enfermedad: las que dan positivo.</translation>
     </message>
     <message>
         <source>The %1 with the disorder less those of them who test positive.</source>
-        <translation>Las %1 con la enfermedad menos las que de ellas dan positivo.</translation>
+        <translation>Las %1 con la enfermedad menos las que dan positivo.</translation>
     </message>
     <message>
         <source>The problem says how many of the %1 without the disorder test positive.</source>
-        <translation>El problema dice cuántas de las %1 sin la enfermedad dan positivo.</translation>
+        <translation>El enunciado indica cuántas de las %1 sin la enfermedad dan positivo.</translation>
     </message>
     <message>
         <source>Take %1 of the %2 without the disorder: those of them who test positive all the same.</source>
         <extracomment>%1 is the false-positive rate, &quot;9.6 %&quot;.</extracomment>
-        <translation>Tome el %1 de las %2 sin la enfermedad: las que de ellas dan positivo aun así.</translation>
+        <translation>Tome el %1 de las %2 sin la enfermedad: las que, aun así, dan positivo.</translation>
     </message>
     <message>
         <source>The %1 without the disorder less those of them who test positive.</source>
-        <translation>Las %1 sin la enfermedad menos las que de ellas dan positivo.</translation>
+        <translation>Las %1 sin la enfermedad menos las que dan positivo.</translation>
     </message>
     <message>
         <source>Those who test positive and have the disorder: one box of the tree holds them.</source>
@@ -1514,51 +1514,51 @@ Do you want to replace it?</source>
         <source>%n problem(s) done, %1 of them right at the first try, in %2.</source>
         <extracomment>%n problems done (it chooses the plural form), %1 of them right at the first try, %2 a time, &quot;3 min 5 s&quot;.</extracomment>
         <translation>
-            <numerusform>%n problema resuelto, %1 de ellos correcto al primer intento, en %2.</numerusform>
-            <numerusform>%n problemas resueltos, %1 de ellos correctos al primer intento, en %2.</numerusform>
+            <numerusform>%n problema resuelto, %1 de ellos a la primera, en %2.</numerusform>
+            <numerusform>%n problemas resueltos, %1 de ellos a la primera, en %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Set finished: %1 of %n problem(s) right at the first try, in %2. Press Next Problem for another set.</source>
         <extracomment>At the end of a set of %n problems (it chooses the plural form): %1 right at the first try, %2 a time.</extracomment>
         <translation>
-            <numerusform>Serie terminada: %1 de %n problema correcto al primer intento, en %2. «Siguiente problema» empieza otra serie.</numerusform>
-            <numerusform>Serie terminada: %1 de %n problemas correctos al primer intento, en %2. «Siguiente problema» empieza otra serie.</numerusform>
+            <numerusform>Serie terminada: %1 de %n problema resuelto a la primera, en %2. Pulse «Siguiente problema» para empezar otra serie.</numerusform>
+            <numerusform>Serie terminada: %1 de %n problemas resueltos a la primera, en %2. Pulse «Siguiente problema» para empezar otra serie.</numerusform>
         </translation>
     </message>
     <message>
         <source>Now think of a group where %1 have the disorder instead of %2, tested with the same test. Of those who test positive there, will more or fewer than %3 have the disorder, and about how many per cent? Say what you expect before you see it.</source>
         <extracomment>%1 and %2 are prevalences, &quot;10 %&quot; and &quot;1 %&quot;; %3 the answer worked out, &quot;7.8 %&quot;.</extracomment>
-        <translation>Piense ahora en un grupo donde el %1 tiene la enfermedad en lugar del %2, con la misma prueba. De las que dan positivo allí, ¿tendrán la enfermedad más o menos del %3, y aproximadamente qué porcentaje? Diga lo que espera antes de verlo.</translation>
+        <translation>Piense ahora en un grupo donde el %1 tiene la enfermedad en lugar del %2, estudiado con la misma prueba. De las personas de ese grupo que dan positivo, ¿tendrán la enfermedad más o menos del %3, y aproximadamente qué porcentaje? Diga lo que espera antes de verlo.</translation>
     </message>
     <message>
         <source>In a group where %1 have the disorder, %2 of those who test positive have it, against %3 where %4 have it.</source>
         <extracomment>%1 is the other group&apos;s prevalence, %2 the share there, %3 the problem&apos;s share, %4 its prevalence.</extracomment>
-        <translation>En un grupo donde el %1 tiene la enfermedad, la tiene el %2 de las que dan positivo, frente al %3 donde la tiene el %4.</translation>
+        <translation>En un grupo donde el %1 tiene la enfermedad, la tiene el %2 de quienes dan positivo, frente al %3 donde la tiene el %4.</translation>
     </message>
     <message>
         <source>More, as you said.</source>
-        <translation>Más, como dijo.</translation>
+        <translation>Más, como predijo.</translation>
     </message>
     <message>
         <source>More, not as you said: where more people have the disorder, more of the positive results are theirs.</source>
-        <translation>Más, no como dijo: donde más personas tienen la enfermedad, más resultados positivos son suyos.</translation>
+        <translation>Más, al contrario de lo que predijo: donde más personas tienen la enfermedad, una mayor parte de los resultados positivos les corresponde.</translation>
     </message>
     <message>
         <source>Fewer, as you said.</source>
-        <translation>Menos, como dijo.</translation>
+        <translation>Menos, como predijo.</translation>
     </message>
     <message>
         <source>Fewer, not as you said: where fewer people have the disorder, fewer of the positive results are theirs.</source>
-        <translation>Menos, no como dijo: donde menos personas tienen la enfermedad, menos resultados positivos son suyos.</translation>
+        <translation>Menos, al contrario de lo que predijo: donde menos personas tienen la enfermedad, una menor parte de los resultados positivos les corresponde.</translation>
     </message>
     <message>
         <source>Your guess of %1 was close.</source>
-        <translation>Su estimación del %1 se acercaba.</translation>
+        <translation>Su estimación del %1 estaba cerca.</translation>
     </message>
     <message>
         <source>Your guess of %1 was some way off.</source>
-        <translation>Su estimación del %1 quedaba bastante lejos.</translation>
+        <translation>Su estimación del %1 estaba bastante lejos.</translation>
     </message>
     <message>
         <source>Choose More, Fewer or About the Same first.</source>
@@ -1567,33 +1567,33 @@ Do you want to replace it?</source>
     <message>
         <source>At a prevalence of %1, %2 of those who test positive have the disorder.</source>
         <extracomment>%1 is a prevalence, &quot;10 %&quot;; %2 the share, &quot;48.1 %&quot;.</extracomment>
-        <translation>Con una prevalencia del %1, el %2 de las que dan positivo tiene la enfermedad.</translation>
+        <translation>Con una prevalencia del %1, el %2 de quienes dan positivo tiene la enfermedad.</translation>
     </message>
     <message>
         <source>This set is now part of the case: save it with File &gt; Save As and hand the file out. Whoever opens it with File &gt; Open works these problems.</source>
-        <translation>Esta serie forma ya parte del caso: guárdelo con Archivo &gt; Guardar como y reparta el archivo. Quien lo abra con Archivo &gt; Abrir trabajará estos problemas.</translation>
+        <translation>Esta serie forma ya parte del caso: guárdelo con Archivo &gt; Guardar como y reparta el archivo. Quien lo abra con Archivo &gt; Abrir resolverá estos problemas.</translation>
     </message>
     <message>
         <source>These problems come from the file that was opened, in its order.</source>
-        <translation>Estos problemas vienen del archivo abierto, en su orden.</translation>
+        <translation>Estos problemas vienen del archivo abierto, en el orden del archivo.</translation>
     </message>
     <message>
         <source>Now those who tested positive are tested again with the same test. Of those who test positive twice, will more or fewer than %1 have the disorder, and about how many per cent? Say what you expect before you see it.</source>
         <extracomment>%1 is the answer worked out, &quot;7.8 %&quot;.</extracomment>
-        <translation>Ahora las que dieron positivo se someten otra vez a la misma prueba. De las que dan positivo dos veces, ¿tendrán la enfermedad más o menos del %1, y aproximadamente qué porcentaje? Diga lo que espera antes de verlo.</translation>
+        <translation>Ahora, las personas que dieron positivo se someten otra vez a la misma prueba. De las que dan positivo dos veces, ¿tendrán la enfermedad más o menos del %1, y aproximadamente qué porcentaje? Diga lo que espera antes de verlo.</translation>
     </message>
     <message>
         <source>Of those who test positive twice, %1 have the disorder, against %2 after one positive result, if the two results are independent of each other in people with the disorder and in those without.</source>
         <extracomment>%1 is the share after two positive results, %2 after one.</extracomment>
-        <translation>De las que dan positivo dos veces, el %1 tiene la enfermedad, frente al %2 tras un resultado positivo, si los dos resultados son independientes entre sí en las personas con la enfermedad y en las que no la tienen.</translation>
+        <translation>De las personas que dan positivo dos veces, el %1 tiene la enfermedad, frente al %2 tras un resultado positivo, si los dos resultados son independientes entre sí en las personas con la enfermedad y en las que no la tienen.</translation>
     </message>
     <message>
         <source>More, not as you said: a second positive result is more evidence of the disorder, as the first was.</source>
-        <translation>Más, no como dijo: un segundo resultado positivo es, como el primero, un indicio más de la enfermedad.</translation>
+        <translation>Más, al contrario de lo que predijo: un segundo resultado positivo es, como el primero, un indicio más de la enfermedad.</translation>
     </message>
     <message>
         <source>Fewer, not as you said.</source>
-        <translation>Menos, no como dijo.</translation>
+        <translation>Menos, al contrario de lo que predijo.</translation>
     </message>
 </context>
 <context>

@@ -1247,7 +1247,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>The problems done, those right at the first try and the time are forgotten, and a new set begins.</source>
-        <translation>Les problèmes résolus, ceux justes du premier coup et le temps sont oubliés, et une nouvelle série commence.</translation>
+        <translation>Le nombre de problèmes résolus, de ceux réussis du premier coup et le temps sont effacés, et une nouvelle série commence.</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
@@ -1259,7 +1259,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>In a screening programme, %1 of the people have a disorder. If a person has it, the test is positive with probability %2; if not, with probability %3.</source>
         <extracomment>%1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: &quot;1 %&quot;.</extracomment>
-        <translation>Dans un programme de dépistage, %1 des personnes ont une maladie. Si une personne l’a, le test est positif avec la probabilité %2&#x202f;; sinon, avec la probabilité %3.</translation>
+        <translation>Dans un programme de dépistage, %1 des personnes ont une maladie. Si une personne a la maladie, le test est positif avec une probabilité de %2&#x202f;; sinon, avec une probabilité de %3.</translation>
     </message>
     <message>
         <source>In a screening programme, %2 of %1 people have a disorder. Of these %2, %3 test positive. Of the %4 without the disorder, %5 also test positive.</source>
@@ -1277,7 +1277,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>In a screening programme, %1 of the women have breast cancer. If a woman has it, the mammogram is positive with probability %2; if not, with probability %3.</source>
         <extracomment>%1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: &quot;1 %&quot;.</extracomment>
-        <translation>Dans un programme de dépistage, %1 des femmes ont un cancer du sein. Si une femme en a un, la mammographie est positive avec la probabilité %2&#x202f;; sinon, avec la probabilité %3.</translation>
+        <translation>Dans un programme de dépistage, %1 des femmes ont un cancer du sein. Si une femme a un cancer du sein, la mammographie est positive avec une probabilité de %2&#x202f;; sinon, avec une probabilité de %3.</translation>
     </message>
     <message>
         <source>In a screening programme, %2 of %1 women have breast cancer. Of these %2, %3 have a positive mammogram. Of the %4 without breast cancer, %5 also have a positive mammogram.</source>
@@ -1295,7 +1295,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>In a screening programme, %1 of the people have colorectal cancer. If a person has it, the haemoccult test is positive with probability %2; if not, with probability %3.</source>
         <extracomment>%1 is the prevalence, %2 the sensitivity, %3 the false-positive rate: &quot;1 %&quot;.</extracomment>
-        <translation>Dans un programme de dépistage, %1 des personnes ont un cancer colorectal. Si une personne en a un, le test Hémoccult est positif avec la probabilité %2&#x202f;; sinon, avec la probabilité %3.</translation>
+        <translation>Dans un programme de dépistage, %1 des personnes ont un cancer colorectal. Si une personne a un cancer colorectal, le test Hémoccult est positif avec une probabilité de %2&#x202f;; sinon, avec une probabilité de %3.</translation>
     </message>
     <message>
         <source>In a screening programme, %2 of %1 people have colorectal cancer. Of these %2, %3 have a positive haemoccult test. Of the %4 without colorectal cancer, %5 also have a positive haemoccult test.</source>
@@ -1382,7 +1382,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>The problem says how many of the %1 people have the disorder.</source>
-        <translation>Le problème dit combien des %1 personnes ont la maladie.</translation>
+        <translation>L’énoncé indique combien, parmi les %1 personnes, ont la maladie.</translation>
     </message>
     <message>
         <source>Take %1 of the %2 people: those who have the disorder.</source>
@@ -1395,7 +1395,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>The problem says how many of the %1 with the disorder test positive.</source>
-        <translation>Le problème dit combien des %1 avec la maladie ont un test positif.</translation>
+        <translation>L’énoncé indique combien, parmi les %1 qui ont la maladie, ont un test positif.</translation>
     </message>
     <message>
         <source>Take %1 of the %2 with the disorder: those of them who test positive.</source>
@@ -1408,7 +1408,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>The problem says how many of the %1 without the disorder test positive.</source>
-        <translation>Le problème dit combien des %1 sans la maladie ont un test positif.</translation>
+        <translation>L’énoncé indique combien, parmi les %1 qui n’ont pas la maladie, ont un test positif.</translation>
     </message>
     <message>
         <source>Take %1 of the %2 without the disorder: those of them who test positive all the same.</source>
@@ -1489,16 +1489,16 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>Solved: of the %1 people who test positive, %2 have the disorder, %3.</source>
         <extracomment>%1 people test positive, %2 of them have the disorder (it chooses the plural form), %3 is &quot;7.8 %&quot;.</extracomment>
         <translation>
-            <numerusform>Résolu&#x202f;: sur les %1 personnes ayant un test positif, %2 a la maladie, %3.</numerusform>
-            <numerusform>Résolu&#x202f;: sur les %1 personnes ayant un test positif, %2 ont la maladie, %3.</numerusform>
+            <numerusform>Résolu&#x202f;: sur les %1 personnes ayant un test positif, %2 a la maladie, soit %3.</numerusform>
+            <numerusform>Résolu&#x202f;: sur les %1 personnes ayant un test positif, %2 ont la maladie, soit %3.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Solved: of the %1 people who test negative, %2 do not have the disorder, %3.</source>
         <extracomment>%1 people test negative, %2 of them do not have the disorder (it chooses the plural form), %3 is &quot;99.8 %&quot;.</extracomment>
         <translation>
-            <numerusform>Résolu&#x202f;: sur les %1 personnes ayant un test négatif, %2 n’a pas la maladie, %3.</numerusform>
-            <numerusform>Résolu&#x202f;: sur les %1 personnes ayant un test négatif, %2 n’ont pas la maladie, %3.</numerusform>
+            <numerusform>Résolu&#x202f;: sur les %1 personnes ayant un test négatif, %2 n’a pas la maladie, soit %3.</numerusform>
+            <numerusform>Résolu&#x202f;: sur les %1 personnes ayant un test négatif, %2 n’ont pas la maladie, soit %3.</numerusform>
         </translation>
     </message>
     <message>
@@ -1514,43 +1514,43 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>%n problem(s) done, %1 of them right at the first try, in %2.</source>
         <extracomment>%n problems done (it chooses the plural form), %1 of them right at the first try, %2 a time, &quot;3 min 5 s&quot;.</extracomment>
         <translation>
-            <numerusform>%n problème résolu, dont %1 juste du premier coup, en %2.</numerusform>
-            <numerusform>%n problèmes résolus, dont %1 justes du premier coup, en %2.</numerusform>
+            <numerusform>%n problème résolu, dont %1 du premier coup, en %2.</numerusform>
+            <numerusform>%n problèmes résolus, dont %1 du premier coup, en %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Set finished: %1 of %n problem(s) right at the first try, in %2. Press Next Problem for another set.</source>
         <extracomment>At the end of a set of %n problems (it chooses the plural form): %1 right at the first try, %2 a time.</extracomment>
         <translation>
-            <numerusform>Série terminée&#x202f;: %1 problème sur %n juste du premier coup, en %2. «&#x202f;Problème suivant&#x202f;» commence une nouvelle série.</numerusform>
-            <numerusform>Série terminée&#x202f;: %1 problèmes sur %n justes du premier coup, en %2. «&#x202f;Problème suivant&#x202f;» commence une nouvelle série.</numerusform>
+            <numerusform>Série terminée&#x202f;: %n problème résolu, dont %1 du premier coup, en %2. Cliquez sur «&#x202f;Problème suivant&#x202f;» pour une nouvelle série.</numerusform>
+            <numerusform>Série terminée&#x202f;: %n problèmes résolus, dont %1 du premier coup, en %2. Cliquez sur «&#x202f;Problème suivant&#x202f;» pour une nouvelle série.</numerusform>
         </translation>
     </message>
     <message>
         <source>Now think of a group where %1 have the disorder instead of %2, tested with the same test. Of those who test positive there, will more or fewer than %3 have the disorder, and about how many per cent? Say what you expect before you see it.</source>
         <extracomment>%1 and %2 are prevalences, &quot;10 %&quot; and &quot;1 %&quot;; %3 the answer worked out, &quot;7.8 %&quot;.</extracomment>
-        <translation>Pensez maintenant à un groupe où %1 ont la maladie au lieu de %2, avec le même test. Parmi ceux qui y ont un test positif, plus ou moins de %3 auront-ils la maladie, et environ quel pourcentage&#x202f;? Dites ce que vous attendez avant de le voir.</translation>
+        <translation>Pensez maintenant à un groupe où %1 des personnes ont la maladie au lieu de %2, testé avec le même test. Parmi les personnes de ce groupe qui ont un test positif, plus ou moins de %3 auront-elles la maladie, et environ quel pourcentage&#x202f;? Dites ce que vous prévoyez avant de voir le résultat.</translation>
     </message>
     <message>
         <source>In a group where %1 have the disorder, %2 of those who test positive have it, against %3 where %4 have it.</source>
         <extracomment>%1 is the other group&apos;s prevalence, %2 the share there, %3 the problem&apos;s share, %4 its prevalence.</extracomment>
-        <translation>Dans un groupe où %1 ont la maladie, %2 de ceux qui ont un test positif l’ont, contre %3 là où %4 l’ont.</translation>
+        <translation>Dans un groupe où %1 des personnes ont la maladie, %2 des personnes ayant un test positif l’ont, contre %3 là où %4 l’ont.</translation>
     </message>
     <message>
         <source>More, as you said.</source>
-        <translation>Plus, comme vous l’avez dit.</translation>
+        <translation>Plus, comme vous l’aviez prévu.</translation>
     </message>
     <message>
         <source>More, not as you said: where more people have the disorder, more of the positive results are theirs.</source>
-        <translation>Plus, et non comme vous l’avez dit&#x202f;: là où plus de personnes ont la maladie, plus de résultats positifs sont les leurs.</translation>
+        <translation>Plus, contrairement à ce que vous aviez prévu&#x202f;: là où plus de personnes ont la maladie, une plus grande part des résultats positifs leur revient.</translation>
     </message>
     <message>
         <source>Fewer, as you said.</source>
-        <translation>Moins, comme vous l’avez dit.</translation>
+        <translation>Moins, comme vous l’aviez prévu.</translation>
     </message>
     <message>
         <source>Fewer, not as you said: where fewer people have the disorder, fewer of the positive results are theirs.</source>
-        <translation>Moins, et non comme vous l’avez dit&#x202f;: là où moins de personnes ont la maladie, moins de résultats positifs sont les leurs.</translation>
+        <translation>Moins, contrairement à ce que vous aviez prévu&#x202f;: là où moins de personnes ont la maladie, une plus petite part des résultats positifs leur revient.</translation>
     </message>
     <message>
         <source>Your guess of %1 was close.</source>
@@ -1558,7 +1558,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>Your guess of %1 was some way off.</source>
-        <translation>Votre estimation de %1 était assez loin.</translation>
+        <translation>Votre estimation de %1 était assez éloignée.</translation>
     </message>
     <message>
         <source>Choose More, Fewer or About the Same first.</source>
@@ -1567,33 +1567,33 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>At a prevalence of %1, %2 of those who test positive have the disorder.</source>
         <extracomment>%1 is a prevalence, &quot;10 %&quot;; %2 the share, &quot;48.1 %&quot;.</extracomment>
-        <translation>Pour une prévalence de %1, %2 de ceux qui ont un test positif ont la maladie.</translation>
+        <translation>Pour une prévalence de %1, %2 des personnes ayant un test positif ont la maladie.</translation>
     </message>
     <message>
         <source>This set is now part of the case: save it with File &gt; Save As and hand the file out. Whoever opens it with File &gt; Open works these problems.</source>
-        <translation>Cette série fait maintenant partie du cas&#x202f;: enregistrez-le avec Fichier &gt; Enregistrer sous et distribuez le fichier. Qui l’ouvre avec Fichier &gt; Ouvrir travaille ces problèmes.</translation>
+        <translation>Cette série fait maintenant partie du cas&#x202f;: enregistrez-le avec Fichier &gt; Enregistrer sous et distribuez le fichier. Quiconque l’ouvre avec Fichier &gt; Ouvrir résout ces problèmes.</translation>
     </message>
     <message>
         <source>These problems come from the file that was opened, in its order.</source>
-        <translation>Ces problèmes viennent du fichier ouvert, dans son ordre.</translation>
+        <translation>Ces problèmes viennent du fichier ouvert, dans l’ordre du fichier.</translation>
     </message>
     <message>
         <source>Now those who tested positive are tested again with the same test. Of those who test positive twice, will more or fewer than %1 have the disorder, and about how many per cent? Say what you expect before you see it.</source>
         <extracomment>%1 is the answer worked out, &quot;7.8 %&quot;.</extracomment>
-        <translation>Ceux qui ont eu un test positif sont maintenant testés à nouveau avec le même test. Parmi ceux qui ont deux tests positifs, plus ou moins de %1 auront-ils la maladie, et environ quel pourcentage&#x202f;? Dites ce que vous attendez avant de le voir.</translation>
+        <translation>Les personnes qui ont eu un test positif sont maintenant testées à nouveau avec le même test. Parmi celles qui ont deux tests positifs, plus ou moins de %1 auront-elles la maladie, et environ quel pourcentage&#x202f;? Dites ce que vous prévoyez avant de voir le résultat.</translation>
     </message>
     <message>
         <source>Of those who test positive twice, %1 have the disorder, against %2 after one positive result, if the two results are independent of each other in people with the disorder and in those without.</source>
         <extracomment>%1 is the share after two positive results, %2 after one.</extracomment>
-        <translation>Parmi ceux qui ont deux tests positifs, %1 ont la maladie, contre %2 après un seul résultat positif, si les deux résultats sont indépendants l’un de l’autre chez les personnes avec la maladie et chez celles sans.</translation>
+        <translation>Parmi les personnes ayant deux tests positifs, %1 ont la maladie, contre %2 après un seul résultat positif, si les deux résultats sont indépendants l’un de l’autre chez les personnes avec la maladie et chez celles sans.</translation>
     </message>
     <message>
         <source>More, not as you said: a second positive result is more evidence of the disorder, as the first was.</source>
-        <translation>Plus, et non comme vous l’avez dit&#x202f;: un second résultat positif est, comme le premier, un indice de plus en faveur de la maladie.</translation>
+        <translation>Plus, contrairement à ce que vous aviez prévu&#x202f;: un second résultat positif est, comme le premier, un indice de plus en faveur de la maladie.</translation>
     </message>
     <message>
         <source>Fewer, not as you said.</source>
-        <translation>Moins, et non comme vous l’avez dit.</translation>
+        <translation>Moins, contrairement à ce que vous aviez prévu.</translation>
     </message>
 </context>
 <context>
