@@ -290,8 +290,10 @@ QString PracticeWording::predictQuestion(const Problem &problem)
         FigureText::withPercentSign(FigureText::percent(calc::practice::TreeOf(problem).answerPercent));
     if (problem.prediction == calc::practice::Prediction::SecondPositive)
         //: %1 is the answer worked out, "7.8 %".
-        return tr("Now those who tested positive are tested again with the same test. Of those who test positive "
-                  "twice, will more or fewer than %1 have the disorder, and about how many per cent? Say what you "
+        return tr("Now those who tested positive take a second test with the same sensitivity and "
+                  "false-positive rate, whose result, in people with the disorder and in those "
+                  "without, is independent of the first. Of those who test positive twice, will more "
+                  "or fewer than %1 have the disorder, and about how many per cent? Say what you "
                   "expect before you see it.")
             .arg(answer);
     //: %1 and %2 are prevalences, "10 %" and "1 %"; %3 the answer worked out, "7.8 %".
@@ -330,10 +332,12 @@ QString PracticeWording::predictionResult(const Problem &problem, calc::practice
                                                  "evidence of the disorder, as the first was.")
                                             : tr("Fewer, not as you said.");
     else
-        text += actual == Direction::Higher ? tr("More, not as you said: where more people have the disorder, more "
-                                                 "of the positive results are theirs.")
-                                            : tr("Fewer, not as you said: where fewer people have the disorder, fewer "
-                                                 "of the positive results are theirs.");
+        text += actual == Direction::Higher ? tr("More, not as you said: where more people have the "
+                                                 "disorder, a larger share of the positive results "
+                                                 "are theirs.")
+                                            : tr("Fewer, not as you said: where fewer people have the "
+                                                 "disorder, a smaller share of the positive results "
+                                                 "are theirs.");
     if (guess) {
         const QString typed = FigureText::withPercentSign(FigureText::localized(calc::ShortestFigure(*guess)));
         text +=
@@ -382,12 +386,12 @@ QString PracticeWording::atPrevalence(const Problem &problem, double prevalence)
 QString PracticeWording::handedOut()
 {
     return tr("This set is now part of the case: save it with File > Save As and hand the file out. Whoever opens "
-              "it with File > Open works these problems.");
+              "it with File > Open works through these problems.");
 }
 
 QString PracticeWording::fromTheFile()
 {
-    return tr("These problems come from the file that was opened, in its order.");
+    return tr("These problems come from the file that was opened, in the order it gives them.");
 }
 
 QString PracticeWording::problemNumber(int number, int setSize)

@@ -100,7 +100,7 @@ void PracticeMoreTest::aSecondPositiveResultIsPredictedThenShown()
     QCOMPARE(window->problem().example, calc::practice::Example::Mammography);
     QCOMPARE(window->problem().prediction, calc::practice::Prediction::SecondPositive);
     QVERIFY(SolvePractice(window));
-    QVERIFY(Text(window, "predictQuestion").startsWith(u"Now those who tested positive are tested again"_s));
+    QVERIFY(Text(window, "predictQuestion").startsWith(u"Now those who tested positive take a second test"_s));
     QVERIFY(Text(window, "predictQuestion").contains(u"more or fewer than 7.76 %"_s));
 
     auto *fewer = window->findChild<QRadioButton *>(u"fewerBtn"_s);

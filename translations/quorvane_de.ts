@@ -1541,7 +1541,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Mehr, wie Sie vorhergesagt haben.</translation>
     </message>
     <message>
-        <source>More, not as you said: where more people have the disorder, more of the positive results are theirs.</source>
+        <source>More, not as you said: where more people have the disorder, a larger share of the positive results are theirs.</source>
         <translation>Mehr, anders als Sie vorhergesagt haben: Wo mehr Personen die Erkrankung haben, stammt ein größerer Teil der positiven Ergebnisse von ihnen.</translation>
     </message>
     <message>
@@ -1549,7 +1549,7 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Weniger, wie Sie vorhergesagt haben.</translation>
     </message>
     <message>
-        <source>Fewer, not as you said: where fewer people have the disorder, fewer of the positive results are theirs.</source>
+        <source>Fewer, not as you said: where fewer people have the disorder, a smaller share of the positive results are theirs.</source>
         <translation>Weniger, anders als Sie vorhergesagt haben: Wo weniger Personen die Erkrankung haben, stammt ein kleinerer Teil der positiven Ergebnisse von ihnen.</translation>
     </message>
     <message>
@@ -1570,17 +1570,17 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Bei einer Prävalenz von %1 haben %2 der Personen mit positivem Test die Erkrankung.</translation>
     </message>
     <message>
-        <source>This set is now part of the case: save it with File &gt; Save As and hand the file out. Whoever opens it with File &gt; Open works these problems.</source>
+        <source>This set is now part of the case: save it with File &gt; Save As and hand the file out. Whoever opens it with File &gt; Open works through these problems.</source>
         <translation>Diese Serie gehört jetzt zum Fall: Speichern Sie ihn mit Datei &gt; Speichern unter und teilen Sie die Datei aus. Wer sie mit Datei &gt; Öffnen lädt, bearbeitet diese Aufgaben.</translation>
     </message>
     <message>
-        <source>These problems come from the file that was opened, in its order.</source>
+        <source>These problems come from the file that was opened, in the order it gives them.</source>
         <translation>Diese Aufgaben stammen aus der geöffneten Datei, in ihrer Reihenfolge.</translation>
     </message>
     <message>
-        <source>Now those who tested positive are tested again with the same test. Of those who test positive twice, will more or fewer than %1 have the disorder, and about how many per cent? Say what you expect before you see it.</source>
+        <source>Now those who tested positive take a second test with the same sensitivity and false-positive rate, whose result, in people with the disorder and in those without, is independent of the first. Of those who test positive twice, will more or fewer than %1 have the disorder, and about how many per cent? Say what you expect before you see it.</source>
         <extracomment>%1 is the answer worked out, &quot;7.8 %&quot;.</extracomment>
-        <translation>Nun werden die Testpositiven noch einmal mit demselben Test getestet. Haben von denen, die zweimal testpositiv sind, mehr oder weniger als %1 die Erkrankung, und etwa wie viel Prozent? Sagen Sie, was Sie erwarten, bevor Sie es sehen.</translation>
+        <translation>Nun machen die Testpositiven einen zweiten Test mit derselben Sensitivität und Falsch-positiv-Rate, dessen Ergebnis bei Personen mit und ohne Erkrankung unabhängig vom ersten ist. Haben von denen, die zweimal testpositiv sind, mehr oder weniger als %1 die Erkrankung, und etwa wie viel Prozent? Sagen Sie, was Sie erwarten, bevor Sie es sehen.</translation>
     </message>
     <message>
         <source>Of those who test positive twice, %1 have the disorder, against %2 after one positive result, if the two results are independent of each other in people with the disorder and in those without.</source>

@@ -1541,7 +1541,7 @@ Do you want to replace it?</source>
         <translation>Más, como predijo.</translation>
     </message>
     <message>
-        <source>More, not as you said: where more people have the disorder, more of the positive results are theirs.</source>
+        <source>More, not as you said: where more people have the disorder, a larger share of the positive results are theirs.</source>
         <translation>Más, al contrario de lo que predijo: donde más personas tienen la enfermedad, una mayor parte de los resultados positivos les corresponde.</translation>
     </message>
     <message>
@@ -1549,7 +1549,7 @@ Do you want to replace it?</source>
         <translation>Menos, como predijo.</translation>
     </message>
     <message>
-        <source>Fewer, not as you said: where fewer people have the disorder, fewer of the positive results are theirs.</source>
+        <source>Fewer, not as you said: where fewer people have the disorder, a smaller share of the positive results are theirs.</source>
         <translation>Menos, al contrario de lo que predijo: donde menos personas tienen la enfermedad, una menor parte de los resultados positivos les corresponde.</translation>
     </message>
     <message>
@@ -1570,17 +1570,17 @@ Do you want to replace it?</source>
         <translation>Con una prevalencia del %1, el %2 de quienes dan positivo tiene la enfermedad.</translation>
     </message>
     <message>
-        <source>This set is now part of the case: save it with File &gt; Save As and hand the file out. Whoever opens it with File &gt; Open works these problems.</source>
+        <source>This set is now part of the case: save it with File &gt; Save As and hand the file out. Whoever opens it with File &gt; Open works through these problems.</source>
         <translation>Esta serie forma ya parte del caso: guárdelo con Archivo &gt; Guardar como y reparta el archivo. Quien lo abra con Archivo &gt; Abrir resolverá estos problemas.</translation>
     </message>
     <message>
-        <source>These problems come from the file that was opened, in its order.</source>
+        <source>These problems come from the file that was opened, in the order it gives them.</source>
         <translation>Estos problemas vienen del archivo abierto, en el orden del archivo.</translation>
     </message>
     <message>
-        <source>Now those who tested positive are tested again with the same test. Of those who test positive twice, will more or fewer than %1 have the disorder, and about how many per cent? Say what you expect before you see it.</source>
+        <source>Now those who tested positive take a second test with the same sensitivity and false-positive rate, whose result, in people with the disorder and in those without, is independent of the first. Of those who test positive twice, will more or fewer than %1 have the disorder, and about how many per cent? Say what you expect before you see it.</source>
         <extracomment>%1 is the answer worked out, &quot;7.8 %&quot;.</extracomment>
-        <translation>Ahora, las personas que dieron positivo se someten otra vez a la misma prueba. De las que dan positivo dos veces, ¿tendrán la enfermedad más o menos del %1, y aproximadamente qué porcentaje? Diga lo que espera antes de verlo.</translation>
+        <translation>Ahora, las personas que dieron positivo se someten a una segunda prueba con la misma sensibilidad y la misma tasa de falsos positivos, cuyo resultado, en las personas con la enfermedad y en las que no la tienen, es independiente del primero. De las personas que dan positivo dos veces, ¿tendrán la enfermedad más o menos del %1, y aproximadamente qué porcentaje? Diga lo que espera antes de verlo.</translation>
     </message>
     <message>
         <source>Of those who test positive twice, %1 have the disorder, against %2 after one positive result, if the two results are independent of each other in people with the disorder and in those without.</source>

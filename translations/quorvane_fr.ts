@@ -1541,7 +1541,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>Plus, comme vous l’aviez prévu.</translation>
     </message>
     <message>
-        <source>More, not as you said: where more people have the disorder, more of the positive results are theirs.</source>
+        <source>More, not as you said: where more people have the disorder, a larger share of the positive results are theirs.</source>
         <translation>Plus, contrairement à ce que vous aviez prévu&#x202f;: là où plus de personnes ont la maladie, une plus grande part des résultats positifs leur revient.</translation>
     </message>
     <message>
@@ -1549,7 +1549,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>Moins, comme vous l’aviez prévu.</translation>
     </message>
     <message>
-        <source>Fewer, not as you said: where fewer people have the disorder, fewer of the positive results are theirs.</source>
+        <source>Fewer, not as you said: where fewer people have the disorder, a smaller share of the positive results are theirs.</source>
         <translation>Moins, contrairement à ce que vous aviez prévu&#x202f;: là où moins de personnes ont la maladie, une plus petite part des résultats positifs leur revient.</translation>
     </message>
     <message>
@@ -1570,17 +1570,17 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <translation>Pour une prévalence de %1, %2 des personnes ayant un test positif ont la maladie.</translation>
     </message>
     <message>
-        <source>This set is now part of the case: save it with File &gt; Save As and hand the file out. Whoever opens it with File &gt; Open works these problems.</source>
+        <source>This set is now part of the case: save it with File &gt; Save As and hand the file out. Whoever opens it with File &gt; Open works through these problems.</source>
         <translation>Cette série fait maintenant partie du cas&#x202f;: enregistrez-le avec Fichier &gt; Enregistrer sous et distribuez le fichier. Quiconque l’ouvre avec Fichier &gt; Ouvrir résout ces problèmes.</translation>
     </message>
     <message>
-        <source>These problems come from the file that was opened, in its order.</source>
+        <source>These problems come from the file that was opened, in the order it gives them.</source>
         <translation>Ces problèmes viennent du fichier ouvert, dans l’ordre du fichier.</translation>
     </message>
     <message>
-        <source>Now those who tested positive are tested again with the same test. Of those who test positive twice, will more or fewer than %1 have the disorder, and about how many per cent? Say what you expect before you see it.</source>
+        <source>Now those who tested positive take a second test with the same sensitivity and false-positive rate, whose result, in people with the disorder and in those without, is independent of the first. Of those who test positive twice, will more or fewer than %1 have the disorder, and about how many per cent? Say what you expect before you see it.</source>
         <extracomment>%1 is the answer worked out, &quot;7.8 %&quot;.</extracomment>
-        <translation>Les personnes qui ont eu un test positif sont maintenant testées à nouveau avec le même test. Parmi celles qui ont deux tests positifs, plus ou moins de %1 auront-elles la maladie, et environ quel pourcentage&#x202f;? Dites ce que vous prévoyez avant de voir le résultat.</translation>
+        <translation>Les personnes qui ont eu un test positif passent maintenant un second test de même sensibilité et de même taux de faux positifs, dont le résultat, chez les personnes malades comme chez les autres, est indépendant du premier. Parmi celles qui ont deux tests positifs, plus ou moins de %1 auront-elles la maladie, et environ quel pourcentage&#x202f;? Dites ce que vous prévoyez avant de voir le résultat.</translation>
     </message>
     <message>
         <source>Of those who test positive twice, %1 have the disorder, against %2 after one positive result, if the two results are independent of each other in people with the disorder and in those without.</source>
