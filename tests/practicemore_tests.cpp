@@ -134,11 +134,12 @@ void PracticeMoreTest::predictionIsWorded_data()
     QTest::newRow("more, close") << int(calc::practice::Direction::Higher) << 40.0
                                  << fact + u"More, as you said. Your guess of 40 % was close."_s;
     QTest::newRow("fewer, far") << int(calc::practice::Direction::Lower) << 12.5
-                                << fact + u"More, not as you said: where more people have the disorder, more of the "
-                                          u"positive results are theirs. Your guess of 12.5 % was some way off."_s;
+                                << fact + u"More, not as you said: where more people have the disorder, a larger "
+                                          u"share of the positive results are theirs. Your guess of 12.5 % was "
+                                          u"some way off."_s;
     QTest::newRow("the same, no guess") << int(calc::practice::Direction::Same) << -1.0
-                                        << fact + u"More, not as you said: where more people have the disorder, more "
-                                                  u"of the positive results are theirs."_s;
+                                        << fact + u"More, not as you said: where more people have the disorder, a "
+                                                  u"larger share of the positive results are theirs."_s;
 }
 
 void PracticeMoreTest::predictionIsWorded()
