@@ -1,0 +1,215 @@
+// Two tests given to the same people, without any window: each test alone,
+// the differences with McNemar's test, the relative predictive values, and
+// the joint counts beside those of conditional independence. The reference
+// figures are R's (mcnemar.test, binom.test, and the delta method of
+// Moskowitz & Pepe 2006 written out in base R).
+
+#include "paired.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+using namespace calc;
+
+namespace {
+
+// The worked example: with the disorder A+B+ 40, A+B- 15, A-B+ 5, A-B- 10;
+// without it 8, 4, 12, 176.
+const PairedTexts kExample = {"40", "15", "5", "10", "8", "4", "12", "176"};
+
+// actual is expected to the digits written, as a figure printed with them.
+testing::AssertionResult Printed(double actual, double expected, int decimals)
+{
+    const double unit = std::pow(10.0, -decimals);
+    if (std::abs(actual - expected) <= unit / 2 * (1 + 1e-9))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << actual << " does not print as " << expected;
+}
+
+TEST(Paired, WorkedExampleSensitivity)
+{
+    const PairedComparison c = ComparePaired(kExample);
+    ASSERT_EQ(c.problem, PairedProblem::None);
+    const PairedDifference &d = c.sensitivity;
+    EXPECT_TRUE(Printed(100 * d.a, 78.6, 1));
+    EXPECT_TRUE(Printed(100 * d.b, 64.3, 1));
+    EXPECT_TRUE(Printed(100 * d.difference, -14.3, 1));
+    ASSERT_TRUE(d.interval);
+    EXPECT_TRUE(Printed(100 * d.interval->low, -26.4, 1));
+    EXPECT_TRUE(Printed(100 * d.interval->high, -2.2, 1));
+    ASSERT_TRUE(d.mcnemar);
+    EXPECT_TRUE(Printed(*d.mcnemar->chiSquare, 5.00, 2));
+    EXPECT_TRUE(Printed(*d.mcnemar->chiSquareP, 0.0253, 4));
+    EXPECT_TRUE(Printed(*d.mcnemar->correctedChiSquare, 4.05, 2));
+    EXPECT_TRUE(Printed(*d.mcnemar->correctedP, 0.0442, 4));
+    EXPECT_TRUE(Printed(d.mcnemar->exactP, 0.0414, 4));
+    EXPECT_EQ(d.onlyA, 15);
+    EXPECT_EQ(d.onlyB, 5);
+}
+
+TEST(Paired, WorkedExampleSpecificity)
+{
+    const PairedDifference d = ComparePaired(kExample).specificity;
+    EXPECT_TRUE(Printed(100 * d.a, 94.0, 1));
+    EXPECT_TRUE(Printed(100 * d.b, 90.0, 1));
+    EXPECT_TRUE(Printed(100 * d.difference, -4.0, 1));
+    ASSERT_TRUE(d.interval);
+    EXPECT_TRUE(Printed(100 * d.interval->low, -7.9, 1));
+    EXPECT_TRUE(Printed(100 * d.interval->high, -0.1, 1));
+    ASSERT_TRUE(d.mcnemar);
+    EXPECT_TRUE(Printed(*d.mcnemar->chiSquare, 4.00, 2));
+    EXPECT_TRUE(Printed(*d.mcnemar->chiSquareP, 0.0455, 4));
+    EXPECT_TRUE(Printed(*d.mcnemar->correctedChiSquare, 3.06, 2));
+    EXPECT_TRUE(Printed(*d.mcnemar->correctedP, 0.0801, 4));
+    EXPECT_TRUE(Printed(d.mcnemar->exactP, 0.0768, 4));
+    // Without the disorder a test is right when negative: A alone in A-B+.
+    EXPECT_EQ(d.onlyA, 12);
+    EXPECT_EQ(d.onlyB, 4);
+}
+
+TEST(Paired, WorkedExampleRelativePredictiveValues)
+{
+    const PairedComparison c = ComparePaired(kExample);
+    struct Row {
+        const RelativeValue &value;
+        double a, b, ratio, low, high, p;
+    };
+    const Row rows[] = {{c.ppv, 55.0 / 67, 45.0 / 65, 1.19, 1.04, 1.36, 0.0124},
+                        {c.npv, 188.0 / 203, 180.0 / 205, 1.05, 1.01, 1.10, 0.0167}};
+    for (const Row &row : rows) {
+        ASSERT_TRUE(row.value.ratio && row.value.interval && row.value.p);
+        EXPECT_DOUBLE_EQ(*row.value.a, row.a);
+        EXPECT_DOUBLE_EQ(*row.value.b, row.b);
+        EXPECT_TRUE(Printed(*row.value.ratio, row.ratio, 2));
+        EXPECT_TRUE(Printed(row.value.interval->low, row.low, 2));
+        EXPECT_TRUE(Printed(row.value.interval->high, row.high, 2));
+        EXPECT_TRUE(Printed(*row.value.p, row.p, 4));
+        EXPECT_EQ(row.value.why, NoTest::No);
+    }
+    EXPECT_TRUE(Printed(*c.ppv.z, 2.501, 3));
+}
+
+// Each test alone is Details' own table of its 2x2 counts.
+TEST(Paired, EachTestAloneIsItsOwnTable)
+{
+    const PairedComparison c = ComparePaired(kExample);
+    const Entries a = TestAEntries(c.table);
+    const Entries b = TestBEntries(c.table);
+    EXPECT_EQ(a.tp, 55);
+    EXPECT_EQ(a.fp, 12);
+    EXPECT_EQ(a.fn, 15);
+    EXPECT_EQ(a.tn, 188);
+    EXPECT_EQ(b.tp, 45);
+    EXPECT_EQ(b.fp, 20);
+    EXPECT_EQ(b.fn, 25);
+    EXPECT_EQ(b.tn, 180);
+    const Measure *sensitivityA = c.testA.find(Row::Sensitivity);
+    const Measure *ratioB = c.testB.find(Row::PositiveLikelihoodRatio);
+    ASSERT_TRUE(sensitivityA && sensitivityA->value && sensitivityA->interval);
+    EXPECT_TRUE(Printed(*sensitivityA->value, 78.6, 1));
+    ASSERT_TRUE(ratioB && ratioB->value);
+    EXPECT_DOUBLE_EQ(*ratioB->value, (45.0 / 70) / (20.0 / 200));
+}
+
+TEST(Paired, RulesAndIndependence)
+{
+    const PairedComparison c = ComparePaired(kExample);
+    EXPECT_DOUBLE_EQ(c.bothPositive.sensitivity, 40.0 / 70);
+    EXPECT_DOUBLE_EQ(c.bothPositive.specificity, 192.0 / 200);
+    EXPECT_DOUBLE_EQ(c.eitherPositive.sensitivity, 60.0 / 70);
+    EXPECT_DOUBLE_EQ(c.eitherPositive.specificity, 176.0 / 200);
+    // Independence predicts 70 x 55/70 x 45/70 both positive among the ill.
+    EXPECT_DOUBLE_EQ(c.independent.with.bothPositive, 55.0 * 45 / 70);
+    EXPECT_DOUBLE_EQ(c.independent.without.bothPositive, 12.0 * 20 / 200);
+    EXPECT_NEAR(c.independent.with.total(), 70, 1e-9);
+    EXPECT_NEAR(c.independent.without.total(), 200, 1e-9);
+}
+
+// Where a test cannot be made, a reason, never a number.
+TEST(Paired, NoDiscordantPairsNoTest)
+{
+    const PairedComparison c = ComparePaired({"30", "0", "0", "10", "5", "0", "0", "100"});
+    ASSERT_EQ(c.problem, PairedProblem::None);
+    for (const PairedDifference *d : {&c.sensitivity, &c.specificity}) {
+        EXPECT_EQ(d->why, NoTest::NoDiscordantPairs);
+        EXPECT_FALSE(d->mcnemar);
+        EXPECT_FALSE(d->interval);
+        EXPECT_EQ(d->difference, 0);
+    }
+    // Identical tests: ratio 1, but nothing can vary.
+    ASSERT_TRUE(c.ppv.ratio);
+    EXPECT_DOUBLE_EQ(*c.ppv.ratio, 1);
+    EXPECT_EQ(c.ppv.why, NoTest::NoVariance);
+    EXPECT_FALSE(c.ppv.p);
+    EXPECT_FALSE(c.ppv.interval);
+}
+
+TEST(Paired, FewDiscordantPairsExactOnly)
+{
+    const PairedComparison c = ComparePaired({"30", "3", "1", "10", "5", "0", "0", "100"});
+    ASSERT_TRUE(c.sensitivity.mcnemar);
+    EXPECT_EQ(c.sensitivity.mcnemar->chiSquareWhy, NoTest::TooFewForChiSquare);
+    EXPECT_FALSE(c.sensitivity.mcnemar->chiSquare);
+    EXPECT_DOUBLE_EQ(c.sensitivity.mcnemar->exactP, 2 * 5.0 / 16); // binom.test(1, 4)
+}
+
+TEST(Paired, ZeroCellsGiveReasons)
+{
+    // Nobody without the disorder tests positive with B: PPV_B = 1, fine; A
+    // finds nobody with it: PPV_A = 0 and the ratio is 0.
+    const PairedComparison zero = ComparePaired({"0", "0", "20", "5", "0", "3", "0", "50"});
+    ASSERT_EQ(zero.problem, PairedProblem::None);
+    EXPECT_EQ(zero.ppv.why, NoTest::ZeroValue);
+    EXPECT_FALSE(zero.ppv.ratio);
+    // Nobody positive with B at all: no PPV_B.
+    const PairedComparison none = ComparePaired({"0", "20", "0", "5", "0", "3", "0", "50"});
+    EXPECT_EQ(none.ppv.why, NoTest::NobodyPositive);
+    EXPECT_FALSE(none.ppv.b);
+    for (const PairedComparison *c : {&zero, &none}) {
+        for (const RelativeValue *r : {&c->ppv, &c->npv}) {
+            EXPECT_TRUE(!r->ratio || std::isfinite(*r->ratio));
+            EXPECT_TRUE(!r->p || std::isfinite(*r->p));
+        }
+    }
+}
+
+TEST(Paired, ProblemsOfTheTexts)
+{
+    struct Case {
+        PairedTexts texts;
+        PairedProblem problem;
+        std::optional<std::size_t> field;
+    };
+    const Case cases[] = {
+        {{"", "", "", "", "", "", "", ""}, PairedProblem::NobodyWithDisorder, std::nullopt},
+        {{"0", "0", "0", "0", "0", "0", "0", "0"}, PairedProblem::NobodyWithDisorder, std::nullopt},
+        {{"1", "0", "0", "0", "0", "0", "0", "0"}, PairedProblem::NobodyWithoutDisorder, std::nullopt},
+        {{"1", "2", "x", "0", "0", "0", "0", "0"}, PairedProblem::NotACount, 2},
+        {{"1", "2", "3", "4", "5", "6", "7", "2.5"}, PairedProblem::NotACount, 7},
+        {{"1", "2", "3", "4", "9999999999999", "6", "7", "8"}, PairedProblem::CountTooLarge, 4},
+    };
+    for (const Case &c : cases) {
+        const PairedComparison result = ComparePaired(c.texts);
+        EXPECT_EQ(result.problem, c.problem) << c.texts[0];
+        EXPECT_EQ(result.field, c.field);
+    }
+}
+
+TEST(Paired, ExactPMatchesBinomTest)
+{
+    struct Case {
+        double k, n, p;
+    };
+    // binom.test(k, n)$p.value in R.
+    const Case cases[] = {{5, 20, 0.04138947}, {4, 16, 0.07681274}, {0, 1, 1}, {0, 10, 0.001953125},
+                          {10, 20, 1},          {0, 0, 1},           {3, 7, 1}};
+    for (const Case &c : cases)
+        EXPECT_NEAR(ExactMcNemarP(c.k, c.n), c.p, 1e-8) << c.k << " of " << c.n;
+    // Huge counts: finite, and tiny far out, near 1 at the middle.
+    EXPECT_LT(ExactMcNemarP(4.9e11, 1e12), 1e-300);
+    EXPECT_GT(ExactMcNemarP(5e11 - 1, 1e12), 0.99);
+}
+
+} // namespace
