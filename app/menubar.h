@@ -67,5 +67,6 @@ QAction *PrintMenuItem();
 QAction *ExportMenuItem();
 QAction *DetailsMenuItem();
 QAction *LevelsMenuItem();
+QAction *CompareMenuItem();
 QAction *EditCopyMenuItem();
 QAction *FileCloseMenuItem();

@@ -124,12 +124,11 @@ RelativeValue Relative(const PairedTable &t, unsigned numA, unsigned denA, unsig
     return r;
 }
 
-Measures MeasuresOf(const Entries &e)
+std::optional<Measures> MeasuresOf(const Entries &e)
 {
     const std::string tp = ShortestFigure(e.tp), fp = ShortestFigure(e.fp), fn = ShortestFigure(e.fn),
                       tn = ShortestFigure(e.tn);
-    // Both groups have people, so Calculate always gives the counts' figures.
-    return ComputeMeasures({.tp = tp, .fp = fp, .fn = fn, .tn = tn}).value_or(Measures{});
+    return ComputeMeasures({.tp = tp, .fp = fp, .fn = fn, .tn = tn});
 }
 
 PairedCounts Independent(double n, double a, double b)

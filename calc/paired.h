@@ -104,7 +104,9 @@ struct PairedComparison {
 
     // The rest only without a problem.
     PairedTable table;
-    Measures testA, testB; // each test alone, as Details has them
+    // Each test alone, as Details has them; none where its own 2x2 table has
+    // an empty cell, for which the calculator gives no figures either.
+    std::optional<Measures> testA, testB;
     PairedDifference sensitivity, specificity;
     RelativeValue ppv, npv;
     RuleFigures bothPositive, eitherPositive;

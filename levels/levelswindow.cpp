@@ -421,6 +421,7 @@ void LevelsWindow::Event_EnableMenuItems()
     ControlMenuItem()->setEnabled(true);
     DescriptionMenuItem()->setEnabled(true);
     DetailsMenuItem()->setEnabled(true);
+    CompareMenuItem()->setEnabled(true);
     AboutMenuItem()->setEnabled(true);
     FileCloseMenuItem()->setEnabled(true);
     const bool figures = m_levels.problem == calc::LevelsProblem::None;

@@ -369,6 +369,7 @@ void ControlWindow::Event_EnableMenuItems()
     AboutMenuItem()->setEnabled(true);
     DetailsMenuItem()->setEnabled(true);
     LevelsMenuItem()->setEnabled(true);
+    CompareMenuItem()->setEnabled(true);
 }
 
 bool ControlWindow::Canvas2_MouseDown(Canvas *, qint64, qint64)

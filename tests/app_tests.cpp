@@ -3,6 +3,7 @@
 
 #include "aboutwindow.h"
 #include "canvas.h"
+#include "comparewindow.h"
 #include "controlwindow.h"
 #include "descriptionwindow.h"
 #include "detailswindow.h"
@@ -134,7 +135,8 @@ void AppTest::enablingFollowsTheActiveWindow_data()
     QTest::addColumn<bool>("description");
     QTest::addColumn<QStringList>("enabled");
 
-    const QStringList always = {u"FileQuit"_s, u"AboutMenuItem"_s, u"AboutOrlix"_s};
+    const QStringList always = {u"FileQuit"_s,        u"AboutMenuItem"_s,  u"AboutOrlix"_s,
+                                u"DetailsMenuItem"_s, u"LevelsMenuItem"_s, u"CompareMenuItem"_s};
     QTest::newRow("calculator in front") << false << (always + QStringList{u"DescriptionMenuItem"_s});
     QTest::newRow("description in front")
         << true << (always + QStringList{u"ControlMenuItem"_s, u"Print"_s, u"FileClose"_s});
@@ -152,7 +154,8 @@ void AppTest::enablingFollowsTheActiveWindow()
 
     const char *const items[] = {
         "FileQuit", "ControlMenuItem", "DescriptionMenuItem", "AboutMenuItem", "AboutOrlix",    "Print",    "EditUndo",
-        "EditCut",  "EditCopy",        "EditPaste",           "EditClear",     "UntitledMenu8", "FileClose"};
+        "EditCut",  "EditCopy",        "EditPaste",           "EditClear",     "UntitledMenu8", "FileClose",
+        "DetailsMenuItem", "LevelsMenuItem", "CompareMenuItem"};
     for (const char *name : items) {
         const QString item = QString::fromLatin1(name);
         QVERIFY2(Menu()->Item(item)->isEnabled() == enabled.contains(item), name);
@@ -371,18 +374,20 @@ void AppTest::descriptionCommandsBringCalculatorForward()
     QVERIFY(!ChooseMenuItem(u"ControlMenuItem"_s)); // disabled with the calculator in front
 }
 
-// From Details and the levels window, the Window menu brings each other
-// window forward.
+// From Details, the levels and the comparison windows, the Window menu
+// brings each other window forward.
 void AppTest::windowMenuBringsEachWindowForward_data()
 {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("to");
 
-    for (const QString &from : {u"Details"_s, u"Levels"_s}) {
-        const QString other = from == u"Details"_s ? u"Levels"_s : u"Details"_s;
-        for (const QString &to : {u"Control"_s, u"Description"_s, other})
-            QTest::addRow("%s: %s", qPrintable(from), qPrintable(to)) << from << to + u"MenuItem"_s << to;
+    const QStringList later = {u"Details"_s, u"Levels"_s, u"Compare"_s};
+    for (const QString &from : later) {
+        for (const QString &to : QStringList{u"Control"_s, u"Description"_s} + later) {
+            if (to != from)
+                QTest::addRow("%s: %s", qPrintable(from), qPrintable(to)) << from << to + u"MenuItem"_s << to;
+        }
     }
 }
 
@@ -398,6 +403,8 @@ void AppTest::windowMenuBringsEachWindowForward()
             return DescriptionWnd();
         if (name == u"Details"_s)
             return DetailsWnd();
+        if (name == u"Compare"_s)
+            return CompareWnd();
         return LevelsWnd();
     };
     QVERIFY(Activate(window(from)));

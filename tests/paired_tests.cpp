@@ -105,8 +105,9 @@ TEST(Paired, EachTestAloneIsItsOwnTable)
     EXPECT_EQ(b.fp, 20);
     EXPECT_EQ(b.fn, 25);
     EXPECT_EQ(b.tn, 180);
-    const Measure *sensitivityA = c.testA.find(Row::Sensitivity);
-    const Measure *ratioB = c.testB.find(Row::PositiveLikelihoodRatio);
+    ASSERT_TRUE(c.testA && c.testB);
+    const Measure *sensitivityA = c.testA->find(Row::Sensitivity);
+    const Measure *ratioB = c.testB->find(Row::PositiveLikelihoodRatio);
     ASSERT_TRUE(sensitivityA && sensitivityA->value && sensitivityA->interval);
     EXPECT_TRUE(Printed(*sensitivityA->value, 78.6, 1));
     ASSERT_TRUE(ratioB && ratioB->value);
@@ -167,6 +168,13 @@ TEST(Paired, ZeroCellsGiveReasons)
     const PairedComparison none = ComparePaired({"0", "20", "0", "5", "0", "3", "0", "50"});
     EXPECT_EQ(none.ppv.why, NoTest::NobodyPositive);
     EXPECT_FALSE(none.ppv.b);
+    // A finds nobody with the disorder, B raises no false alarm: neither has
+    // figures of its own, as the calculator has none for a table with an
+    // empty cell; the worked example's both have.
+    EXPECT_FALSE(zero.testA.has_value());
+    EXPECT_FALSE(zero.testB.has_value());
+    EXPECT_FALSE(none.testB.has_value());
+    EXPECT_TRUE(ComparePaired(kExample).testA.has_value());
     for (const PairedComparison *c : {&zero, &none}) {
         for (const RelativeValue *r : {&c->ppv, &c->npv}) {
             EXPECT_TRUE(!r->ratio || std::isfinite(*r->ratio));

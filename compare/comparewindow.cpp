@@ -1,0 +1,322 @@
+#include "comparewindow.h"
+#include "ui_comparewindow.h"
+
+#include "caserecord.h"
+#include "entryfilter.h"
+#include "figures.h"
+#include "keyfilter.h"
+#include "menubar.h"
+#include "pagesoutput.h"
+#include "singleinstance.h"
+#include "windowcommands.h"
+#include "windowplace.h"
+
+#include <QClipboard>
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QShortcut>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kPlaceGroup = u"Compare"_s;
+constexpr int kLeastHeight = 300;
+constexpr qsizetype kCounts = 8;
+
+// A table's rows as a part of the report has them: the first row the
+// columns' headings, the first cell of each row its row's.
+void Fill(QTableWidget *table, const QList<QStringList> &rows)
+{
+    if (rows.isEmpty())
+        return;
+    table->setColumnCount(int(rows.first().size()) - 1);
+    table->setRowCount(int(rows.size()) - 1);
+    for (int column = 0; column < table->columnCount(); ++column)
+        table->setHorizontalHeaderItem(column, new QTableWidgetItem(rows.first().value(column + 1)));
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QStringList &cells = rows[row + 1];
+        table->setVerticalHeaderItem(row, new QTableWidgetItem(cells.value(0)));
+        for (int column = 0; column < table->columnCount(); ++column)
+            table->setItem(row, column, new QTableWidgetItem(cells.value(column + 1)));
+    }
+}
+
+// The counts a paste brings: whole numbers separated by tabs, new lines,
+// spaces or semicolons, as a spreadsheet's cells are copied.
+QStringList CountsIn(const QString &text)
+{
+    return text.split(QRegularExpression(u"[\\s;]+"_s), Qt::SkipEmptyParts);
+}
+
+bool AreCounts(const QStringList &texts)
+{
+    return std::ranges::all_of(texts, [](const QString &text) { return calc::IsTypedCount(text.toStdString()); });
+}
+
+} // namespace
+
+CompareWindow::CompareWindow(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::CompareWindow>())
+{
+    ui->setupUi(this);
+    Menu()->InstallInto(menuBar());
+    AddMenuHandlers();
+    // Escape closes the window, as the File menu's Close does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+
+    m_countFields = {ui->withBothFld,    ui->withOnlyAFld,    ui->withOnlyBFld,    ui->withNeitherFld,
+                     ui->withoutBothFld, ui->withoutOnlyAFld, ui->withoutOnlyBFld, ui->withoutNeitherFld};
+    for (QLineEdit *field : std::as_const(m_countFields)) {
+        field->installEventFilter(this);
+        connect(field, &QLineEdit::textEdited, this, [this, field] { Edited(field); });
+    }
+    for (QLineEdit *field : {ui->nameAFld, ui->nameBFld}) {
+        field->setPlaceholderText(ComparisonReport::defaultName(field == ui->nameBFld));
+        connect(field, &QLineEdit::textEdited, this, [this, field] { Edited(field); });
+    }
+    for (ContentTable *table : {ui->eachTestTable, ui->differencesTable, ui->predictiveTable, ui->togetherTable,
+                                ui->independenceTable})
+        table->setFocusPolicy(Qt::StrongFocus);
+    connect(ui->sendToDetailsBtn, &QPushButton::clicked, this, &CompareWindow::SendToDetails);
+    // A scenario opened, or a new case, brings its own comparison.
+    connect(TheCase(), &CaseRecord::changed, this, [this] {
+        if (TheCase()->pairedCounts() != counts() || TheCase()->testNames() != names())
+            ShowCase();
+    });
+    // Whatever takes the focus is scrolled into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+        if (now && ui->content->isAncestorOf(now))
+            ui->contentPage->ensureWidgetVisible(now);
+    });
+    ui->sentText->hide();
+    ShowCase();
+    ui->withBothFld->setFocus();
+}
+
+CompareWindow::~CompareWindow() { KeepPlace(this, kPlaceGroup); }
+
+void CompareWindow::AddMenuHandlers()
+{
+    AddWindowCommands(*this);
+    AddMenuHandler(u"EditCopy"_s, [this] { return EditCopy_Action(); });
+    AddMenuHandler(u"Print"_s, [this] { return Print_Action(); });
+    AddMenuHandler(u"Export"_s, [this] { return Export_Action(); });
+    AddMenuHandler(u"FileClose"_s, [this] { return FileClose_Action(); });
+}
+
+QStringList CompareWindow::counts() const
+{
+    QStringList texts;
+    for (const QLineEdit *field : m_countFields)
+        texts << field->text();
+    return texts;
+}
+
+QStringList CompareWindow::names() const { return {ui->nameAFld->text(), ui->nameBFld->text()}; }
+
+void CompareWindow::ShowCase()
+{
+    const QStringList kept = TheCase()->pairedCounts();
+    for (qsizetype i = 0; i < kCounts; ++i)
+        m_countFields[i]->setText(kept.value(i));
+    ui->nameAFld->setText(TheCase()->testNames().value(0));
+    ui->nameBFld->setText(TheCase()->testNames().value(1));
+    Recompute();
+}
+
+// A count field keeps only what its keys could type; a paste of eight counts
+// fills the whole table, from this field's table order.
+void CompareWindow::Edited(QLineEdit *field)
+{
+    const qsizetype index = m_countFields.indexOf(field);
+    if (index >= 0 && !field->text().isEmpty() && !calc::IsTypedCount(field->text().toStdString()) &&
+        !PasteCounts(field)) {
+        field->setText(TheCase()->pairedCounts().value(index));
+        QApplication::beep();
+    }
+    TheCase()->setComparison(counts(), names());
+    ui->sentText->hide();
+    Recompute();
+}
+
+// Eight counts fill the table; one count, with spaces around it, its field.
+bool CompareWindow::PasteCounts(QLineEdit *field)
+{
+    const QStringList pasted = CountsIn(field->text());
+    if (!AreCounts(pasted))
+        return false;
+    if (pasted.size() == 1) {
+        field->setText(pasted.first());
+        return true;
+    }
+    if (pasted.size() != kCounts)
+        return false;
+    for (qsizetype i = 0; i < kCounts; ++i)
+        m_countFields[i]->setText(pasted[i]);
+    return true;
+}
+
+ComparisonReport CompareWindow::CurrentReport() const
+{
+    ComparisonReport report(m_comparison, ui->nameAFld->text(), ui->nameBFld->text());
+    report.setCaseHeading(TheCase()->title(), TheCase()->note());
+    return report;
+}
+
+void CompareWindow::Recompute()
+{
+    m_comparison = ComparisonReport::Compute(counts());
+    const ComparisonReport report = CurrentReport();
+    QLabel *const cellLabels[] = {ui->cellBothLabel, ui->cellOnlyALabel, ui->cellOnlyBLabel, ui->cellNeitherLabel};
+    for (qsizetype i = 0; i < kCounts; ++i) {
+        if (i < 4)
+            cellLabels[i]->setText(report.cellLabel(i < 2, i % 2 == 0));
+        m_countFields[i]->setAccessibleName(report.cellLabelOf(std::size_t(i)));
+    }
+    ui->problemText->setText(report.problem());
+    ui->problemText->setVisible(!report.hasFigures());
+    ui->results->setVisible(report.hasFigures());
+    if (!report.hasFigures())
+        return;
+    const QList<ComparisonReport::Part> parts = report.parts();
+    struct Shown {
+        QLabel *heading;
+        ContentTable *table;
+        QLabel *words;
+    };
+    const Shown shown[] = {{ui->eachTestHeading, ui->eachTestTable, ui->eachTestText},
+                           {ui->differencesHeading, ui->differencesTable, ui->differencesText},
+                           {ui->predictiveHeading, ui->predictiveTable, ui->predictiveText},
+                           {ui->togetherHeading, ui->togetherTable, nullptr},
+                           {ui->independenceHeading, ui->independenceTable, ui->independenceText},
+                           {ui->methodsHeading, nullptr, ui->methodsText}};
+    for (qsizetype i = 0; i < parts.size() && i < qsizetype(std::size(shown)); ++i) {
+        const ComparisonReport::Part &part = parts[i];
+        shown[i].heading->setText(part.heading);
+        if (shown[i].table) {
+            shown[i].table->setAccessibleName(part.heading);
+            Fill(shown[i].table, part.rows);
+        }
+        if (shown[i].words) {
+            shown[i].words->setText(part.words);
+            shown[i].words->setVisible(!part.words.isEmpty());
+        }
+    }
+    //: The button's text: %1 is test B's name.
+    ui->sendToDetailsBtn->setText(tr("&Send %1 to Details’ Second Test").arg(report.nameB()));
+}
+
+// Test B's own 2x2 table becomes the case's second test, which Details
+// combines with the calculator's test assuming conditional independence.
+void CompareWindow::SendToDetails()
+{
+    if (m_comparison.problem != calc::PairedProblem::None)
+        return QApplication::beep();
+    const calc::Entries b = calc::TestBEntries(m_comparison.table);
+    const auto count = [](double n) { return QString::fromStdString(calc::ShortestFigure(n)); };
+    QStringList second = {count(b.tp), count(b.fp), count(b.fn), count(b.tn), QString(), QString()};
+    TheCase()->setSecondTest(second);
+    ui->sentText->setText(CurrentReport().sentSentence());
+    ui->sentText->show();
+}
+
+QString CompareWindow::report() const { return CurrentReport().text(QDateTime::currentDateTime()); }
+
+ReportPages CompareWindow::pages() const
+{
+    ReportPages pages;
+    if (m_comparison.problem == calc::PairedProblem::None)
+        pages.addText(CurrentReport().html(QDateTime::currentDateTime()));
+    return pages;
+}
+
+bool CompareWindow::saveExport(const QString &fileName)
+{
+    return m_comparison.problem == calc::PairedProblem::None &&
+           PagesOutput::save(this, fileName, pages(), windowTitle());
+}
+
+bool CompareWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (auto *field = qobject_cast<QLineEdit *>(watched); field && m_countFields.contains(field)) {
+        if (LetCopyThrough(field, event) || FilterEntryEvent(watched, event, [](const QString &key) {
+                return CountKeyDown(key, [] { QApplication::beep(); });
+            }))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The figures' least width counts while they are hidden too, so that the
+// window, placed before the counts are typed, has room for them.
+int CompareWindow::LeastWidth() const
+{
+    ui->contentLayout->activate();
+    const QMargins margins = ui->contentLayout->contentsMargins();
+    const int content = std::max(ui->content->minimumSizeHint().width(),
+                                 ui->results->minimumSizeHint().width() + margins.left() + margins.right());
+    return content + ui->contentPage->verticalScrollBar()->sizeHint().width();
+}
+
+// Placed when first shown: where it was last, else beside the calculator.
+void CompareWindow::showEvent(QShowEvent *event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        const int least = std::min(LeastWidth(), WidestBesideCalculator(this));
+        setMinimumWidth(least);
+        setGeometry(OpenWhereKept(this, kPlaceGroup, QSize(least, kLeastHeight), true));
+    }
+    QMainWindow::showEvent(event);
+}
+
+void CompareWindow::Event_EnableMenuItems()
+{
+    ControlMenuItem()->setEnabled(true);
+    DescriptionMenuItem()->setEnabled(true);
+    DetailsMenuItem()->setEnabled(true);
+    LevelsMenuItem()->setEnabled(true);
+    AboutMenuItem()->setEnabled(true);
+    FileCloseMenuItem()->setEnabled(true);
+    const bool figures = m_comparison.problem == calc::PairedProblem::None;
+    PrintMenuItem()->setEnabled(figures);
+    ExportMenuItem()->setEnabled(figures);
+    if (figures)
+        EditCopyMenuItem()->setEnabled(true);
+}
+
+bool CompareWindow::EditCopy_Action() const
+{
+    if (const QString text = report(); !text.isEmpty())
+        QApplication::clipboard()->setText(text);
+    return false;
+}
+
+bool CompareWindow::Print_Action()
+{
+    PagesOutput::print(this, pages());
+    return false;
+}
+
+bool CompareWindow::Export_Action()
+{
+    if (const QString fileName = PagesOutput::askExportName(this, tr("Export Compare Two Tests"), tr("Quorvane comparison"));
+        !fileName.isEmpty())
+        (void)saveExport(fileName);
+    return false;
+}
+
+bool CompareWindow::FileClose_Action()
+{
+    close();
+    return false;
+}
+
+CompareWindow *CompareWnd()
+{
+    static QPointer<CompareWindow> window;
+    return SingleInstance(window);
+}
