@@ -207,6 +207,19 @@ void CompareWindow::Recompute()
     }
     //: The button's text: %1 is test B's name.
     ui->sendToDetailsBtn->setText(tr("&Send %1 to Details’ Second Test").arg(report.nameB()));
+    Refit();
+}
+
+// The figures may need more width than the window was placed with: as much
+// more as the room beside the calculator gives; beyond that the content scrolls.
+void CompareWindow::Refit()
+{
+    if (!m_placed)
+        return;
+    const int least = LeastWidth();
+    setMinimumWidth(std::min(least, WidestBesideCalculator(this)));
+    if (width() < least)
+        (void)FitBesideCalculator(this, least, least, false);
 }
 
 // Test B's own 2x2 table becomes the case's second test, which Details

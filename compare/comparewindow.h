@@ -61,6 +61,7 @@ private:
     void Edited(QLineEdit *field);
     [[nodiscard]] bool PasteCounts(QLineEdit *field);
     void Recompute();
+    void Refit();
     void SendToDetails();
     [[nodiscard]] ComparisonReport CurrentReport() const;
     [[nodiscard]] int LeastWidth() const;

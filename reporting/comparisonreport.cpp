@@ -41,7 +41,7 @@ QString Why(NoTest why)
     case NoTest::NobodyPositive:
         return ComparisonReport::tr("not defined: a test gives nobody this result");
     case NoTest::ZeroValue:
-        return ComparisonReport::tr("not defined: a predictive value of 0 %");
+        return ComparisonReport::tr("not defined: a predictive value of 0\u00a0%");
     case NoTest::NoVariance:
         return ComparisonReport::tr("no test: the predictive values cannot vary");
     }
@@ -335,13 +335,19 @@ ComparisonReport::Part ComparisonReport::independencePart(bool forSpreadsheet) c
         return forSpreadsheet ? QString(text).remove(QLocale().groupSeparator()) : text;
     };
     Part part{tr("Observed and as independence predicts"), {}, independenceSentence()};
-    part.rows << QStringList{tr("Results"), tr("With the disorder"), tr("If independent"), tr("Without the disorder"),
-                             tr("If independent")};
+    // Two columns, so that the table fits a narrow window: the groups one below the other.
+    part.rows << QStringList{tr("Results"), tr("Observed"), tr("If independent")};
     const calc::PairedTable &o = m_c.table;
     const calc::PairedTable &e = m_c.independent;
-    for (const auto &[cell, results] : kCells) {
-        part.rows << QStringList{cellLabel(results.first, results.second), count(o.with.*cell),
-                                 expected(e.with.*cell), count(o.without.*cell), expected(e.without.*cell)};
+    for (const bool with : {true, false}) {
+        const calc::PairedCounts &observed = with ? o.with : o.without;
+        const calc::PairedCounts &predicted = with ? e.with : e.without;
+        for (const auto &[cell, results] : kCells) {
+            const QString combination = cellLabel(results.first, results.second);
+            part.rows << QStringList{with ? tr("With the disorder: %1").arg(combination)
+                                          : tr("Without the disorder: %1").arg(combination),
+                                     count(observed.*cell), expected(predicted.*cell)};
+        }
     }
     return part;
 }

@@ -75,7 +75,7 @@ QString ComparisonReport::relativeSentence(const calc::RelativeValue &r, bool po
                       "negative with %3, %4.")
                        .arg(m_a, Percent(*r.a), m_b, Percent(*r.b));
     if (!r.ratio)
-        return values + u' ' + tr("With a predictive value of 0 %, no ratio can be given.");
+        return values + u' ' + tr("With a predictive value of 0\u00a0%, no ratio can be given.");
     const QString ratio =
         positive ? tr("The positive predictive value of %1 is %2 times that of %3").arg(m_a, Ratio(*r.ratio), m_b)
                  : tr("The negative predictive value of %1 is %2 times that of %3").arg(m_a, Ratio(*r.ratio), m_b);

@@ -139,7 +139,7 @@ void CompareWindowTest::typedCountsGiveTheFiguresAndWords()
     QTableWidget *independence = table(window, "independenceTable");
     QCOMPARE(independence->item(0, 0)->text(), u"40"_s);
     QCOMPARE(independence->item(0, 1)->text(), u"35.4"_s);
-    QCOMPARE(independence->item(0, 3)->text(), u"1.2"_s);
+    QCOMPARE(independence->item(4, 1)->text(), u"1.2"_s);
 }
 
 void CompareWindowTest::countFieldsTakeOnlyCounts_data()

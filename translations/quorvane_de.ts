@@ -133,6 +133,348 @@
     </message>
 </context>
 <context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare Two Tests</source>
+        <translation>Zwei Tests vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare two tests</source>
+        <translation>Zwei Tests vergleichen</translation>
+    </message>
+    <message>
+        <source>Name of test &amp;A:</source>
+        <translation>Name von Test &amp;A:</translation>
+    </message>
+    <message>
+        <source>Name of test &amp;B:</source>
+        <translation>Name von Test &amp;B:</translation>
+    </message>
+    <message>
+        <source>The &amp;paired table</source>
+        <translation>Die &amp;gepaarte Tabelle</translation>
+    </message>
+    <message>
+        <source>How many people had each pair of results, among those with the disorder and among those without it. Ctrl+V pastes eight counts copied from a spreadsheet: with the disorder, then without it.</source>
+        <translation>Wie viele Personen jedes Paar von Ergebnissen hatten, unter denen mit der Erkrankung und unter denen ohne sie. Strg+V fügt acht aus einer Tabellenkalkulation kopierte Anzahlen ein: zuerst mit der Erkrankung, dann ohne sie.</translation>
+    </message>
+    <message>
+        <source>With the disorder</source>
+        <translation>Mit der Erkrankung</translation>
+    </message>
+    <message>
+        <source>Without the disorder</source>
+        <translation>Ohne die Erkrankung</translation>
+    </message>
+    <message>
+        <source>&amp;Send Test B to Details’ Second Test</source>
+        <translation>Test B als zweiten Test an Details &amp;senden</translation>
+    </message>
+    <message>
+        <source>&amp;Send %1 to Details’ Second Test</source>
+        <extracomment>The button&apos;s text: %1 is test B&apos;s name.</extracomment>
+        <translation>%1 als zweiten Test an Details &amp;senden</translation>
+    </message>
+    <message>
+        <source>Export Compare Two Tests</source>
+        <translation>Vergleich zweier Tests exportieren</translation>
+    </message>
+    <message>
+        <source>Quorvane comparison</source>
+        <translation>Quorvane-Vergleich</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonReport</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is a value, %2 its 95 % interval.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no test: the two tests agree on everybody</source>
+        <translation>kein Test: Die beiden Tests stimmen bei allen überein</translation>
+    </message>
+    <message>
+        <source>too few discordant pairs (fewer than %1)</source>
+        <translation>zu wenige diskordante Paare (weniger als %1)</translation>
+    </message>
+    <message>
+        <source>not defined: a test gives nobody this result</source>
+        <translation>nicht definiert: Ein Test gibt dieses Ergebnis bei niemandem</translation>
+    </message>
+    <message>
+        <source>no test: the predictive values cannot vary</source>
+        <translation>kein Test: Die Vorhersagewerte können nicht variieren</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A range of two numbers that may be negative, as in &quot;−26.4 to −2.2&quot;.</extracomment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Compare Two Tests</source>
+        <translation>Zwei Tests vergleichen</translation>
+    </message>
+    <message>
+        <source>Test B</source>
+        <translation>Test B</translation>
+    </message>
+    <message>
+        <source>Test A</source>
+        <translation>Test A</translation>
+    </message>
+    <message>
+        <source>“%1” holds something that is not a count.</source>
+        <translation>„%1“ enthält etwas, das keine Anzahl ist.</translation>
+    </message>
+    <message>
+        <source>“%1” holds a count above %2.</source>
+        <translation>„%1“ enthält eine Anzahl über %2.</translation>
+    </message>
+    <message>
+        <source>Nobody with the disorder is counted yet: the comparison needs people with it and without it.</source>
+        <translation>Noch ist niemand mit der Erkrankung gezählt: Der Vergleich erfordert Personen mit und Personen ohne die Erkrankung.</translation>
+    </message>
+    <message>
+        <source>Nobody without the disorder is counted yet: the comparison needs people with it and without it.</source>
+        <translation>Noch ist niemand ohne die Erkrankung gezählt: Der Vergleich erfordert Personen mit und Personen ohne die Erkrankung.</translation>
+    </message>
+    <message>
+        <source>With the disorder: %1</source>
+        <extracomment>%1 names the results of both tests: &quot;Test A positive, Test B negative&quot;.</extracomment>
+        <translation>Mit der Erkrankung: %1</translation>
+    </message>
+    <message>
+        <source>Without the disorder: %1</source>
+        <translation>Ohne die Erkrankung: %1</translation>
+    </message>
+    <message>
+        <source>%1 positive</source>
+        <extracomment>%1 is a test&apos;s name.</extracomment>
+        <translation>%1 positiv</translation>
+    </message>
+    <message>
+        <source>%1 negative</source>
+        <translation>%1 negativ</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two tests&apos; results: &quot;Test A positive, Test B negative&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Each test alone</source>
+        <translation>Jeder Test für sich</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Kennwert</translation>
+    </message>
+    <message>
+        <source>%1 has a cell of its own table with nobody in it: as in the calculator, its own figures need at least 1 person in each cell.</source>
+        <translation>%1 hat in seiner eigenen Tabelle ein Feld ohne Personen: Wie im Rechner erfordern seine eigenen Zahlen mindestens 1 Person in jedem Feld.</translation>
+    </message>
+    <message>
+        <source>%1 − %2</source>
+        <extracomment>The difference of two tests&apos; figures: &quot;Test B − Test A&quot;.</extracomment>
+        <translation>%1 − %2</translation>
+    </message>
+    <message>
+        <source>McNemar exact p</source>
+        <translation>McNemar, exaktes p</translation>
+    </message>
+    <message>
+        <source>McNemar χ²</source>
+        <translation>McNemar-χ²</translation>
+    </message>
+    <message>
+        <source>McNemar χ² with continuity correction</source>
+        <translation>McNemar-χ² mit Stetigkeitskorrektur</translation>
+    </message>
+    <message>
+        <source>%1 (p)</source>
+        <extracomment>A statistic and its p-value in brackets: &quot;McNemar χ² (p)&quot;.</extracomment>
+        <translation>%1 (p)</translation>
+    </message>
+    <message>
+        <source>Discordant pairs: right by %1 only, by %2 only</source>
+        <translation>Diskordante Paare: nur von %1 richtig, nur von %2 richtig</translation>
+    </message>
+    <message>
+        <source>Sensitivity and specificity compared</source>
+        <translation>Sensitivität und Spezifität im Vergleich</translation>
+    </message>
+    <message>
+        <source>%1 (95&#xa0;% interval)</source>
+        <translation>%1 (95‑%‑Intervall)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <extracomment>The ratio of two tests&apos; figures: &quot;Test A / Test B&quot;.</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Predictive values compared</source>
+        <translation>Vorhersagewerte im Vergleich</translation>
+    </message>
+    <message>
+        <source>Both tests together</source>
+        <translation>Beide Tests zusammen</translation>
+    </message>
+    <message>
+        <source>Positive when both tests are</source>
+        <translation>Positiv, wenn beide Tests es sind</translation>
+    </message>
+    <message>
+        <source>Positive when either test is</source>
+        <translation>Positiv, wenn einer der Tests es ist</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>Observed and as independence predicts</source>
+        <translation>Beobachtet und wie Unabhängigkeit es vorhersagt</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Beobachtet</translation>
+    </message>
+    <message>
+        <source>If independent</source>
+        <translation>Bei Unabhängigkeit</translation>
+    </message>
+    <message>
+        <source>Methods</source>
+        <translation>Methoden</translation>
+    </message>
+    <message>
+        <source>With the disorder</source>
+        <translation>Mit der Erkrankung</translation>
+    </message>
+    <message>
+        <source>Without the disorder</source>
+        <translation>Ohne die Erkrankung</translation>
+    </message>
+    <message>
+        <source>The paired table</source>
+        <translation>Die gepaarte Tabelle</translation>
+    </message>
+    <message>
+        <source>%1 to %2 fewer</source>
+        <extracomment>Of every 100 people: %1 and %2 are numbers of people, the smaller first.</extracomment>
+        <translation>%1 bis %2 weniger</translation>
+    </message>
+    <message>
+        <source>%1 to %2 more</source>
+        <translation>%1 bis %2 mehr</translation>
+    </message>
+    <message>
+        <source>%1 fewer to %2 more</source>
+        <translation>%1 weniger bis %2 mehr</translation>
+    </message>
+    <message>
+        <source>%1 and %2 agree on every person with the disorder: there is no difference in sensitivity to test.</source>
+        <translation>%1 und %2 stimmen bei jeder Person mit der Erkrankung überein: Es gibt keinen Unterschied in der Sensitivität, der zu testen wäre.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 agree on every person without the disorder: there is no difference in specificity to test.</source>
+        <translation>%1 und %2 stimmen bei jeder Person ohne die Erkrankung überein: Es gibt keinen Unterschied in der Spezifität, der zu testen wäre.</translation>
+    </message>
+    <message>
+        <source>95&#xa0;% interval %1; McNemar exact %2</source>
+        <extracomment>%1 is a range of people of every 100 (&quot;2 to 26 fewer&quot;), %2 a p-value (&quot;p = 0.041&quot;).</extracomment>
+        <translation>95‑%‑Intervall %1; McNemar exakt %2</translation>
+    </message>
+    <message>
+        <source>%1 finds as many of the people with the disorder as %2 (%3).</source>
+        <translation>%1 erkennt ebenso viele der Personen mit der Erkrankung wie %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 finds %2 fewer of every 100 people with the disorder than %3 (%4).</source>
+        <translation>%1 erkennt von je 100 Personen mit der Erkrankung %2 weniger als %3 (%4).</translation>
+    </message>
+    <message>
+        <source>%1 finds %2 more of every 100 people with the disorder than %3 (%4).</source>
+        <translation>%1 erkennt von je 100 Personen mit der Erkrankung %2 mehr als %3 (%4).</translation>
+    </message>
+    <message>
+        <source>%1 raises as many false alarms among the people without the disorder as %2 (%3).</source>
+        <translation>%1 gibt bei den Personen ohne die Erkrankung ebenso viele Fehlalarme wie %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 raises a false alarm in %2 fewer of every 100 people without the disorder than %3 (%4).</source>
+        <translation>%1 gibt von je 100 Personen ohne die Erkrankung %2 weniger einen Fehlalarm als %3 (%4).</translation>
+    </message>
+    <message>
+        <source>%1 raises a false alarm in %2 more of every 100 people without the disorder than %3 (%4).</source>
+        <translation>%1 gibt von je 100 Personen ohne die Erkrankung %2 mehr einen Fehlalarm als %3 (%4).</translation>
+    </message>
+    <message>
+        <source>One of the tests gives nobody a positive result: the positive predictive values cannot be compared.</source>
+        <translation>Einer der Tests gibt niemandem ein positives Ergebnis: Die positiven Vorhersagewerte lassen sich nicht vergleichen.</translation>
+    </message>
+    <message>
+        <source>One of the tests gives nobody a negative result: the negative predictive values cannot be compared.</source>
+        <translation>Einer der Tests gibt niemandem ein negatives Ergebnis: Die negativen Vorhersagewerte lassen sich nicht vergleichen.</translation>
+    </message>
+    <message>
+        <source>Of the people who test positive with %1, %2 have the disorder; of those who test positive with %3, %4.</source>
+        <translation>Von den Personen, die mit %1 positiv getestet werden, haben %2 die Erkrankung; von denen, die mit %3 positiv getestet werden, %4.</translation>
+    </message>
+    <message>
+        <source>Of the people who test negative with %1, %2 are without the disorder; of those who test negative with %3, %4.</source>
+        <translation>Von den Personen, die mit %1 negativ getestet werden, sind %2 ohne die Erkrankung; von denen, die mit %3 negativ getestet werden, %4.</translation>
+    </message>
+    <message>
+        <source>The positive predictive value of %1 is %2 times that of %3</source>
+        <translation>Der positive Vorhersagewert von %1 ist das %2-Fache dessen von %3</translation>
+    </message>
+    <message>
+        <source>The negative predictive value of %1 is %2 times that of %3</source>
+        <translation>Der negative Vorhersagewert von %1 ist das %2-Fache dessen von %3</translation>
+    </message>
+    <message>
+        <source>(no test: the predictive values cannot vary).</source>
+        <translation>(kein Test: Die Vorhersagewerte können nicht variieren).</translation>
+    </message>
+    <message>
+        <source>%1 (95&#xa0;% interval %2; %3).</source>
+        <extracomment>%1 is the ratio&apos;s sentence, %2 its 95 % interval, %3 a p-value (&quot;p = 0.012&quot;).</extracomment>
+        <translation>%1 (95‑%‑Intervall %2; %3).</translation>
+    </message>
+    <message>
+        <source>Details’ second test assumes that the two tests err independently, among the people with the disorder and among those without it. Here, of the %1 people with the disorder, %2 test positive with both; independence predicts %3. Of the %4 without it, %5 test positive with both; independence predicts %6.</source>
+        <translation>Der zweite Test in Details setzt voraus, dass die beiden Tests unabhängig voneinander Fehler machen, bei den Personen mit der Erkrankung ebenso wie bei denen ohne sie. Hier sind von den %1 Personen mit der Erkrankung %2 in beiden Tests positiv; Unabhängigkeit sagt %3 vorher. Von den %4 ohne sie sind %5 in beiden Tests positiv; Unabhängigkeit sagt %6 vorher.</translation>
+    </message>
+    <message>
+        <source>%1 is now Details’ second test, with its own counts from these people: of those with the disorder, %2 test positive and %3 negative; of those without it, %4 test positive and %5 negative. Details combines it with the calculator’s test as if the two erred independently.</source>
+        <translation>%1 ist jetzt der zweite Test in Details, mit seinen eigenen Anzahlen aus diesen Personen: Von denen mit der Erkrankung sind %2 positiv und %3 negativ; von denen ohne sie %4 positiv und %5 negativ. Details kombiniert ihn mit dem Test des Rechners so, als machten beide unabhängig voneinander Fehler.</translation>
+    </message>
+    <message>
+        <source>Each test alone as in Details: Wilson score intervals for proportions, log-method intervals for likelihood ratios. Differences in sensitivity and specificity: Wald intervals for paired proportions; McNemar’s test on the discordant pairs, exact (binomial, two-sided, at most 1) and as χ² with and without continuity correction, the χ² only with at least %1 discordant pairs. Relative predictive values: intervals and test on the log scale by the delta method (Moskowitz &amp; Pepe, Clin Trials 2006;3:272–279). A p-value is the probability of a difference at least this large if the two tests were equally good in such people; it is not the probability that they are.</source>
+        <translation>Jeder Test für sich wie in Details: Wilson-Score-Intervalle für Anteile, Intervalle nach der Log-Methode für Likelihood-Quotienten. Unterschiede in Sensitivität und Spezifität: Wald-Intervalle für gepaarte Anteile; McNemar-Test der diskordanten Paare, exakt (binomial, zweiseitig, höchstens 1) und als χ² mit und ohne Stetigkeitskorrektur, das χ² nur bei mindestens %1 diskordanten Paaren. Relative Vorhersagewerte: Intervalle und Test auf der logarithmischen Skala nach der Delta-Methode (Moskowitz &amp; Pepe, Clin Trials 2006;3:272–279). Ein p-Wert ist die Wahrscheinlichkeit eines mindestens so großen Unterschieds, falls die beiden Tests bei solchen Personen gleich gut wären; er ist nicht die Wahrscheinlichkeit, dass sie es sind.</translation>
+    </message>
+    <message>
+        <source>not defined: a predictive value of 0&#xa0;%</source>
+        <translation>nicht definiert: ein Vorhersagewert von 0&#xa0;%</translation>
+    </message>
+    <message>
+        <source>With a predictive value of 0&#xa0;%, no ratio can be given.</source>
+        <translation>Bei einem Vorhersagewert von 0&#xa0;% lässt sich kein Verhältnis angeben.</translation>
+    </message>
+</context>
+<context>
     <name>ControlWindow</name>
     <message>
         <source>Plimmery</source>
@@ -1093,6 +1435,10 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
     <message>
         <source>Results at Several Levels</source>
         <translation>Ergebnisse mit mehreren Stufen</translation>
+    </message>
+    <message>
+        <source>Compare Two Tests</source>
+        <translation>Zwei Tests vergleichen</translation>
     </message>
 </context>
 <context>
