@@ -179,8 +179,8 @@ PairedComparison ComparePaired(const PairedTexts &texts)
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const CountReading reading = ReadCount(texts[i]);
         if (reading.problem == LevelsProblem::NotACount || reading.problem == LevelsProblem::CountTooLarge) {
-            c.problem = reading.problem == LevelsProblem::NotACount ? PairedProblem::NotACount
-                                                                    : PairedProblem::CountTooLarge;
+            c.problem =
+                reading.problem == LevelsProblem::NotACount ? PairedProblem::NotACount : PairedProblem::CountTooLarge;
             c.field = i;
             return c;
         }
@@ -211,10 +211,8 @@ PairedComparison ComparePaired(const PairedTexts &texts)
     c.npv = Relative(t, WithoutOnlyB | WithoutNeither, WithoutOnlyB | WithoutNeither | WithOnlyB | WithNeither,
                      WithoutOnlyA | WithoutNeither, WithoutOnlyA | WithoutNeither | WithOnlyA | WithNeither);
 
-    c.bothPositive = {.sensitivity = t.with.bothPositive / with,
-                      .specificity = 1 - t.without.bothPositive / without};
-    c.eitherPositive = {.sensitivity = 1 - t.with.bothNegative / with,
-                        .specificity = t.without.bothNegative / without};
+    c.bothPositive = {.sensitivity = t.with.bothPositive / with, .specificity = 1 - t.without.bothPositive / without};
+    c.eitherPositive = {.sensitivity = 1 - t.with.bothNegative / with, .specificity = t.without.bothNegative / without};
     c.independent.with = Independent(with, sensitivityA, sensitivityB);
     c.independent.without = Independent(without, positiveRateA, positiveRateB);
     return c;

@@ -77,20 +77,20 @@ struct McNemar {
 // Sensitivity (among those with the disorder) or specificity (among those
 // without it) of both tests, and B - A.
 struct PairedDifference {
-    double a = 0, b = 0, difference = 0;  // fractions; difference = b - a
-    double onlyA = 0, onlyB = 0;          // discordant pairs: right by A alone, by B alone
-    std::optional<Interval> interval;     // 95 %, Wald for paired proportions
-    std::optional<McNemar> mcnemar;       // none without discordant pairs
-    NoTest why = NoTest::No;              // when there is no test
+    double a = 0, b = 0, difference = 0; // fractions; difference = b - a
+    double onlyA = 0, onlyB = 0;         // discordant pairs: right by A alone, by B alone
+    std::optional<Interval> interval;    // 95 %, Wald for paired proportions
+    std::optional<McNemar> mcnemar;      // none without discordant pairs
+    NoTest why = NoTest::No;             // when there is no test
 };
 
 // PPV_A / PPV_B or NPV_A / NPV_B.
 struct RelativeValue {
-    std::optional<double> a, b;        // the two predictive values, fractions
-    std::optional<double> ratio;       // a / b
-    std::optional<Interval> interval;  // 95 %, log scale
-    std::optional<double> z, p;        // of ln ratio = 0
-    NoTest why = NoTest::No;           // when there is no ratio, or no test of it
+    std::optional<double> a, b;       // the two predictive values, fractions
+    std::optional<double> ratio;      // a / b
+    std::optional<Interval> interval; // 95 %, log scale
+    std::optional<double> z, p;       // of ln ratio = 0
+    NoTest why = NoTest::No;          // when there is no ratio, or no test of it
 };
 
 // How a combined rule does: sensitivity and specificity, fractions.

@@ -76,8 +76,8 @@ QStringList Sized(QStringList texts, qsizetype size)
 QStringList KeptPairedCounts(const QStringList &kept)
 {
     const bool typed = kept.size() == kPairedCounts && std::ranges::all_of(kept, [](const QString &text) {
-        return text.isEmpty() || calc::IsTypedCount(text.toStdString());
-    });
+                           return text.isEmpty() || calc::IsTypedCount(text.toStdString());
+                       });
     return typed ? kept : Sized({}, kPairedCounts);
 }
 

@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 
@@ -47,10 +48,7 @@ void Fill(QTableWidget *table, const QList<QStringList> &rows)
 
 // The counts a paste brings: whole numbers separated by tabs, new lines,
 // spaces or semicolons, as a spreadsheet's cells are copied.
-QStringList CountsIn(const QString &text)
-{
-    return text.split(QRegularExpression(u"[\\s;]+"_s), Qt::SkipEmptyParts);
-}
+QStringList CountsIn(const QString &text) { return text.split(QRegularExpression(u"[\\s;]+"_s), Qt::SkipEmptyParts); }
 
 bool AreCounts(const QStringList &texts)
 {
@@ -77,8 +75,8 @@ CompareWindow::CompareWindow(QWidget *parent) : QMainWindow(parent), ui(std::mak
         field->setPlaceholderText(ComparisonReport::defaultName(field == ui->nameBFld));
         connect(field, &QLineEdit::textEdited, this, [this, field] { Edited(field); });
     }
-    for (ContentTable *table : {ui->eachTestTable, ui->differencesTable, ui->predictiveTable, ui->togetherTable,
-                                ui->independenceTable})
+    for (ContentTable *table :
+         {ui->eachTestTable, ui->differencesTable, ui->predictiveTable, ui->togetherTable, ui->independenceTable})
         table->setFocusPolicy(Qt::StrongFocus);
     connect(ui->sendToDetailsBtn, &QPushButton::clicked, this, &CompareWindow::SendToDetails);
     // A scenario opened, or a new case, brings its own comparison.
@@ -218,8 +216,15 @@ void CompareWindow::Refit()
         return;
     const int least = LeastWidth();
     setMinimumWidth(std::min(least, WidestBesideCalculator(this)));
-    if (width() < least)
-        (void)FitBesideCalculator(this, least, least, false);
+    if (width() >= least)
+        return;
+    const int frame = frameGeometry().width() - width();
+    const int fitted = FitBesideCalculator(this, least, least, false);
+    // Widened into the room over the calculator's margin: moved there, not
+    // past the screen's edge (the window system reports the new width later).
+    const int right = frameGeometry().left() + frame + fitted - 1;
+    if (const int past = right - screen()->availableGeometry().right(); past > 0)
+        move(pos() - QPoint(past, 0));
 }
 
 // Test B's own 2x2 table becomes the case's second test, which Details
@@ -316,7 +321,8 @@ bool CompareWindow::Print_Action()
 
 bool CompareWindow::Export_Action()
 {
-    if (const QString fileName = PagesOutput::askExportName(this, tr("Export Compare Two Tests"), tr("Quorvane comparison"));
+    if (const QString fileName =
+            PagesOutput::askExportName(this, tr("Export Compare Two Tests"), tr("Quorvane comparison"));
         !fileName.isEmpty())
         (void)saveExport(fileName);
     return false;

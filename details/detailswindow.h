@@ -17,8 +17,8 @@
 // (the "what if" prevalence chosen, the second test, a title and a note) is
 // the case record's (caserecord.h).
 
-#include "reportpages.h"
 #include "menuclient.h"
+#include "reportpages.h"
 
 #include <QMainWindow>
 

@@ -19,10 +19,10 @@
 // It opens beside the calculator as Details does (windowplace.h), and its
 // width follows its content within the room the calculator leaves.
 
-#include "reportpages.h"
 #include "levels.h"
 #include "levelsreport.h"
 #include "menuclient.h"
+#include "reportpages.h"
 #include "scenario.h"
 
 #include <QElapsedTimer>

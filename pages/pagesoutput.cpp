@@ -1,7 +1,7 @@
 #include "pagesoutput.h"
 
-#include "reportpages.h"
 #include "fileerror.h"
+#include "reportpages.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -65,8 +65,7 @@ QString PagesOutput::askExportName(QWidget *parent, const QString &dialogTitle, 
     return fileName;
 }
 
-bool PagesOutput::save(QWidget *parent, const QString &fileName, const ReportPages &pages,
-                       const QString &documentTitle)
+bool PagesOutput::save(QWidget *parent, const QString &fileName, const ReportPages &pages, const QString &documentTitle)
 {
     QSaveFile file(fileName);
     bool saved = file.open(QIODevice::WriteOnly);

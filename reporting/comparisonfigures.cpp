@@ -59,10 +59,7 @@ QString PWords(double p)
     return figure.startsWith(u'<') ? u"p\u00a0"_s + figure : u"p\u00a0=\u00a0"_s + figure;
 }
 
-QString Ratio(double ratio, bool forSpreadsheet)
-{
-    return Minus(QLocale().toString(ratio, 'f', 2), forSpreadsheet);
-}
+QString Ratio(double ratio, bool forSpreadsheet) { return Minus(QLocale().toString(ratio, 'f', 2), forSpreadsheet); }
 
 QString Chi(double chi) { return QLocale().toString(chi, 'f', 2); }
 

@@ -21,7 +21,7 @@ namespace comparisonfigures {
 // "p = 0.041", "p < 0.001".
 [[nodiscard]] QString PWords(double p);
 [[nodiscard]] QString Ratio(double ratio, bool forSpreadsheet = false); // "1.19"
-[[nodiscard]] QString Chi(double chi);                                   // "5.00"
+[[nodiscard]] QString Chi(double chi);                                  // "5.00"
 // A fraction as a percentage as Details writes it: "78.6 %", or "78.6".
 [[nodiscard]] QString Percent(double fraction, bool forSpreadsheet = false);
 

@@ -101,7 +101,7 @@ calc::PairedComparison ComparisonReport::Compute(const QStringList &texts)
     return calc::ComparePaired(views);
 }
 
-ComparisonReport::ComparisonReport(calc::PairedComparison comparison, QString nameA, QString nameB)
+ComparisonReport::ComparisonReport(calc::PairedComparison comparison, const QString &nameA, const QString &nameB)
     : m_c(std::move(comparison)), m_a(nameA.trimmed().isEmpty() ? defaultName(false) : nameA.trimmed()),
       m_b(nameB.trimmed().isEmpty() ? defaultName(true) : nameB.trimmed())
 {}
@@ -213,7 +213,7 @@ ComparisonReport::Part ComparisonReport::differencesPart(bool forSpreadsheet) co
     if (forSpreadsheet) {
         part.rows << Report::MeasureHeader();
         for (const auto &[name, d] : columns) {
-            const auto row = [&name](const QString &what) { return u"%1: %2"_s.arg(name, what); };
+            const auto row = [of = name](const QString &what) { return u"%1: %2"_s.arg(of, what); };
             part.rows << Figures(row(minus), Points(d->difference, true),
                                  d->interval ? Points(d->interval->low, true) : QString(),
                                  d->interval ? Points(d->interval->high, true) : QString(), u"%"_s);
@@ -235,16 +235,17 @@ ComparisonReport::Part ComparisonReport::differencesPart(bool forSpreadsheet) co
             }
         }
     } else {
-        QList<QStringList> rows = {{tr("Measure")}, {m_a}, {m_b}, {tr("%1 (95\u00a0% interval)").arg(minus)},
-                                   {discordant}, {mcnemar}, {withP(chi)}, {withP(corrected)}};
+        QList<QStringList> rows = {{tr("Measure")}, {m_a},     {m_b},        {tr("%1 (95\u00a0% interval)").arg(minus)},
+                                   {discordant},    {mcnemar}, {withP(chi)}, {withP(corrected)}};
         for (const auto &[name, d] : columns) {
             rows[0] << name;
             rows[1] << Percent(d->a);
             rows[2] << Percent(d->b);
             const QString difference = FigureText::withPercentSign(Points(d->difference));
-            rows[3] << (d->interval ? WithInterval(difference, FigureText::withPercentSign(SignedRange(
-                                                                   Points(d->interval->low), Points(d->interval->high))))
-                                    : difference);
+            rows[3] << (d->interval
+                            ? WithInterval(difference, FigureText::withPercentSign(SignedRange(
+                                                           Points(d->interval->low), Points(d->interval->high))))
+                            : difference);
             rows[4] << tr("%1 and %2").arg(FigureText::count(d->onlyA), FigureText::count(d->onlyB));
             if (!d->mcnemar) {
                 rows[5] << Why(d->why);
@@ -272,14 +273,13 @@ ComparisonReport::Part ComparisonReport::predictivePart(bool forSpreadsheet) con
     const std::pair<QString, const calc::RelativeValue *> columns[] = {
         {Wording::name(Row::PositivePredictiveValue), &m_c.ppv},
         {Wording::name(Row::NegativePredictiveValue), &m_c.npv}};
-    QList<QStringList> rows = {
-        {tr("Measure")}, {m_a}, {m_b}, {tr("%1 (95\u00a0% interval)").arg(ratio)}, {u"p"_s}};
+    QList<QStringList> rows = {{tr("Measure")}, {m_a}, {m_b}, {tr("%1 (95\u00a0% interval)").arg(ratio)}, {u"p"_s}};
     if (forSpreadsheet)
         part.rows << Report::MeasureHeader();
     for (const auto &[name, r] : columns) {
         const QString none = Wording::notDefined();
         if (forSpreadsheet) {
-            const auto row = [&name](const QString &what) { return u"%1: %2"_s.arg(name, what); };
+            const auto row = [of = name](const QString &what) { return u"%1: %2"_s.arg(of, what); };
             part.rows << Figures(row(m_a), r->a ? Percent(*r->a, true) : none, {}, {}, u"%"_s)
                       << Figures(row(m_b), r->b ? Percent(*r->b, true) : none, {}, {}, u"%"_s)
                       << Figures(row(ratio), r->ratio ? Ratio(*r->ratio, true) : Why(r->why),
@@ -292,9 +292,9 @@ ComparisonReport::Part ComparisonReport::predictivePart(bool forSpreadsheet) con
         rows[1] << (r->a ? Percent(*r->a) : none);
         rows[2] << (r->b ? Percent(*r->b) : none);
         const QString value = r->ratio ? Ratio(*r->ratio) : Why(r->why);
-        rows[3] << (r->interval ? WithInterval(value, FigureText::range(Ratio(r->interval->low),
-                                                                         Ratio(r->interval->high)))
-                                : value);
+        rows[3] << (r->interval
+                        ? WithInterval(value, FigureText::range(Ratio(r->interval->low), Ratio(r->interval->high)))
+                        : value);
         rows[4] << (r->p ? PFigure(*r->p, 3) : Why(r->why));
     }
     if (!forSpreadsheet)
@@ -306,8 +306,8 @@ ComparisonReport::Part ComparisonReport::predictivePart(bool forSpreadsheet) con
 ComparisonReport::Part ComparisonReport::togetherPart(bool forSpreadsheet) const
 {
     Part part{tr("Both tests together"), {}, {}};
-    const std::pair<QString, calc::RuleFigures> rules[] = {
-        {tr("Positive when both tests are"), m_c.bothPositive}, {tr("Positive when either test is"), m_c.eitherPositive}};
+    const std::pair<QString, calc::RuleFigures> rules[] = {{tr("Positive when both tests are"), m_c.bothPositive},
+                                                           {tr("Positive when either test is"), m_c.eitherPositive}};
     if (forSpreadsheet)
         part.rows << Report::MeasureHeader();
     else
@@ -357,7 +357,7 @@ QList<ComparisonReport::Part> ComparisonReport::parts(bool forSpreadsheet) const
     if (!hasFigures())
         return {};
     Part together = togetherPart(forSpreadsheet);
-    return {eachTestPart(forSpreadsheet), differencesPart(forSpreadsheet), predictivePart(forSpreadsheet), together,
+    return {eachTestPart(forSpreadsheet),     differencesPart(forSpreadsheet), predictivePart(forSpreadsheet), together,
             independencePart(forSpreadsheet), {tr("Methods"), {}, methods()}};
 }
 

@@ -40,7 +40,7 @@ public:
     [[nodiscard]] static calc::PairedComparison Compute(const QStringList &texts);
 
     // Empty names read as "Test A" and "Test B".
-    ComparisonReport(calc::PairedComparison comparison, QString nameA, QString nameB);
+    ComparisonReport(calc::PairedComparison comparison, const QString &nameA, const QString &nameB);
 
     [[nodiscard]] static QString title();
     [[nodiscard]] static QString defaultName(bool b);

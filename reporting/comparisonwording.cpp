@@ -34,10 +34,10 @@ QString ComparisonReport::differenceSentence(const calc::PairedDifference &d, bo
                                  .arg(m_a, m_b);
     }
     const double change = sensitivity ? d.difference : -d.difference;
-    const calc::Interval interval =
-        sensitivity ? *d.interval : calc::Interval{-d.interval->high, -d.interval->low};
+    const calc::Interval interval = sensitivity ? *d.interval : calc::Interval{-d.interval->high, -d.interval->low};
     //: %1 is a range of people of every 100 ("2 to 26 fewer"), %2 a p-value ("p = 0.041").
-    const QString brackets = tr("95\u00a0% interval %1; McNemar exact %2").arg(intervalWords(interval), PWords(d.mcnemar->exactP));
+    const QString brackets =
+        tr("95\u00a0% interval %1; McNemar exact %2").arg(intervalWords(interval), PWords(d.mcnemar->exactP));
     const QString amount = Per100(change);
     if (sensitivity) {
         if (amount == Per100(0))
@@ -49,8 +49,9 @@ QString ComparisonReport::differenceSentence(const calc::PairedDifference &d, bo
     if (amount == Per100(0))
         return tr("%1 raises as many false alarms among the people without the disorder as %2 (%3).")
             .arg(m_b, m_a, brackets);
-    return (change < 0 ? tr("%1 raises a false alarm in %2 fewer of every 100 people without the disorder than %3 (%4).")
-                       : tr("%1 raises a false alarm in %2 more of every 100 people without the disorder than %3 (%4)."))
+    return (change < 0
+                ? tr("%1 raises a false alarm in %2 fewer of every 100 people without the disorder than %3 (%4).")
+                : tr("%1 raises a false alarm in %2 more of every 100 people without the disorder than %3 (%4)."))
         .arg(m_b, amount, m_a, brackets);
 }
 

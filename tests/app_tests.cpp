@@ -152,10 +152,12 @@ void AppTest::enablingFollowsTheActiveWindow()
 
     Menu()->EnableMenuItems();
 
-    const char *const items[] = {
-        "FileQuit", "ControlMenuItem", "DescriptionMenuItem", "AboutMenuItem", "AboutOrlix",    "Print",    "EditUndo",
-        "EditCut",  "EditCopy",        "EditPaste",           "EditClear",     "UntitledMenu8", "FileClose",
-        "DetailsMenuItem", "LevelsMenuItem", "CompareMenuItem"};
+    const char *const items[] = {"FileQuit",       "ControlMenuItem", "DescriptionMenuItem",
+                                 "AboutMenuItem",  "AboutOrlix",      "Print",
+                                 "EditUndo",       "EditCut",         "EditCopy",
+                                 "EditPaste",      "EditClear",       "UntitledMenu8",
+                                 "FileClose",      "DetailsMenuItem", "LevelsMenuItem",
+                                 "CompareMenuItem"};
     for (const char *name : items) {
         const QString item = QString::fromLatin1(name);
         QVERIFY2(Menu()->Item(item)->isEnabled() == enabled.contains(item), name);

@@ -9,10 +9,10 @@
 #include "menubar.h"
 
 #include <QAccessible>
-#include <QPointer>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -24,7 +24,7 @@ namespace {
 
 // The worked example: with the disorder A+B+ 40, A+B- 15, A-B+ 5, A-B- 10;
 // without it 8, 4, 12, 176.
-const QStringList kExample = {u"40"_s, u"15"_s, u"5"_s, u"10"_s, u"8"_s, u"4"_s, u"12"_s, u"176"_s};
+QStringList Example() { return {u"40"_s, u"15"_s, u"5"_s, u"10"_s, u"8"_s, u"4"_s, u"12"_s, u"176"_s}; }
 
 const char *const kFields[] = {"withBothFld",    "withOnlyAFld",    "withOnlyBFld",    "withNeitherFld",
                                "withoutBothFld", "withoutOnlyAFld", "withoutOnlyBFld", "withoutNeitherFld"};
@@ -98,9 +98,9 @@ void CompareWindowTest::typedCountsGiveTheFiguresAndWords()
 {
     CompareWindow *window = open();
     QVERIFY(window);
-    typeCounts(window, kExample);
-    QCOMPARE(window->counts(), kExample);
-    QCOMPARE(TheCase()->pairedCounts(), kExample);
+    typeCounts(window, Example());
+    QCOMPARE(window->counts(), Example());
+    QCOMPARE(TheCase()->pairedCounts(), Example());
 
     QTableWidget *each = table(window, "eachTestTable");
     QCOMPARE(each->horizontalHeaderItem(0)->text(), u"Test A"_s);
@@ -178,32 +178,31 @@ void CompareWindowTest::eightPastedCountsFillTheTable()
     // Two rows of four, as a spreadsheet copies them.
     QApplication::clipboard()->setText(u"40\t15\t5\t10\n8\t4\t12\t176\n"_s);
     QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(window->counts(), kExample);
+    QCOMPARE(window->counts(), Example());
     QVERIFY(window->findChild<QWidget *>(u"results"_s)->isVisible());
 }
 
 void CompareWindowTest::copyGivesSpreadsheetRows()
 {
-    TheCase()->setComparison(kExample, {});
+    TheCase()->setComparison(Example(), {});
     CompareWindow *window = open();
     QVERIFY(window);
     QVERIFY(ChooseMenuItem(u"EditCopy"_s));
     const QStringList lines = QApplication::clipboard()->text().split(u'\n');
     QCOMPARE(lines.first(), u"Compare Two Tests"_s);
-    for (const QString &row : {u"Test A positive, Test B negative\t15\t4"_s,
-                               u"Test A: Sensitivity\t78.6\t67.6\t86.6\t%"_s,
-                               u"Sensitivity: Test B − Test A\t-14.3\t-26.4\t-2.2\t%"_s,
-                               u"Sensitivity: McNemar exact p\t0.0414\t\t\t"_s,
-                               u"Specificity: McNemar χ² with continuity correction p\t0.0801\t\t\t"_s,
-                               u"Positive predictive value: Test A / Test B\t1.19\t1.04\t1.36\t"_s,
-                               u"Negative predictive value: p\t0.0167\t\t\t"_s}) {
+    for (const QString &row :
+         {u"Test A positive, Test B negative\t15\t4"_s, u"Test A: Sensitivity\t78.6\t67.6\t86.6\t%"_s,
+          u"Sensitivity: Test B − Test A\t-14.3\t-26.4\t-2.2\t%"_s, u"Sensitivity: McNemar exact p\t0.0414\t\t\t"_s,
+          u"Specificity: McNemar χ² with continuity correction p\t0.0801\t\t\t"_s,
+          u"Positive predictive value: Test A / Test B\t1.19\t1.04\t1.36\t"_s,
+          u"Negative predictive value: p\t0.0167\t\t\t"_s}) {
         QVERIFY2(lines.contains(row), qPrintable(row));
     }
 }
 
 void CompareWindowTest::namesAreTypedAndKept()
 {
-    TheCase()->setComparison(kExample, {});
+    TheCase()->setComparison(Example(), {});
     CompareWindow *window = open();
     QVERIFY(window);
     QTest::keyClicks(field(window, "nameAFld"), u"FIT"_s);
@@ -221,7 +220,7 @@ void CompareWindowTest::namesAreTypedAndKept()
     window = open();
     QVERIFY(window);
     QCOMPARE(window->names(), (QStringList{u"FIT"_s, u"gFOBT"_s}));
-    QCOMPARE(window->counts(), kExample);
+    QCOMPARE(window->counts(), Example());
 }
 
 void CompareWindowTest::tablesThatGiveNoTestSaySo_data()
@@ -264,13 +263,14 @@ void CompareWindowTest::tablesThatGiveNoTestSaySo()
 
 void CompareWindowTest::everyControlHasAnAccessibleName()
 {
-    TheCase()->setComparison(kExample, {});
+    TheCase()->setComparison(Example(), {});
     CompareWindow *window = open();
     QVERIFY(window);
     for (QWidget *control : window->findChildren<QWidget *>()) {
         // The corner button of a table takes no focus, and a screen reader skips it.
-        if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus || !(qobject_cast<QLineEdit *>(control) || qobject_cast<QAbstractButton *>(control) ||
-                                        qobject_cast<QTableWidget *>(control)))
+        if (!control->isVisible() || control->focusPolicy() == Qt::NoFocus ||
+            !(qobject_cast<QLineEdit *>(control) || qobject_cast<QAbstractButton *>(control) ||
+              qobject_cast<QTableWidget *>(control)))
             continue;
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
         QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(),
@@ -280,7 +280,7 @@ void CompareWindowTest::everyControlHasAnAccessibleName()
 
 void CompareWindowTest::testBGoesToDetailsSecondTest()
 {
-    TheCase()->setComparison(kExample, {});
+    TheCase()->setComparison(Example(), {});
     CompareWindow *window = open();
     QVERIFY(window);
     auto *send = window->findChild<QPushButton *>(u"sendToDetailsBtn"_s);
@@ -288,7 +288,8 @@ void CompareWindowTest::testBGoesToDetailsSecondTest()
     QTest::keyClick(send, Qt::Key_Space);
     // Test B among these people: 45 of the 70 with the disorder positive, 20 of the 200 without.
     QCOMPARE(TheCase()->secondTest(), (QStringList{u"45"_s, u"20"_s, u"25"_s, u"180"_s, {}, {}}));
-    QVERIFY2(text(window, "sentText").contains(u"as if the two erred independently"_s), qPrintable(text(window, "sentText")));
+    QVERIFY2(text(window, "sentText").contains(u"as if the two erred independently"_s),
+             qPrintable(text(window, "sentText")));
 }
 
 void CompareWindowTest::nothingReachesPastTheRightEdge_data()
@@ -301,7 +302,7 @@ void CompareWindowTest::nothingReachesPastTheRightEdge_data()
 void CompareWindowTest::nothingReachesPastTheRightEdge()
 {
     QFETCH(int, width);
-    TheCase()->setComparison(kExample, {u"Faecal immunochemical test"_s, u"Guaiac faecal occult blood test"_s});
+    TheCase()->setComparison(Example(), {u"Faecal immunochemical test"_s, u"Guaiac faecal occult blood test"_s});
     CompareWindow *window = open();
     QVERIFY(window);
     auto *page = window->findChild<QScrollArea *>(u"contentPage"_s);

@@ -4,6 +4,8 @@
 // figures are R's (mcnemar.test, binom.test, and the delta method of
 // Moskowitz & Pepe 2006 written out in base R).
 
+// clazy:excludeall=non-pod-global-static (GoogleTest's TEST() defines them)
+
 #include "paired.h"
 
 #include <gtest/gtest.h>
@@ -212,7 +214,7 @@ TEST(Paired, ExactPMatchesBinomTest)
     };
     // binom.test(k, n)$p.value in R.
     const Case cases[] = {{5, 20, 0.04138947}, {4, 16, 0.07681274}, {0, 1, 1}, {0, 10, 0.001953125},
-                          {10, 20, 1},          {0, 0, 1},           {3, 7, 1}};
+                          {10, 20, 1},         {0, 0, 1},           {3, 7, 1}};
     for (const Case &c : cases)
         EXPECT_NEAR(ExactMcNemarP(c.k, c.n), c.p, 1e-8) << c.k << " of " << c.n;
     // Huge counts: finite, and tiny far out, near 1 at the middle.

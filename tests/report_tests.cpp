@@ -6,10 +6,10 @@
 #include "calculationrecord.h"
 #include "chartstyle.h"
 #include "controlwindow.h"
-#include "reportpages.h"
 #include "detailswindow.h"
 #include "guitest.h"
 #include "measures.h"
+#include "reportpages.h"
 
 #include <QClipboard>
 #include <QFileDialog>
