@@ -129,55 +129,53 @@ void CaseRecord::sendEntries(const QStringList &texts)
 
 void CaseRecord::setWhatIf(const QString &percent)
 {
-    set(percent, m_secondTest, m_title, m_note, m_levels, m_levelsPrevalence);
+    set(percent, m_secondTest, m_title, m_note, m_levels, m_levelsPrevalence, m_pairedCounts, m_testNames);
 }
 
 void CaseRecord::setSecondTest(const QStringList &texts)
 {
-    set(m_whatIf, texts, m_title, m_note, m_levels, m_levelsPrevalence);
+    set(m_whatIf, texts, m_title, m_note, m_levels, m_levelsPrevalence, m_pairedCounts, m_testNames);
 }
 
 void CaseRecord::setTitle(const QString &title)
 {
-    set(m_whatIf, m_secondTest, title, m_note, m_levels, m_levelsPrevalence);
+    set(m_whatIf, m_secondTest, title, m_note, m_levels, m_levelsPrevalence, m_pairedCounts, m_testNames);
 }
 
 void CaseRecord::setNote(const QString &note)
 {
-    set(m_whatIf, m_secondTest, m_title, note, m_levels, m_levelsPrevalence);
+    set(m_whatIf, m_secondTest, m_title, note, m_levels, m_levelsPrevalence, m_pairedCounts, m_testNames);
 }
 
 void CaseRecord::setLevels(const QList<scenario::LevelRow> &levels)
 {
-    set(m_whatIf, m_secondTest, m_title, m_note, levels, m_levelsPrevalence);
+    set(m_whatIf, m_secondTest, m_title, m_note, levels, m_levelsPrevalence, m_pairedCounts, m_testNames);
 }
 
 void CaseRecord::setLevelsPrevalence(const QString &percent)
 {
-    set(m_whatIf, m_secondTest, m_title, m_note, m_levels, percent);
+    set(m_whatIf, m_secondTest, m_title, m_note, m_levels, percent, m_pairedCounts, m_testNames);
 }
 
 void CaseRecord::setComparison(const QStringList &pairedCounts, const QStringList &testNames)
 {
-    const QStringList counts = Sized(pairedCounts, kPairedCounts);
-    const QStringList names = Sized(testNames, 2);
-    if (counts == m_pairedCounts && names == m_testNames)
-        return;
-    m_pairedCounts = counts;
-    m_testNames = names;
-    Keep();
-    emit changed();
+    set(m_whatIf, m_secondTest, m_title, m_note, m_levels, m_levelsPrevalence, pairedCounts, testNames);
 }
 
 void CaseRecord::set(const QString &whatIf, const QStringList &secondTest, const QString &title, const QString &note,
-                     const QList<scenario::LevelRow> &levels, const QString &levelsPrevalence)
+                     const QList<scenario::LevelRow> &levels, const QString &levelsPrevalence,
+                     const QStringList &pairedCounts, const QStringList &testNames)
 {
     const QString kept = KeptPercent(whatIf.trimmed());
     const QStringList texts = SixTexts(secondTest);
     const QString keptLevelsPrevalence = KeptPercent(levelsPrevalence.trimmed());
+    const QStringList counts = Sized(pairedCounts, kPairedCounts);
+    const QStringList names = Sized(testNames, 2);
     if (kept == m_whatIf && texts == m_secondTest && title == m_title && note == m_note && levels == m_levels &&
-        keptLevelsPrevalence == m_levelsPrevalence)
+        keptLevelsPrevalence == m_levelsPrevalence && counts == m_pairedCounts && names == m_testNames)
         return;
+    m_pairedCounts = counts;
+    m_testNames = names;
     m_whatIf = kept;
     m_levelsPrevalence = keptLevelsPrevalence;
     m_secondTest = texts;

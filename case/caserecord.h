@@ -61,7 +61,8 @@ public:
     void setComparison(const QStringList &pairedCounts, const QStringList &testNames);
     // Everything at once, as a scenario holds it; one changed().
     void set(const QString &whatIf, const QStringList &secondTest, const QString &title, const QString &note,
-             const QList<scenario::LevelRow> &levels, const QString &levelsPrevalence);
+             const QList<scenario::LevelRow> &levels, const QString &levelsPrevalence,
+             const QStringList &pairedCounts = {}, const QStringList &testNames = {});
 
 signals:
     void entriesEdited();

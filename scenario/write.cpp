@@ -22,9 +22,10 @@ namespace {
 // oldest format that has all its members: an earlier program then calls it
 // newer instead of refusing the member as unknown. The first format is
 // every earlier program's; the second added "levels", the third
-// "levelsPrevalence".
+// "levelsPrevalence", the fourth "comparison".
 constexpr int kVersionWithoutLevels = 1;
 constexpr int kVersionWithLevels = 2;
+constexpr int kVersionWithLevelsPrevalence = 3;
 
 // A JSON string: quotes, backslashes and control characters escaped, and
 // unpaired surrogates, which UTF-8 cannot hold; everything else as it is.
@@ -91,16 +92,35 @@ QString LevelsValue(const QList<LevelRow> &levels)
     return u"[\n"_s + lines.join(u",\n"_s) + u"\n    ]"_s;
 }
 
+// The names, then each group's four cells on a line.
+QString ComparisonValue(const Scenario &scenario)
+{
+    const QStringList lines = {
+        Member(kComparisonMembers[0], Quoted(scenario.testNames.value(0))),
+        Member(kComparisonMembers[1], Quoted(scenario.testNames.value(1))),
+        Member(kComparisonMembers[2], Inline(kPairedCells, scenario.pairedCounts, 0)),
+        Member(kComparisonMembers[3], Inline(kPairedCells, scenario.pairedCounts, std::ssize(kPairedCells))),
+    };
+    return u"{\n        "_s + lines.join(u",\n        "_s) + u"\n    }"_s;
+}
+
 } // namespace
+
+bool Scenario::hasComparison() const
+{
+    return std::ranges::any_of(pairedCounts, [](const QString &text) { return !text.isEmpty(); }) ||
+           std::ranges::any_of(testNames, [](const QString &text) { return !text.isEmpty(); });
+}
 
 QByteArray Write(const Scenario &scenario, const QString &programVersion)
 {
     const QString secondTest =
         u'{' + Member(kSecondTestMembers[0], Inline(kCounts, scenario.secondTest, 0)) + u", "_s +
         Member(kSecondTestMembers[1], Inline(kSecondTestPercentages, scenario.secondTest, std::ssize(kCounts))) + u'}';
-    const int version = !scenario.levelsPrevalence.isEmpty() ? kFormatVersion
-                        : !scenario.levels.isEmpty()         ? kVersionWithLevels
-                                                             : kVersionWithoutLevels;
+    const int version = scenario.hasComparison()               ? kFormatVersion
+                        : !scenario.levelsPrevalence.isEmpty() ? kVersionWithLevelsPrevalence
+                        : !scenario.levels.isEmpty()           ? kVersionWithLevels
+                                                               : kVersionWithoutLevels;
     const std::array<QString, kRootMembers.size()> values = {
         Quoted(kFormat),
         QString::number(version),
@@ -113,12 +133,20 @@ QByteArray Write(const Scenario &scenario, const QString &programVersion)
         secondTest,
         LevelsValue(scenario.levels),
         Quoted(scenario.levelsPrevalence),
+        ComparisonValue(scenario),
     };
     // Without them, the bytes of a file from before there were levels.
     const auto written = [&scenario](std::size_t member) {
-        if (member == kLevelsMember)
+        switch (member) {
+        case kLevelsMember:
             return !scenario.levels.isEmpty();
-        return member < kLevelsMember || !scenario.levelsPrevalence.isEmpty();
+        case kLevelsPrevalenceMember:
+            return !scenario.levelsPrevalence.isEmpty();
+        case kComparisonMember:
+            return scenario.hasComparison();
+        default:
+            return true;
+        }
     };
     QStringList members;
     for (std::size_t i = 0; i < kRootMembers.size(); ++i) {

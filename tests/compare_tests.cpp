@@ -7,9 +7,12 @@
 #include "controlwindow.h"
 #include "guitest.h"
 #include "menubar.h"
+#include "scenario.h"
+#include "scenariodocument.h"
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -17,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -46,6 +50,7 @@ private slots:
     void tablesThatGiveNoTestSaySo();
     void everyControlHasAnAccessibleName();
     void testBGoesToDetailsSecondTest();
+    void theComparisonTravelsInScenarioFiles();
     void nothingReachesPastTheRightEdge_data();
     void nothingReachesPastTheRightEdge();
 
@@ -290,6 +295,46 @@ void CompareWindowTest::testBGoesToDetailsSecondTest()
     QCOMPARE(TheCase()->secondTest(), (QStringList{u"45"_s, u"20"_s, u"25"_s, u"180"_s, {}, {}}));
     QVERIFY2(text(window, "sentText").contains(u"as if the two erred independently"_s),
              qPrintable(text(window, "sentText")));
+}
+
+// Saved, the comparison is in the file; New empties it; Open brings it back.
+void CompareWindowTest::theComparisonTravelsInScenarioFiles()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"two-tests.quorvane"_s);
+    scenario::Scenario saved;
+    saved.pairedCounts = Example();
+    saved.testNames = {u"FIT"_s, u"gFOBT"_s};
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(scenario::Write(saved, u"3.0"_s)) > 0);
+    }
+    CompareWindow *window = open();
+    QVERIFY(window);
+    QVERIFY(Document()->openFile(file));
+    QCOMPARE(window->counts(), Example());
+    QCOMPARE(window->names(), saved.testNames);
+    QVERIFY(!Document()->isModified());
+
+    QLineEdit *count = field(window, "withoutNeitherFld");
+    count->setFocus();
+    QTest::keyClick(count, Qt::Key_Backspace);
+    QVERIFY(Document()->isModified());
+    QVERIFY(ChooseMenuItem(u"FileSave"_s));
+    QFile in(file);
+    QVERIFY(in.open(QIODevice::ReadOnly));
+    const QByteArray bytes = in.readAll();
+    QVERIFY2(bytes.contains(R"("version": 4,)"), bytes.constData());
+    const scenario::Reading reading = scenario::Read(bytes);
+    QVERIFY2(reading.scenario, qPrintable(reading.error));
+    QCOMPARE(reading.scenario->pairedCounts.value(7), u"17"_s);
+    QCOMPARE(reading.scenario->testNames, saved.testNames);
+
+    QVERIFY(Activate(m_calculator) && ChooseMenuItem(u"FileNew"_s));
+    QCOMPARE(window->counts(), QStringList(8));
+    QCOMPARE(window->names(), QStringList(2));
+    QVERIFY(Document()->openFile(file));
+    QCOMPARE(window->counts().value(7), u"17"_s);
 }
 
 void CompareWindowTest::nothingReachesPastTheRightEdge_data()
