@@ -63,14 +63,6 @@ QStringList Figures(const QString &name, const QString &value, const QString &lo
     return {name, value, low, high, unit};
 }
 
-QString Paragraphs(const QString &words)
-{
-    QString html;
-    for (const QString &paragraph : words.split(u'\n', Qt::SkipEmptyParts))
-        html += u"<p>"_s + paragraph.toHtmlEscaped() + u"</p>"_s;
-    return html;
-}
-
 // The cells of a group, with the results of A and B in each.
 struct CellOfGroup {
     double calc::PairedCounts::*count;
@@ -371,43 +363,20 @@ QString ComparisonReport::text(const QDateTime &created) const
 {
     if (!hasFigures())
         return {};
-    QString text = title() + u'\n' + Report::dateLine(created) + u'\n';
-    for (const QString &line : {m_caseTitle, m_caseNote}) {
-        if (!line.isEmpty())
-            text += line + u'\n';
-    }
     QList<Part> all = parts(true);
-    QList<QStringList> input = {{tr("Results"), tr("With the disorder"), tr("Without the disorder")}};
-    all.prepend({tr("The paired table"), input, {}});
-    const calc::PairedTable &t = m_c.table;
+    Part input{tr("The paired table"), {{tr("Results"), tr("With the disorder"), tr("Without the disorder")}}, {}};
     for (const auto &[cell, results] : kCells) {
-        all.first().rows << QStringList{cellLabel(results.first, results.second),
-                                        FigureText::plain(calc::CountFigure(t.with.*cell)),
-                                        FigureText::plain(calc::CountFigure(t.without.*cell))};
+        input.rows << QStringList{cellLabel(results.first, results.second),
+                                  FigureText::plain(calc::CountFigure(m_c.table.with.*cell)),
+                                  FigureText::plain(calc::CountFigure(m_c.table.without.*cell))};
     }
-    for (const Part &part : all) {
-        text += u'\n' + part.heading + u'\n';
-        for (const QStringList &row : part.rows)
-            text += row.join(u'\t') + u'\n';
-        if (!part.words.isEmpty())
-            text += part.words + u'\n';
-    }
-    return text;
+    all.prepend(input);
+    return ReportText({title(), created, m_caseTitle, m_caseNote}, all);
 }
 
 QString ComparisonReport::html(const QDateTime &created) const
 {
     if (!hasFigures())
         return {};
-    QString html = u"<h2>"_s + title().toHtmlEscaped() + u"</h2>"_s + Paragraphs(Report::dateLine(created));
-    if (!m_caseTitle.isEmpty())
-        html += u"<p><b>"_s + m_caseTitle.toHtmlEscaped() + u"</b></p>"_s;
-    html += Paragraphs(m_caseNote);
-    for (const Part &part : parts(false)) {
-        html += u"<h3>"_s + part.heading.toHtmlEscaped() + u"</h3>"_s;
-        if (!part.rows.isEmpty())
-            html += Report::htmlTable(part.rows, true);
-        html += Paragraphs(part.words);
-    }
-    return html;
+    return ReportHtml({title(), created, m_caseTitle, m_caseNote}, parts(false));
 }

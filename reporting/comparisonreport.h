@@ -19,6 +19,7 @@
 // people who test positive (negative) with that test.
 
 #include "paired.h"
+#include "reportparts.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -30,11 +31,7 @@ class ComparisonReport {
 public:
     // A part of the report: its heading, its table (the first row the
     // columns' headings, the first cell of each row its row's) and words.
-    struct Part {
-        QString heading;
-        QList<QStringList> rows;
-        QString words;
-    };
+    using Part = ReportPart;
 
     // texts: with the disorder A+B+, A+B-, A-B+, A-B-, then without it.
     [[nodiscard]] static calc::PairedComparison Compute(const QStringList &texts);

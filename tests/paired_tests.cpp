@@ -30,45 +30,44 @@ testing::AssertionResult Printed(double actual, double expected, int decimals)
     return testing::AssertionFailure() << actual << " does not print as " << expected;
 }
 
-TEST(Paired, WorkedExampleSensitivity)
+// Per cent, B - A with its interval, the discordant pairs, then McNemar:
+// chi-square and its p, corrected and its p, exact p; as R prints them.
+struct DifferenceFigures {
+    const char *name;
+    PairedDifference PairedComparison::*member;
+    double a, b, difference, low, high, onlyA, onlyB;
+    double chi, chiP, corrected, correctedP, exactP;
+};
+
+TEST(Paired, WorkedExampleDifferencesAndMcNemar)
 {
     const PairedComparison c = ComparePaired(kExample);
     ASSERT_EQ(c.problem, PairedProblem::None);
-    const PairedDifference &d = c.sensitivity;
-    EXPECT_TRUE(Printed(100 * d.a, 78.6, 1));
-    EXPECT_TRUE(Printed(100 * d.b, 64.3, 1));
-    EXPECT_TRUE(Printed(100 * d.difference, -14.3, 1));
-    ASSERT_TRUE(d.interval);
-    EXPECT_TRUE(Printed(100 * d.interval->low, -26.4, 1));
-    EXPECT_TRUE(Printed(100 * d.interval->high, -2.2, 1));
-    ASSERT_TRUE(d.mcnemar);
-    EXPECT_TRUE(Printed(*d.mcnemar->chiSquare, 5.00, 2));
-    EXPECT_TRUE(Printed(*d.mcnemar->chiSquareP, 0.0253, 4));
-    EXPECT_TRUE(Printed(*d.mcnemar->correctedChiSquare, 4.05, 2));
-    EXPECT_TRUE(Printed(*d.mcnemar->correctedP, 0.0442, 4));
-    EXPECT_TRUE(Printed(d.mcnemar->exactP, 0.0414, 4));
-    EXPECT_EQ(d.onlyA, 15);
-    EXPECT_EQ(d.onlyB, 5);
-}
-
-TEST(Paired, WorkedExampleSpecificity)
-{
-    const PairedDifference d = ComparePaired(kExample).specificity;
-    EXPECT_TRUE(Printed(100 * d.a, 94.0, 1));
-    EXPECT_TRUE(Printed(100 * d.b, 90.0, 1));
-    EXPECT_TRUE(Printed(100 * d.difference, -4.0, 1));
-    ASSERT_TRUE(d.interval);
-    EXPECT_TRUE(Printed(100 * d.interval->low, -7.9, 1));
-    EXPECT_TRUE(Printed(100 * d.interval->high, -0.1, 1));
-    ASSERT_TRUE(d.mcnemar);
-    EXPECT_TRUE(Printed(*d.mcnemar->chiSquare, 4.00, 2));
-    EXPECT_TRUE(Printed(*d.mcnemar->chiSquareP, 0.0455, 4));
-    EXPECT_TRUE(Printed(*d.mcnemar->correctedChiSquare, 3.06, 2));
-    EXPECT_TRUE(Printed(*d.mcnemar->correctedP, 0.0801, 4));
-    EXPECT_TRUE(Printed(d.mcnemar->exactP, 0.0768, 4));
     // Without the disorder a test is right when negative: A alone in A-B+.
-    EXPECT_EQ(d.onlyA, 12);
-    EXPECT_EQ(d.onlyB, 4);
+    const DifferenceFigures rows[] = {
+        {"sensitivity", &PairedComparison::sensitivity, 78.6, 64.3, -14.3, -26.4, -2.2, 15, 5, 5.00, 0.0253, 4.05,
+         0.0442, 0.0414},
+        {"specificity", &PairedComparison::specificity, 94.0, 90.0, -4.0, -7.9, -0.1, 12, 4, 4.00, 0.0455, 3.06, 0.0801,
+         0.0768},
+    };
+    for (const DifferenceFigures &row : rows) {
+        SCOPED_TRACE(row.name);
+        const PairedDifference &d = c.*row.member;
+        EXPECT_TRUE(Printed(100 * d.a, row.a, 1));
+        EXPECT_TRUE(Printed(100 * d.b, row.b, 1));
+        EXPECT_TRUE(Printed(100 * d.difference, row.difference, 1));
+        ASSERT_TRUE(d.interval);
+        EXPECT_TRUE(Printed(100 * d.interval->low, row.low, 1));
+        EXPECT_TRUE(Printed(100 * d.interval->high, row.high, 1));
+        EXPECT_EQ(d.onlyA, row.onlyA);
+        EXPECT_EQ(d.onlyB, row.onlyB);
+        ASSERT_TRUE(d.mcnemar && d.mcnemar->chiSquare);
+        EXPECT_TRUE(Printed(*d.mcnemar->chiSquare, row.chi, 2));
+        EXPECT_TRUE(Printed(*d.mcnemar->chiSquareP, row.chiP, 4));
+        EXPECT_TRUE(Printed(*d.mcnemar->correctedChiSquare, row.corrected, 2));
+        EXPECT_TRUE(Printed(*d.mcnemar->correctedP, row.correctedP, 4));
+        EXPECT_TRUE(Printed(d.mcnemar->exactP, row.exactP, 4));
+    }
 }
 
 TEST(Paired, WorkedExampleRelativePredictiveValues)
