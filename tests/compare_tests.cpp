@@ -13,12 +13,15 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -51,6 +54,7 @@ private slots:
     void everyControlHasAnAccessibleName();
     void testBGoesToDetailsSecondTest();
     void theComparisonTravelsInScenarioFiles();
+    void exportsHoldTheTablesAndTheWords();
     void nothingReachesPastTheRightEdge_data();
     void nothingReachesPastTheRightEdge();
 
@@ -335,6 +339,32 @@ void CompareWindowTest::theComparisonTravelsInScenarioFiles()
     QCOMPARE(window->names(), QStringList(2));
     QVERIFY(Document()->openFile(file));
     QCOMPARE(window->counts().value(7), u"17"_s);
+}
+
+void CompareWindowTest::exportsHoldTheTablesAndTheWords()
+{
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        QSKIP("poppler-utils are not installed");
+    TheCase()->setComparison(Example(), {});
+    CompareWindow *window = open();
+    QVERIFY(window);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"comparison.pdf"_s);
+    QVERIFY(window->saveExport(pdf));
+    QProcess pdftotext;
+    pdftotext.start(u"pdftotext"_s, {pdf, u"-"_s});
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    for (const QString &expected :
+         {u"Compare Two Tests"_s, u"Sensitivity 78.6 % (67.6–86.6 %) 64.3 % (52.6–74.5 %)"_s, u"1.19 (1.04–1.36)"_s,
+          u"14 fewer of every 100 people with the disorder than Test A"_s, u"Moskowitz & Pepe"_s})
+        QVERIFY2(text.contains(expected), qPrintable(expected + u" not in: "_s + text));
+    const QString png = folder.filePath(u"comparison.png"_s);
+    QVERIFY(window->saveExport(png));
+    QVERIFY(!QImage(png).isNull());
+    // Without figures there is nothing to export.
+    typeCounts(window, QStringList(8, u"0"_s));
+    QVERIFY(!window->saveExport(folder.filePath(u"none.pdf"_s)));
 }
 
 void CompareWindowTest::nothingReachesPastTheRightEdge_data()
