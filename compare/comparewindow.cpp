@@ -246,8 +246,9 @@ QString CompareWindow::report() const { return CurrentReport().text(QDateTime::c
 ReportPages CompareWindow::pages() const
 {
     ReportPages pages;
-    if (m_comparison.problem == calc::PairedProblem::None)
-        pages.addText(CurrentReport().html(QDateTime::currentDateTime()));
+    // A part a block, so that the pages break between parts, never inside one.
+    for (const QString &block : CurrentReport().htmlBlocks(QDateTime::currentDateTime()))
+        pages.addText(block);
     return pages;
 }
 

@@ -378,5 +378,12 @@ QString ComparisonReport::html(const QDateTime &created) const
 {
     if (!hasFigures())
         return {};
-    return ReportHtml({title(), created, m_caseTitle, m_caseNote}, parts(false));
+    return htmlBlocks(created).join(QString());
+}
+
+QStringList ComparisonReport::htmlBlocks(const QDateTime &created) const
+{
+    if (!hasFigures())
+        return {};
+    return ReportHtmlBlocks({title(), created, m_caseTitle, m_caseNote}, parts(false));
 }

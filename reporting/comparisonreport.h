@@ -73,8 +73,10 @@ public:
     void setCaseHeading(QString title, QString note);
     // For the clipboard; empty without figures.
     [[nodiscard]] QString text(const QDateTime &created) const;
-    // For paper and a picture; empty without figures.
+    // For paper and a picture; empty without figures. In blocks, one a part,
+    // for pages that break between them.
     [[nodiscard]] QString html(const QDateTime &created) const;
+    [[nodiscard]] QStringList htmlBlocks(const QDateTime &created) const;
 
 private:
     [[nodiscard]] Part eachTestPart(bool forSpreadsheet) const;

@@ -33,18 +33,24 @@ QString ReportText(const ReportHeading &heading, const QList<ReportPart> &parts)
     return text;
 }
 
-QString ReportHtml(const ReportHeading &heading, const QList<ReportPart> &parts)
+QStringList ReportHtmlBlocks(const ReportHeading &heading, const QList<ReportPart> &parts)
 {
-    QString html =
+    QString top =
         u"<h2>"_s + heading.title.toHtmlEscaped() + u"</h2>"_s + Paragraphs(Report::dateLine(heading.created));
     if (!heading.caseTitle.isEmpty())
-        html += u"<p><b>"_s + heading.caseTitle.toHtmlEscaped() + u"</b></p>"_s;
-    html += Paragraphs(heading.caseNote);
+        top += u"<p><b>"_s + heading.caseTitle.toHtmlEscaped() + u"</b></p>"_s;
+    top += Paragraphs(heading.caseNote);
+    QStringList blocks = {top};
     for (const ReportPart &part : parts) {
-        html += u"<h3>"_s + part.heading.toHtmlEscaped() + u"</h3>"_s;
+        QString html = u"<h3>"_s + part.heading.toHtmlEscaped() + u"</h3>"_s;
         if (!part.rows.isEmpty())
             html += Report::htmlTable(part.rows, true);
-        html += Paragraphs(part.words);
+        blocks << html + Paragraphs(part.words);
     }
-    return html;
+    return blocks;
+}
+
+QString ReportHtml(const ReportHeading &heading, const QList<ReportPart> &parts)
+{
+    return ReportHtmlBlocks(heading, parts).join(QString());
 }

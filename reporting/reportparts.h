@@ -4,7 +4,7 @@
 // out for the clipboard and for paper alike:
 //   parts --Text--> title, date line, the case's title and note, then each
 //                   part's heading, its rows tab-separated and its words
-//   parts --Html--> the same as HTML, each table as shown
+//   parts --Html--> the same as HTML, each table as shown; or in blocks, one a part
 
 #include <QDateTime>
 #include <QStringList>
@@ -25,3 +25,6 @@ struct ReportHeading {
 
 [[nodiscard]] QString ReportText(const ReportHeading &heading, const QList<ReportPart> &parts);
 [[nodiscard]] QString ReportHtml(const ReportHeading &heading, const QList<ReportPart> &parts);
+// The same as blocks, the heading then a part each, for pages that keep a
+// block whole: a report longer than a page breaks between its parts.
+[[nodiscard]] QStringList ReportHtmlBlocks(const ReportHeading &heading, const QList<ReportPart> &parts);

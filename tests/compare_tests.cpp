@@ -357,8 +357,9 @@ void CompareWindowTest::exportsHoldTheTablesAndTheWords()
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
     for (const QString &expected :
          {u"Compare Two Tests"_s, u"Sensitivity 78.6 % (67.6–86.6 %) 64.3 % (52.6–74.5 %)"_s, u"1.19 (1.04–1.36)"_s,
-          u"14 fewer of every 100 people with the disorder than Test A"_s, u"Moskowitz & Pepe"_s})
-        QVERIFY2(text.contains(expected), qPrintable(expected + u" not in: "_s + text));
+          u"14 fewer of every 100 people with the disorder than Test A"_s, u"Moskowitz & Pepe"_s, u"Page 2 of 2"_s}) {
+        QVERIFY2(text.contains(expected), qPrintable(expected + u" not in: "_s + text.right(300)));
+    }
     const QString png = folder.filePath(u"comparison.png"_s);
     QVERIFY(window->saveExport(png));
     QVERIFY(!QImage(png).isNull());
