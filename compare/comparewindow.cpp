@@ -90,6 +90,7 @@ CompareWindow::CompareWindow(QWidget *parent) : QMainWindow(parent), ui(std::mak
             ui->contentPage->ensureWidgetVisible(now);
     });
     ui->sentText->hide();
+    ui->rowsText->hide();
     ShowCase();
     ui->withBothFld->setFocus();
 }
@@ -130,8 +131,9 @@ void CompareWindow::ShowCase()
 void CompareWindow::Edited(QLineEdit *field)
 {
     const qsizetype index = m_countFields.indexOf(field);
+    ui->rowsText->hide();
     if (index >= 0 && !field->text().isEmpty() && !calc::IsTypedCount(field->text().toStdString()) &&
-        !PasteCounts(field)) {
+        !PasteCounts(field) && !PasteRows()) {
         field->setText(TheCase()->pairedCounts().value(index));
         QApplication::beep();
     }
@@ -154,6 +156,26 @@ bool CompareWindow::PasteCounts(QLineEdit *field)
         return false;
     for (qsizetype i = 0; i < kCounts; ++i)
         m_countFields[i]->setText(pasted[i]);
+    return true;
+}
+
+// Rows pasted one per person, with the disorder and the two results: their
+// paired table fills the fields. What was read, or why nothing was, is said.
+bool CompareWindow::PasteRows()
+{
+    const QString pasted = QApplication::clipboard()->text();
+    if (!pasted.contains(u'\n') && CountsIn(pasted).size() < 3)
+        return false;
+    const calc::PairedRows rows = calc::ReadPairedRows(pasted.toStdString());
+    ui->rowsText->setText(CurrentReport().rowsSentence(rows));
+    ui->rowsText->show();
+    if (rows.problem != calc::RowsProblem::None || rows.levels)
+        return false;
+    const calc::PairedTable &t = rows.table;
+    const double counts[] = {t.with.bothPositive,    t.with.onlyA,    t.with.onlyB,    t.with.bothNegative,
+                             t.without.bothPositive, t.without.onlyA, t.without.onlyB, t.without.bothNegative};
+    for (qsizetype i = 0; i < kCounts; ++i)
+        m_countFields[i]->setText(QString::number(qint64(counts[i])));
     return true;
 }
 

@@ -60,6 +60,7 @@ private:
     void ShowCase();
     void Edited(QLineEdit *field);
     [[nodiscard]] bool PasteCounts(QLineEdit *field);
+    [[nodiscard]] bool PasteRows();
     void Recompute();
     void Refit();
     void SendToDetails();

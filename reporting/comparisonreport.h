@@ -19,6 +19,7 @@
 // people who test positive (negative) with that test.
 
 #include "paired.h"
+#include "pairedrows.h"
 #include "reportparts.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,9 @@ public:
     ComparisonReport(calc::PairedComparison comparison, const QString &nameA, const QString &nameB);
 
     [[nodiscard]] static QString title();
+    // What rows pasted one per person gave: how many people were read, or
+    // which line is wrong and why.
+    [[nodiscard]] QString rowsSentence(const calc::PairedRows &rows) const;
     [[nodiscard]] static QString defaultName(bool b);
     [[nodiscard]] const calc::PairedComparison &comparison() const { return m_c; }
     [[nodiscard]] const QString &nameA() const { return m_a; }

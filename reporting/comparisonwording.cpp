@@ -2,6 +2,7 @@
 
 #include "comparisonfigures.h"
 #include "figuretext.h"
+#include "wording.h"
 
 #include <QLocale>
 
@@ -103,6 +104,43 @@ QString ComparisonReport::independenceSentence() const
         .arg(FigureText::count(o.with.total()), FigureText::count(o.with.bothPositive),
              QLocale().toString(e.with.bothPositive, 'f', 1), FigureText::count(o.without.total()),
              FigureText::count(o.without.bothPositive), QLocale().toString(e.without.bothPositive, 'f', 1));
+}
+
+QString ComparisonReport::rowsSentence(const calc::PairedRows &rows) const
+{
+    const QString line = QString::number(rows.line);
+    const QString field = QString::fromStdString(rows.text).simplified();
+    switch (rows.problem) {
+    case calc::RowsProblem::None:
+        if (rows.levels)
+            return tr("The rows hold levels rather than positive and negative results; this window compares "
+                      "positive and negative results: paste rows with those, or the eight counts.");
+        //: %n people were read, one row each.
+        return rows.headerSkipped
+                   ? tr("Read %n people, one row each; the first row was taken as a header.", nullptr,
+                        Wording::agreement(double(rows.people)))
+                   : tr("Read %n people, one row each.", nullptr, Wording::agreement(double(rows.people)));
+    case calc::RowsProblem::NoPeople:
+        return tr("The pasted text holds no row of a person: the disorder (yes or no), then the results of test A and "
+                  "of test B.");
+    case calc::RowsProblem::TooFewFields:
+        return tr("Row %1 has fewer than three cells: the disorder, then the results of test A and of test B.")
+            .arg(line);
+    case calc::RowsProblem::NotADisorder:
+        return tr("Row %1: “%2” is not yes or no for the disorder.").arg(line, field);
+    case calc::RowsProblem::NotAResultA:
+    case calc::RowsProblem::NotAResultB:
+        //: %3 is test A's or test B's name.
+        return tr("Row %1: “%2” is not a result of %3: positive or negative, or a number for a level.")
+            .arg(line, field, rows.problem == calc::RowsProblem::NotAResultB ? m_b : m_a);
+    case calc::RowsProblem::UnequalKinds:
+        return tr("Row %1 mixes kinds of results: every result must be positive or negative, or every one a "
+                  "level.")
+            .arg(line);
+    case calc::RowsProblem::TooManyRows:
+        return tr("More than %1 rows: too many to read.").arg(FigureText::count(double(calc::kMostPairedRows)));
+    }
+    Q_UNREACHABLE();
 }
 
 QString ComparisonReport::sentSentence() const

@@ -47,6 +47,8 @@ private slots:
     void countFieldsTakeOnlyCounts_data();
     void countFieldsTakeOnlyCounts();
     void eightPastedCountsFillTheTable();
+    void rowsPerPersonFillTheTable_data();
+    void rowsPerPersonFillTheTable();
     void copyGivesSpreadsheetRows();
     void namesAreTypedAndKept();
     void tablesThatGiveNoTestSaySo_data();
@@ -189,6 +191,41 @@ void CompareWindowTest::eightPastedCountsFillTheTable()
     QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(window->counts(), Example());
     QVERIFY(window->findChild<QWidget *>(u"results"_s)->isVisible());
+}
+
+void CompareWindowTest::rowsPerPersonFillTheTable_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QStringList>("counts");
+    QTest::addColumn<QString>("says");
+    QString rows = u"Disorder\tA\tB\n"_s;
+    for (int i = 0; i < 3; ++i)
+        rows += u"yes\tpositive\tnegative\n"_s;
+    rows += u"no\tnegative\tpositive\n"_s;
+    QTest::newRow("people") << rows << QStringList{u"0"_s, u"3"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"1"_s, u"0"_s}
+                            << u"Read 4 people, one row each; the first row was taken as a header."_s;
+    QTest::newRow("a third result") << u"yes\tpositive\tnegative\nno\tpositive\tmaybe\n"_s << QStringList(8)
+                                    << u"Row 2: “maybe” is not a result of Test B: positive or negative, or a number "
+                                       "for a level."_s;
+    QTest::newRow("levels of unequal kinds")
+        << u"yes\tpositive\tnegative\nno\t3\t1\n"_s << QStringList(8)
+        << u"Row 2 mixes kinds of results: every result must be positive or negative, or every one a level."_s;
+}
+
+void CompareWindowTest::rowsPerPersonFillTheTable()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QStringList, counts);
+    QFETCH(QString, says);
+    CompareWindow *window = open();
+    QVERIFY(window);
+    QLineEdit *first = field(window, "withBothFld");
+    first->setFocus();
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(window->counts(), counts);
+    QCOMPARE(text(window, "rowsText"), says);
+    QVERIFY(window->findChild<QLabel *>(u"rowsText"_s)->isVisible());
 }
 
 void CompareWindowTest::copyGivesSpreadsheetRows()

@@ -7,6 +7,7 @@
 // clazy:excludeall=non-pod-global-static (GoogleTest's TEST() defines them)
 
 #include "paired.h"
+#include "pairedrows.h"
 
 #include <gtest/gtest.h>
 
@@ -219,6 +220,91 @@ TEST(Paired, ExactPMatchesBinomTest)
     // Huge counts: finite, and tiny far out, near 1 at the middle.
     EXPECT_LT(ExactMcNemarP(4.9e11, 1e12), 1e-300);
     EXPECT_GT(ExactMcNemarP(5e11 - 1, 1e12), 0.99);
+}
+
+} // namespace
+
+namespace {
+
+// One row per person, as a spreadsheet copies them.
+TEST(PairedRows, CountsThePeopleIntoThePairedTable)
+{
+    std::string text = "Disorder\tFIT\tgFOBT\n";
+    const auto add = [&text](const char *row, int times) {
+        for (int i = 0; i < times; ++i)
+            text += row;
+    };
+    // The worked example, written in each of the ways the rows may be.
+    add("yes\tpositive\tpositive\n", 40);
+    add("Yes\tPOS\tneg\n", 15);
+    add("1;-;+\n", 5);
+    add("y,negative,negative\n", 10);
+    add("\r\n", 1);
+    add("no\tpos\t+\n", 8);
+    add("No\tpositive\tnegative\n", 4);
+    add("0\tnegative\tpositive\n", 12);
+    add("false\t-\t-\n", 176);
+    const PairedRows rows = ReadPairedRows(text);
+    ASSERT_EQ(rows.problem, RowsProblem::None) << rows.line << " " << rows.text;
+    EXPECT_TRUE(rows.headerSkipped);
+    EXPECT_FALSE(rows.levels);
+    EXPECT_EQ(rows.people, 270U);
+    EXPECT_EQ(rows.table.with, (PairedCounts{40, 15, 5, 10}));
+    EXPECT_EQ(rows.table.without, (PairedCounts{8, 4, 12, 176}));
+}
+
+TEST(PairedRows, LevelsAndCodedResults)
+{
+    const PairedRows levels = ReadPairedRows("1\t3\t2\n0\t1\t1,5\n");
+    ASSERT_EQ(levels.problem, RowsProblem::None);
+    EXPECT_TRUE(levels.levels);
+    ASSERT_EQ(levels.persons.size(), 2U);
+    EXPECT_EQ(levels.persons[1].b, 1.5);
+    EXPECT_FALSE(levels.persons[1].disorder);
+    // All 1 or 0: positive and negative.
+    const PairedRows coded = ReadPairedRows("1\t1\t0\n0\t0\t0\n");
+    EXPECT_FALSE(coded.levels);
+    EXPECT_EQ(coded.table.with, (PairedCounts{0, 1, 0, 0}));
+    EXPECT_EQ(coded.table.without, (PairedCounts{0, 0, 0, 1}));
+}
+
+TEST(PairedRows, SaysWhichLineIsWrongAndWhy)
+{
+    struct Case {
+        const char *text;
+        RowsProblem problem;
+        std::size_t line;
+        const char *field;
+    };
+    const Case cases[] = {
+        {"", RowsProblem::NoPeople, 1, ""},
+        {"yes\tpositive\tpositive\nno\tpositive\tmaybe\n", RowsProblem::NotAResultB, 2, "maybe"},
+        {"yes\tunclear\tpositive\n", RowsProblem::NotAResultA, 1, "unclear"},
+        {"yes\tpositive\tpositive\nperhaps\tpositive\tpositive\n", RowsProblem::NotADisorder, 2, "perhaps"},
+        {"yes\tpositive\tpositive\nno\t3\t2\n", RowsProblem::UnequalKinds, 2, "no\t3\t2"},
+        {"yes\tpositive\t2\n", RowsProblem::UnequalKinds, 1, "yes\tpositive\t2"},
+        {"yes\tpositive\tpositive\nno\tpositive\n", RowsProblem::TooFewFields, 2, "no\tpositive"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const PairedRows rows = ReadPairedRows(c.text);
+        EXPECT_EQ(rows.problem, c.problem);
+        EXPECT_EQ(rows.line, c.line);
+        EXPECT_EQ(rows.text, c.field);
+    }
+}
+
+// 21,000 people read in one pass, nobody lost.
+TEST(PairedRows, ManyRows)
+{
+    std::string text;
+    for (int i = 0; i < 21000; ++i)
+        text += i % 3 == 0 ? "yes\tpositive\tnegative\n" : "no\tnegative\tnegative\n";
+    const PairedRows rows = ReadPairedRows(text);
+    ASSERT_EQ(rows.problem, RowsProblem::None);
+    EXPECT_EQ(rows.people, 21000U);
+    EXPECT_EQ(rows.table.with.onlyA, 7000);
+    EXPECT_EQ(rows.table.without.bothNegative, 14000);
 }
 
 } // namespace

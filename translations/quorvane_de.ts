@@ -155,10 +155,6 @@
         <translation>Die &amp;gepaarte Tabelle</translation>
     </message>
     <message>
-        <source>How many people had each pair of results, among those with the disorder and among those without it. Ctrl+V pastes eight counts copied from a spreadsheet: with the disorder, then without it.</source>
-        <translation>Wie viele Personen jedes Paar von Ergebnissen hatten, unter denen mit der Erkrankung und unter denen ohne sie. Strg+V fügt acht aus einer Tabellenkalkulation kopierte Anzahlen ein: zuerst mit der Erkrankung, dann ohne sie.</translation>
-    </message>
-    <message>
         <source>With the disorder</source>
         <translation>Mit der Erkrankung</translation>
     </message>
@@ -182,6 +178,10 @@
     <message>
         <source>Quorvane comparison</source>
         <translation>Quorvane-Vergleich</translation>
+    </message>
+    <message>
+        <source>How many people had each pair of results, among those with the disorder and among those without it. Ctrl+V pastes eight counts copied from a spreadsheet (with the disorder, then without it), or one row per person: the disorder (yes or no), the result of test A, the result of test B.</source>
+        <translation>Wie viele Personen jedes Paar von Ergebnissen hatten, unter denen mit der Erkrankung und unter denen ohne sie. Strg+V fügt acht aus einer Tabellenkalkulation kopierte Anzahlen ein (zuerst mit der Erkrankung, dann ohne sie) oder eine Zeile je Person: die Erkrankung (ja oder nein), das Ergebnis von Test A, das Ergebnis von Test B.</translation>
     </message>
 </context>
 <context>
@@ -472,6 +472,50 @@
     <message>
         <source>With a predictive value of 0&#xa0;%, no ratio can be given.</source>
         <translation>Bei einem Vorhersagewert von 0&#xa0;% lässt sich kein Verhältnis angeben.</translation>
+    </message>
+    <message>
+        <source>The rows hold levels rather than positive and negative results; this window compares positive and negative results: paste rows with those, or the eight counts.</source>
+        <translation>Die Zeilen enthalten Stufen statt positiver und negativer Ergebnisse; dieses Fenster vergleicht positive und negative Ergebnisse: Fügen Sie Zeilen mit solchen ein oder die acht Anzahlen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %n people, one row each; the first row was taken as a header.</source>
+        <extracomment>%n people were read, one row each.</extracomment>
+        <translation>
+            <numerusform>%n Person eingelesen, eine Zeile je Person; die erste Zeile wurde als Kopfzeile genommen.</numerusform>
+            <numerusform>%n Personen eingelesen, eine Zeile je Person; die erste Zeile wurde als Kopfzeile genommen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %n people, one row each.</source>
+        <translation>
+            <numerusform>%n Person eingelesen, eine Zeile je Person.</numerusform>
+            <numerusform>%n Personen eingelesen, eine Zeile je Person.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The pasted text holds no row of a person: the disorder (yes or no), then the results of test A and of test B.</source>
+        <translation>Der eingefügte Text enthält keine Zeile einer Person: die Erkrankung (ja oder nein), dann die Ergebnisse von Test A und von Test B.</translation>
+    </message>
+    <message>
+        <source>Row %1 has fewer than three cells: the disorder, then the results of test A and of test B.</source>
+        <translation>Zeile %1 hat weniger als drei Zellen: die Erkrankung, dann die Ergebnisse von Test A und von Test B.</translation>
+    </message>
+    <message>
+        <source>Row %1: “%2” is not yes or no for the disorder.</source>
+        <translation>Zeile %1: „%2“ ist weder ja noch nein für die Erkrankung.</translation>
+    </message>
+    <message>
+        <source>Row %1: “%2” is not a result of %3: positive or negative, or a number for a level.</source>
+        <extracomment>%3 is test A&apos;s or test B&apos;s name.</extracomment>
+        <translation>Zeile %1: „%2“ ist kein Ergebnis von %3: positiv oder negativ oder eine Zahl für eine Stufe.</translation>
+    </message>
+    <message>
+        <source>Row %1 mixes kinds of results: every result must be positive or negative, or every one a level.</source>
+        <translation>Zeile %1 mischt Arten von Ergebnissen: Jedes Ergebnis muss positiv oder negativ sein, oder jedes eine Stufe.</translation>
+    </message>
+    <message>
+        <source>More than %1 rows: too many to read.</source>
+        <translation>Mehr als %1 Zeilen: zu viele zum Einlesen.</translation>
     </message>
 </context>
 <context>

@@ -155,10 +155,6 @@
         <translation>La tabla &amp;pareada</translation>
     </message>
     <message>
-        <source>How many people had each pair of results, among those with the disorder and among those without it. Ctrl+V pastes eight counts copied from a spreadsheet: with the disorder, then without it.</source>
-        <translation>Cuántas personas tuvieron cada par de resultados, entre las que tienen la enfermedad y entre las que no la tienen. Ctrl+V pega ocho recuentos copiados de una hoja de cálculo: primero con la enfermedad, luego sin ella.</translation>
-    </message>
-    <message>
         <source>With the disorder</source>
         <translation>Con la enfermedad</translation>
     </message>
@@ -182,6 +178,10 @@
     <message>
         <source>Quorvane comparison</source>
         <translation>Comparación de Quorvane</translation>
+    </message>
+    <message>
+        <source>How many people had each pair of results, among those with the disorder and among those without it. Ctrl+V pastes eight counts copied from a spreadsheet (with the disorder, then without it), or one row per person: the disorder (yes or no), the result of test A, the result of test B.</source>
+        <translation>Cuántas personas tuvieron cada par de resultados, entre las que tienen la enfermedad y entre las que no la tienen. Ctrl+V pega ocho recuentos copiados de una hoja de cálculo (primero con la enfermedad, luego sin ella) o una fila por persona: la enfermedad (sí o no), el resultado de la prueba A, el resultado de la prueba B.</translation>
     </message>
 </context>
 <context>
@@ -472,6 +472,50 @@
     <message>
         <source>With a predictive value of 0&#xa0;%, no ratio can be given.</source>
         <translation>Con un valor predictivo del 0&#xa0;%, no se puede dar ninguna razón.</translation>
+    </message>
+    <message>
+        <source>The rows hold levels rather than positive and negative results; this window compares positive and negative results: paste rows with those, or the eight counts.</source>
+        <translation>Las filas contienen niveles en lugar de resultados positivos y negativos; esta ventana compara resultados positivos y negativos: pegue filas con esos resultados o los ocho recuentos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %n people, one row each; the first row was taken as a header.</source>
+        <extracomment>%n people were read, one row each.</extracomment>
+        <translation>
+            <numerusform>%n persona leída, una fila cada una; la primera fila se tomó como encabezado.</numerusform>
+            <numerusform>%n personas leídas, una fila cada una; la primera fila se tomó como encabezado.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %n people, one row each.</source>
+        <translation>
+            <numerusform>%n persona leída, una fila cada una.</numerusform>
+            <numerusform>%n personas leídas, una fila cada una.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The pasted text holds no row of a person: the disorder (yes or no), then the results of test A and of test B.</source>
+        <translation>El texto pegado no contiene ninguna fila de una persona: la enfermedad (sí o no) y luego los resultados de la prueba A y de la prueba B.</translation>
+    </message>
+    <message>
+        <source>Row %1 has fewer than three cells: the disorder, then the results of test A and of test B.</source>
+        <translation>La fila %1 tiene menos de tres celdas: la enfermedad y luego los resultados de la prueba A y de la prueba B.</translation>
+    </message>
+    <message>
+        <source>Row %1: “%2” is not yes or no for the disorder.</source>
+        <translation>Fila %1: «%2» no es sí ni no para la enfermedad.</translation>
+    </message>
+    <message>
+        <source>Row %1: “%2” is not a result of %3: positive or negative, or a number for a level.</source>
+        <extracomment>%3 is test A&apos;s or test B&apos;s name.</extracomment>
+        <translation>Fila %1: «%2» no es un resultado de %3: positivo o negativo, o un número para un nivel.</translation>
+    </message>
+    <message>
+        <source>Row %1 mixes kinds of results: every result must be positive or negative, or every one a level.</source>
+        <translation>La fila %1 mezcla tipos de resultados: cada resultado debe ser positivo o negativo, o cada uno un nivel.</translation>
+    </message>
+    <message>
+        <source>More than %1 rows: too many to read.</source>
+        <translation>Más de %1 filas: demasiadas para leerlas.</translation>
     </message>
 </context>
 <context>

@@ -155,10 +155,6 @@
         <translation>Le tableau &amp;apparié</translation>
     </message>
     <message>
-        <source>How many people had each pair of results, among those with the disorder and among those without it. Ctrl+V pastes eight counts copied from a spreadsheet: with the disorder, then without it.</source>
-        <translation>Combien de personnes ont eu chaque paire de résultats, parmi celles ayant la maladie et parmi celles ne l’ayant pas. Ctrl+V colle huit effectifs copiés d’un tableur&#x202f;: avec la maladie, puis sans la maladie.</translation>
-    </message>
-    <message>
         <source>With the disorder</source>
         <translation>Avec la maladie</translation>
     </message>
@@ -182,6 +178,10 @@
     <message>
         <source>Quorvane comparison</source>
         <translation>Comparaison Quorvane</translation>
+    </message>
+    <message>
+        <source>How many people had each pair of results, among those with the disorder and among those without it. Ctrl+V pastes eight counts copied from a spreadsheet (with the disorder, then without it), or one row per person: the disorder (yes or no), the result of test A, the result of test B.</source>
+        <translation>Combien de personnes ont eu chaque paire de résultats, parmi celles ayant la maladie et parmi celles ne l’ayant pas. Ctrl+V colle huit effectifs copiés d’un tableur (avec la maladie, puis sans la maladie), ou une ligne par personne&#x202f;: la maladie (oui ou non), le résultat du test A, le résultat du test B.</translation>
     </message>
 </context>
 <context>
@@ -472,6 +472,50 @@
     <message>
         <source>With a predictive value of 0&#xa0;%, no ratio can be given.</source>
         <translation>Avec une valeur prédictive de 0&#x202f;%, aucun rapport ne peut être donné.</translation>
+    </message>
+    <message>
+        <source>The rows hold levels rather than positive and negative results; this window compares positive and negative results: paste rows with those, or the eight counts.</source>
+        <translation>Les lignes contiennent des niveaux plutôt que des résultats positifs et négatifs&#x202f;; cette fenêtre compare des résultats positifs et négatifs&#x202f;: collez des lignes avec de tels résultats, ou les huit effectifs.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %n people, one row each; the first row was taken as a header.</source>
+        <extracomment>%n people were read, one row each.</extracomment>
+        <translation>
+            <numerusform>%n personne lue, une ligne chacune&#x202f;; la première ligne a été prise pour un en-tête.</numerusform>
+            <numerusform>%n personnes lues, une ligne chacune&#x202f;; la première ligne a été prise pour un en-tête.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %n people, one row each.</source>
+        <translation>
+            <numerusform>%n personne lue, une ligne chacune.</numerusform>
+            <numerusform>%n personnes lues, une ligne chacune.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The pasted text holds no row of a person: the disorder (yes or no), then the results of test A and of test B.</source>
+        <translation>Le texte collé ne contient aucune ligne de personne&#x202f;: la maladie (oui ou non), puis les résultats du test A et du test B.</translation>
+    </message>
+    <message>
+        <source>Row %1 has fewer than three cells: the disorder, then the results of test A and of test B.</source>
+        <translation>La ligne %1 a moins de trois cellules&#x202f;: la maladie, puis les résultats du test A et du test B.</translation>
+    </message>
+    <message>
+        <source>Row %1: “%2” is not yes or no for the disorder.</source>
+        <translation>Ligne %1&#x202f;: «&#x202f;%2&#x202f;» n’est ni oui ni non pour la maladie.</translation>
+    </message>
+    <message>
+        <source>Row %1: “%2” is not a result of %3: positive or negative, or a number for a level.</source>
+        <extracomment>%3 is test A&apos;s or test B&apos;s name.</extracomment>
+        <translation>Ligne %1&#x202f;: «&#x202f;%2&#x202f;» n’est pas un résultat de %3&#x202f;: positif ou négatif, ou un nombre pour un niveau.</translation>
+    </message>
+    <message>
+        <source>Row %1 mixes kinds of results: every result must be positive or negative, or every one a level.</source>
+        <translation>La ligne %1 mélange des sortes de résultats&#x202f;: chaque résultat doit être positif ou négatif, ou chacun un niveau.</translation>
+    </message>
+    <message>
+        <source>More than %1 rows: too many to read.</source>
+        <translation>Plus de %1 lignes&#x202f;: trop pour être lues.</translation>
     </message>
 </context>
 <context>
