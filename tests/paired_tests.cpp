@@ -7,12 +7,14 @@
 // clazy:excludeall=non-pod-global-static (GoogleTest's TEST() defines them)
 
 #include "paired.h"
+#include "pairedauc.h"
 #include "pairedrows.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 using namespace calc;
 
@@ -305,6 +307,66 @@ TEST(PairedRows, ManyRows)
     EXPECT_EQ(rows.people, 21000U);
     EXPECT_EQ(rows.table.with.onlyA, 7000);
     EXPECT_EQ(rows.table.without.bothNegative, 14000);
+}
+
+} // namespace
+
+namespace {
+
+// Levels 1 to 3, 3 the most suggestive: (A, B) and how many people.
+std::vector<LevelPair> LevelsExample()
+{
+    return {{true, 1, 1, 1},  {true, 1, 2, 1},   {true, 2, 1, 2},  {true, 2, 2, 4},  {true, 2, 3, 1},  {true, 3, 2, 2},
+            {true, 3, 3, 9},  {false, 1, 1, 20}, {false, 1, 2, 5}, {false, 1, 3, 1}, {false, 2, 1, 4}, {false, 2, 2, 8},
+            {false, 2, 3, 2}, {false, 3, 1, 1},  {false, 3, 2, 2}, {false, 3, 3, 3}};
+}
+
+// R, with the placements written out (DeLong et al. 1988): areas 0.7934783
+// and 0.7554348, intervals 0.6830073-0.9039492 and 0.6334719-0.8773976,
+// difference 0.03804348 (-0.06750347 to 0.14359042), z 0.70645198, p 0.47990711.
+TEST(PairedAreas, WorkedExampleAsDeLong)
+{
+    const PairedAreas areas = ComparePairedAreas(LevelsExample());
+    ASSERT_TRUE(areas.defined);
+    EXPECT_NEAR(areas.areaA, 0.7934783, 1e-7);
+    EXPECT_NEAR(areas.areaB, 0.7554348, 1e-7);
+    EXPECT_NEAR(areas.intervalA.low, 0.6830073, 1e-7);
+    EXPECT_NEAR(areas.intervalA.high, 0.9039492, 1e-7);
+    EXPECT_NEAR(areas.intervalB.low, 0.6334719, 1e-7);
+    EXPECT_NEAR(areas.intervalB.high, 0.8773976, 1e-7);
+    EXPECT_NEAR(areas.difference, 0.03804348, 1e-7);
+    ASSERT_TRUE(areas.differenceInterval && areas.z && areas.p);
+    EXPECT_NEAR(areas.differenceInterval->low, -0.06750347, 1e-7);
+    EXPECT_NEAR(areas.differenceInterval->high, 0.14359042, 1e-7);
+    EXPECT_NEAR(*areas.z, 0.70645198, 1e-7);
+    EXPECT_NEAR(*areas.p, 0.47990711, 1e-7);
+}
+
+// One row per person gives what the grouped counts give.
+TEST(PairedAreas, OneRowPerPersonAsGrouped)
+{
+    std::vector<LevelPair> rows;
+    for (const LevelPair &group : LevelsExample()) {
+        for (int i = 0; i < int(group.count); ++i)
+            rows.push_back({group.disorder, group.a, group.b, 1});
+    }
+    const PairedAreas grouped = ComparePairedAreas(LevelsExample());
+    const PairedAreas each = ComparePairedAreas(rows);
+    EXPECT_NEAR(each.areaA, grouped.areaA, 1e-12);
+    EXPECT_NEAR(*each.z, *grouped.z, 1e-9);
+}
+
+TEST(PairedAreas, WhereNoTestCanBeMade)
+{
+    // One person without the disorder: no interval, no test.
+    EXPECT_FALSE(ComparePairedAreas(std::vector<LevelPair>{{true, 2, 2, 5}, {false, 1, 1, 1}}).defined);
+    // The same levels for both tests: the difference cannot vary.
+    const PairedAreas same = ComparePairedAreas(
+        std::vector<LevelPair>{{true, 2, 2, 5}, {true, 1, 1, 2}, {false, 1, 1, 6}, {false, 2, 2, 1}});
+    ASSERT_TRUE(same.defined);
+    EXPECT_EQ(same.difference, 0);
+    EXPECT_FALSE(same.z);
+    EXPECT_FALSE(same.differenceInterval);
 }
 
 } // namespace
