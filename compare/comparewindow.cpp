@@ -11,6 +11,7 @@
 #include "windowcommands.h"
 #include "windowplace.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDateTime>
 #include <QRegularExpression>
@@ -79,6 +80,7 @@ CompareWindow::CompareWindow(QWidget *parent) : QMainWindow(parent), ui(std::mak
          {ui->eachTestTable, ui->differencesTable, ui->predictiveTable, ui->togetherTable, ui->independenceTable})
         table->setFocusPolicy(Qt::StrongFocus);
     connect(ui->sendToDetailsBtn, &QPushButton::clicked, this, &CompareWindow::SendToDetails);
+    connect(ui->higherSuggestsBox, &QCheckBox::toggled, this, &CompareWindow::Recompute);
     // A scenario opened, or a new case, brings its own comparison.
     connect(TheCase(), &CaseRecord::changed, this, [this] {
         if (TheCase()->pairedCounts() != counts() || TheCase()->testNames() != names())
@@ -91,6 +93,7 @@ CompareWindow::CompareWindow(QWidget *parent) : QMainWindow(parent), ui(std::mak
     });
     ui->sentText->hide();
     ui->rowsText->hide();
+    ui->levelsResults->hide();
     ShowCase();
     ui->withBothFld->setFocus();
 }
@@ -133,9 +136,10 @@ void CompareWindow::Edited(QLineEdit *field)
     const qsizetype index = m_countFields.indexOf(field);
     ui->rowsText->hide();
     if (index >= 0 && !field->text().isEmpty() && !calc::IsTypedCount(field->text().toStdString()) &&
-        !PasteCounts(field) && !PasteRows()) {
+        !PasteCounts(field)) {
         field->setText(TheCase()->pairedCounts().value(index));
-        QApplication::beep();
+        if (!PasteRows())
+            QApplication::beep();
     }
     TheCase()->setComparison(counts(), names());
     ui->sentText->hide();
@@ -169,8 +173,14 @@ bool CompareWindow::PasteRows()
     const calc::PairedRows rows = calc::ReadPairedRows(pasted.toStdString());
     ui->rowsText->setText(CurrentReport().rowsSentence(rows));
     ui->rowsText->show();
-    if (rows.problem != calc::RowsProblem::None || rows.levels)
+    if (rows.problem != calc::RowsProblem::None)
         return false;
+    if (rows.levels) {
+        m_levelPeople.clear();
+        for (const calc::PersonLevels &person : rows.persons)
+            m_levelPeople.push_back({.disorder = person.disorder, .a = person.a, .b = person.b});
+        return true;
+    }
     const calc::PairedTable &t = rows.table;
     const double counts[] = {t.with.bothPositive,    t.with.onlyA,    t.with.onlyB,    t.with.bothNegative,
                              t.without.bothPositive, t.without.onlyA, t.without.onlyB, t.without.bothNegative};
@@ -179,9 +189,26 @@ bool CompareWindow::PasteRows()
     return true;
 }
 
+// The levels as the person orders them: a higher one the more suggestive,
+// unless the box says the lower is.
+std::optional<calc::PairedAreas> CompareWindow::Areas() const
+{
+    if (m_levelPeople.empty())
+        return std::nullopt;
+    std::vector<calc::LevelPair> people = m_levelPeople;
+    if (!ui->higherSuggestsBox->isChecked()) {
+        for (calc::LevelPair &person : people) {
+            person.a = -person.a;
+            person.b = -person.b;
+        }
+    }
+    return calc::ComparePairedAreas(people);
+}
+
 ComparisonReport CompareWindow::CurrentReport() const
 {
     ComparisonReport report(m_comparison, ui->nameAFld->text(), ui->nameBFld->text());
+    report.setAreas(Areas());
     report.setCaseHeading(TheCase()->title(), TheCase()->note());
     return report;
 }
@@ -196,8 +223,17 @@ void CompareWindow::Recompute()
             cellLabels[i]->setText(report.cellLabel(i < 2, i % 2 == 0));
         m_countFields[i]->setAccessibleName(report.cellLabelOf(std::size_t(i)));
     }
+    ui->levelsResults->setVisible(!m_levelPeople.empty());
+    if (!m_levelPeople.empty()) {
+        const ComparisonReport::Part areas = report.areasPart();
+        ui->areasHeading->setText(areas.heading);
+        ui->areasTable->setAccessibleName(areas.heading);
+        Fill(ui->areasTable, areas.rows);
+        ui->areasTable->setVisible(!areas.rows.isEmpty());
+        ui->areasText->setText(areas.words);
+    }
     ui->problemText->setText(report.problem());
-    ui->problemText->setVisible(!report.hasFigures());
+    ui->problemText->setVisible(!report.hasFigures() && m_levelPeople.empty());
     ui->results->setVisible(report.hasFigures());
     if (!report.hasFigures())
         return;
@@ -276,8 +312,7 @@ ReportPages CompareWindow::pages() const
 
 bool CompareWindow::saveExport(const QString &fileName)
 {
-    return m_comparison.problem == calc::PairedProblem::None &&
-           PagesOutput::save(this, fileName, pages(), windowTitle());
+    return CurrentReport().hasAnything() && PagesOutput::save(this, fileName, pages(), windowTitle());
 }
 
 bool CompareWindow::eventFilter(QObject *watched, QEvent *event)
@@ -322,7 +357,7 @@ void CompareWindow::Event_EnableMenuItems()
     LevelsMenuItem()->setEnabled(true);
     AboutMenuItem()->setEnabled(true);
     FileCloseMenuItem()->setEnabled(true);
-    const bool figures = m_comparison.problem == calc::PairedProblem::None;
+    const bool figures = CurrentReport().hasAnything();
     PrintMenuItem()->setEnabled(figures);
     ExportMenuItem()->setEnabled(figures);
     if (figures)

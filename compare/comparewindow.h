@@ -22,6 +22,8 @@
 #include <QMainWindow>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace Ui {
 class CompareWindow;
@@ -65,6 +67,7 @@ private:
     void Refit();
     void SendToDetails();
     [[nodiscard]] ComparisonReport CurrentReport() const;
+    [[nodiscard]] std::optional<calc::PairedAreas> Areas() const;
     [[nodiscard]] int LeastWidth() const;
 
     bool EditCopy_Action() const;
@@ -75,6 +78,7 @@ private:
     std::unique_ptr<Ui::CompareWindow> ui;
     QList<QLineEdit *> m_countFields; // in the order of counts()
     calc::PairedComparison m_comparison;
+    std::vector<calc::LevelPair> m_levelPeople; // rows pasted with results in levels, for this session
     bool m_placed = false;
 };
 

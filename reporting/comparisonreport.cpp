@@ -56,6 +56,13 @@ QString SignedRange(const QString &low, const QString &high)
     return ComparisonReport::tr("%1 to %2").arg(low, high);
 }
 
+// An area, its bounds and z with three decimals: "0.793", "−0.068".
+QString Minus3(double value, bool forSpreadsheet)
+{
+    const QString text = QLocale().toString(value, 'f', 3);
+    return forSpreadsheet ? text : QString(text).replace(QLocale().negativeSign(), u"\u2212"_s);
+}
+
 // A row for a spreadsheet: measure, value, lower, upper, unit.
 QStringList Figures(const QString &name, const QString &value, const QString &low = {}, const QString &high = {},
                     const QString &unit = {})
@@ -346,11 +353,52 @@ ComparisonReport::Part ComparisonReport::independencePart(bool forSpreadsheet) c
 
 QList<ComparisonReport::Part> ComparisonReport::parts(bool forSpreadsheet) const
 {
-    if (!hasFigures())
-        return {};
-    Part together = togetherPart(forSpreadsheet);
-    return {eachTestPart(forSpreadsheet),     differencesPart(forSpreadsheet), predictivePart(forSpreadsheet), together,
-            independencePart(forSpreadsheet), {tr("Methods"), {}, methods()}};
+    QList<Part> all;
+    if (hasFigures()) {
+        Part together = togetherPart(forSpreadsheet);
+        all = {eachTestPart(forSpreadsheet), differencesPart(forSpreadsheet), predictivePart(forSpreadsheet), together,
+               independencePart(forSpreadsheet)};
+    }
+    if (m_areas)
+        all << areasPart(forSpreadsheet);
+    if (hasFigures())
+        all << Part{tr("Methods"), {}, methods()};
+    return all;
+}
+
+ComparisonReport::Part ComparisonReport::areasPart(bool forSpreadsheet) const
+{
+    Part part{tr("Results in levels"), {}, areasSentence()};
+    if (!m_areas || !m_areas->defined)
+        return part;
+    const calc::PairedAreas &a = *m_areas;
+    //: The difference of two tests' figures: "Test A − Test B".
+    const QString minus = tr("%1 − %2").arg(m_a, m_b);
+    const auto decimals = [forSpreadsheet](double value) { return Minus3(value, forSpreadsheet); };
+    if (forSpreadsheet) {
+        const QString area = tr("Area under the ROC curve");
+        part.rows << Report::MeasureHeader()
+                  << Figures(u"%1: %2"_s.arg(m_a, area), decimals(a.areaA), decimals(a.intervalA.low),
+                             decimals(a.intervalA.high))
+                  << Figures(u"%1: %2"_s.arg(m_b, area), decimals(a.areaB), decimals(a.intervalB.low),
+                             decimals(a.intervalB.high))
+                  << Figures(u"%1: %2"_s.arg(minus, area), decimals(a.difference),
+                             a.differenceInterval ? decimals(a.differenceInterval->low) : QString(),
+                             a.differenceInterval ? decimals(a.differenceInterval->high) : QString())
+                  << Figures(u"DeLong z"_s, a.z ? decimals(*a.z) : Why(NoTest::NoVariance))
+                  << Figures(u"DeLong p"_s, a.p ? PFigure(*a.p, 3, true) : Why(NoTest::NoVariance));
+        return part;
+    }
+    const auto range = [&decimals](const calc::Interval &i) { return SignedRange(decimals(i.low), decimals(i.high)); };
+    part.rows << QStringList{tr("Measure"), tr("Area under the ROC curve")}
+              << QStringList{m_a, WithInterval(decimals(a.areaA), range(a.intervalA))}
+              << QStringList{m_b, WithInterval(decimals(a.areaB), range(a.intervalB))}
+              << QStringList{tr("%1 (95\u00a0% interval)").arg(minus),
+                             a.differenceInterval ? WithInterval(decimals(a.difference), range(*a.differenceInterval))
+                                                  : decimals(a.difference)}
+              << QStringList{tr("Paired DeLong test: z (p)"),
+                             a.z ? WithInterval(decimals(*a.z), PFigure(*a.p, 3)) : Why(NoTest::NoVariance)};
+    return part;
 }
 
 void ComparisonReport::setCaseHeading(QString title, QString note)
@@ -361,9 +409,11 @@ void ComparisonReport::setCaseHeading(QString title, QString note)
 
 QString ComparisonReport::text(const QDateTime &created) const
 {
-    if (!hasFigures())
+    if (!hasAnything())
         return {};
     QList<Part> all = parts(true);
+    if (!hasFigures())
+        return ReportText({title(), created, m_caseTitle, m_caseNote}, all);
     Part input{tr("The paired table"), {{tr("Results"), tr("With the disorder"), tr("Without the disorder")}}, {}};
     for (const auto &[cell, results] : kCells) {
         input.rows << QStringList{cellLabel(results.first, results.second),
@@ -376,14 +426,14 @@ QString ComparisonReport::text(const QDateTime &created) const
 
 QString ComparisonReport::html(const QDateTime &created) const
 {
-    if (!hasFigures())
+    if (!hasAnything())
         return {};
     return htmlBlocks(created).join(QString());
 }
 
 QStringList ComparisonReport::htmlBlocks(const QDateTime &created) const
 {
-    if (!hasFigures())
+    if (!hasAnything())
         return {};
     return ReportHtmlBlocks({title(), created, m_caseTitle, m_caseNote}, parts(false));
 }

@@ -19,6 +19,7 @@
 // people who test positive (negative) with that test.
 
 #include "paired.h"
+#include "pairedauc.h"
 #include "pairedrows.h"
 #include "reportparts.h"
 
@@ -49,6 +50,11 @@ public:
     [[nodiscard]] const QString &nameA() const { return m_a; }
     [[nodiscard]] const QString &nameB() const { return m_b; }
     [[nodiscard]] bool hasFigures() const { return m_c.problem == calc::PairedProblem::None; }
+    // The two tests read in levels, from rows pasted one per person; shown
+    // after the paired table's figures, or alone.
+    void setAreas(std::optional<calc::PairedAreas> areas) { m_areas = std::move(areas); }
+    [[nodiscard]] bool hasAnything() const { return hasFigures() || m_areas.has_value(); }
+    [[nodiscard]] Part areasPart(bool forSpreadsheet = false) const;
     // Why there are no figures; empty when there are.
     [[nodiscard]] QString problem() const;
     // The cells' labels: "Test A positive, Test B negative".
@@ -73,6 +79,9 @@ public:
     [[nodiscard]] QString independenceSentence() const;
     // What test B sent to Details' second test is, and what Details does with it.
     [[nodiscard]] QString sentSentence() const;
+    // The two areas under the ROC curves and their paired test, in words
+    // with the method; empty without areas.
+    [[nodiscard]] QString areasSentence() const;
 
     void setCaseHeading(QString title, QString note);
     // For the clipboard; empty without figures.
@@ -94,6 +103,7 @@ private:
     [[nodiscard]] QString methods() const;
 
     calc::PairedComparison m_c;
+    std::optional<calc::PairedAreas> m_areas;
     QString m_a, m_b;
     QString m_caseTitle, m_caseNote;
 };

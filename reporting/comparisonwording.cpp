@@ -113,8 +113,9 @@ QString ComparisonReport::rowsSentence(const calc::PairedRows &rows) const
     switch (rows.problem) {
     case calc::RowsProblem::None:
         if (rows.levels)
-            return tr("The rows hold levels rather than positive and negative results; this window compares "
-                      "positive and negative results: paste rows with those, or the eight counts.");
+            return tr("Read %n people, one row each, with results in levels: the areas under their ROC curves are "
+                      "below.",
+                      nullptr, Wording::agreement(double(rows.people)));
         //: %n people were read, one row each.
         return rows.headerSkipped
                    ? tr("Read %n people, one row each; the first row was taken as a header.", nullptr,
@@ -141,6 +142,39 @@ QString ComparisonReport::rowsSentence(const calc::PairedRows &rows) const
         return tr("More than %1 rows: too many to read.").arg(FigureText::count(double(calc::kMostPairedRows)));
     }
     Q_UNREACHABLE();
+}
+
+QString ComparisonReport::areasSentence() const
+{
+    if (!m_areas)
+        return {};
+    const calc::PairedAreas &a = *m_areas;
+    if (!a.defined)
+        return tr("The areas under the ROC curves need at least two people with the disorder and two without it.");
+    const auto decimals = [](double value) {
+        return QLocale().toString(value, 'f', 3).replace(QLocale().negativeSign(), u"\u2212"_s);
+    };
+    const auto range = [&decimals](const calc::Interval &i) {
+        //: A range of two numbers that may be negative, as in "−26.4 to −2.2".
+        return tr("%1 to %2").arg(decimals(i.low), decimals(i.high));
+    };
+    //: %1 and %4 are the tests' names, %2 and %5 their areas, %3 and %6 the areas' intervals.
+    QString words = tr("Area under the ROC curve of %1: %2 (95\u00a0% interval %3); of %4: %5 (95\u00a0% interval "
+                       "%6). The area is the probability that a person with the disorder has a result more suggestive "
+                       "of it than a person without it, ties counted half.")
+                        .arg(m_a, decimals(a.areaA), range(a.intervalA), m_b, decimals(a.areaB), range(a.intervalB));
+    if (a.z) {
+        //: %1 − %2 names the difference, %3 is it, %4 its interval, %5 DeLong's z, %6 a p-value ("p = 0.48").
+        words += u' ' +
+                 tr("The difference %1 − %2 is %3 (95\u00a0% interval %4; paired DeLong test z\u00a0=\u00a0%5, "
+                    "%6).")
+                     .arg(m_a, m_b, decimals(a.difference), range(*a.differenceInterval), decimals(*a.z), PWords(*a.p));
+    } else {
+        words += u' ' + tr("The two tests rank everybody alike: their areas cannot differ.");
+    }
+    return words + u'\n' +
+           tr("Areas: Mann–Whitney, ties counted half, with DeLong’s intervals and the paired DeLong test (DeLong, "
+              "DeLong & Clarke-Pearson, Biometrics 1988;44:837–845).");
 }
 
 QString ComparisonReport::sentSentence() const

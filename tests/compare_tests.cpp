@@ -11,6 +11,7 @@
 #include "scenariodocument.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QImage>
@@ -49,6 +50,7 @@ private slots:
     void eightPastedCountsFillTheTable();
     void rowsPerPersonFillTheTable_data();
     void rowsPerPersonFillTheTable();
+    void rowsInLevelsGiveTheAreasAndDeLong();
     void copyGivesSpreadsheetRows();
     void namesAreTypedAndKept();
     void tablesThatGiveNoTestSaySo_data();
@@ -226,6 +228,50 @@ void CompareWindowTest::rowsPerPersonFillTheTable()
     QCOMPARE(window->counts(), counts);
     QCOMPARE(text(window, "rowsText"), says);
     QVERIFY(window->findChild<QLabel *>(u"rowsText"_s)->isVisible());
+}
+
+// Levels 1 to 3 of both tests, one row per person, as the worked example
+// counts them: R gives the areas 0.7935 and 0.7554 and z 0.706, p 0.480.
+void CompareWindowTest::rowsInLevelsGiveTheAreasAndDeLong()
+{
+    struct Group {
+        const char *disorder;
+        int a, b, count;
+    };
+    const Group groups[] = {{"yes", 1, 1, 1}, {"yes", 1, 2, 1}, {"yes", 2, 1, 2}, {"yes", 2, 2, 4},
+                            {"yes", 2, 3, 1}, {"yes", 3, 2, 2}, {"yes", 3, 3, 9}, {"no", 1, 1, 20},
+                            {"no", 1, 2, 5},  {"no", 1, 3, 1},  {"no", 2, 1, 4},  {"no", 2, 2, 8},
+                            {"no", 2, 3, 2},  {"no", 3, 1, 1},  {"no", 3, 2, 2},  {"no", 3, 3, 3}};
+    QString rows = u"disorder\tA\tB\n"_s;
+    for (const Group &group : groups) {
+        for (int i = 0; i < group.count; ++i)
+            rows += u"%1\t%2\t%3\n"_s.arg(QString::fromLatin1(group.disorder)).arg(group.a).arg(group.b);
+    }
+    CompareWindow *window = open();
+    QVERIFY(window);
+    QLineEdit *first = field(window, "withBothFld");
+    first->setFocus();
+    QApplication::clipboard()->setText(rows);
+    QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(window->counts(), QStringList(8)); // levels do not go into the paired table
+    QVERIFY(window->findChild<QWidget *>(u"levelsResults"_s)->isVisible());
+    QTableWidget *areas = table(window, "areasTable");
+    QCOMPARE(areas->item(0, 0)->text(), u"0.793 (0.683 to 0.904)"_s);
+    QCOMPARE(areas->item(1, 0)->text(), u"0.755 (0.633 to 0.877)"_s);
+    QCOMPARE(areas->item(2, 0)->text(), u"0.038 (\u22120.068 to 0.144)"_s);
+    QCOMPARE(areas->item(3, 0)->text(), u"0.706 (0.480)"_s);
+    QVERIFY2(text(window, "areasText").contains(u"paired DeLong test z\u00a0=\u00a00.706, p\u00a0=\u00a00.48)."_s),
+             qPrintable(text(window, "areasText")));
+    QCOMPARE(text(window, "rowsText"),
+             u"Read 66 people, one row each, with results in levels: the areas under their ROC curves are below."_s);
+    // The lower levels the more suggestive: each area becomes its complement.
+    auto *higher = window->findChild<QCheckBox *>(u"higherSuggestsBox"_s);
+    higher->setFocus();
+    QTest::keyClick(higher, Qt::Key_Space);
+    QVERIFY(!higher->isChecked());
+    QVERIFY2(areas->item(0, 0)->text().startsWith(u"0.207 ("_s), qPrintable(areas->item(0, 0)->text()));
+    QVERIFY(ChooseMenuItem(u"EditCopy"_s));
+    QVERIFY(QApplication::clipboard()->text().contains(u"Test A: Area under the ROC curve\t0.207"_s));
 }
 
 void CompareWindowTest::copyGivesSpreadsheetRows()

@@ -183,6 +183,10 @@
         <source>How many people had each pair of results, among those with the disorder and among those without it. Ctrl+V pastes eight counts copied from a spreadsheet (with the disorder, then without it), or one row per person: the disorder (yes or no), the result of test A, the result of test B.</source>
         <translation>Wie viele Personen jedes Paar von Ergebnissen hatten, unter denen mit der Erkrankung und unter denen ohne sie. Strg+V fügt acht aus einer Tabellenkalkulation kopierte Anzahlen ein (zuerst mit der Erkrankung, dann ohne sie) oder eine Zeile je Person: die Erkrankung (ja oder nein), das Ergebnis von Test A, das Ergebnis von Test B.</translation>
     </message>
+    <message>
+        <source>&amp;Higher levels are the more suggestive of the disorder</source>
+        <translation>&amp;Höhere Stufen sprechen stärker für die Erkrankung</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonReport</name>
@@ -277,7 +281,9 @@
     </message>
     <message>
         <source>%1 − %2</source>
-        <extracomment>The difference of two tests&apos; figures: &quot;Test B − Test A&quot;.</extracomment>
+        <extracomment>The difference of two tests&apos; figures: &quot;Test B − Test A&quot;.
+----------
+The difference of two tests&apos; figures: &quot;Test A − Test B&quot;.</extracomment>
         <translation>%1 − %2</translation>
     </message>
     <message>
@@ -473,10 +479,6 @@
         <source>With a predictive value of 0&#xa0;%, no ratio can be given.</source>
         <translation>Bei einem Vorhersagewert von 0&#xa0;% lässt sich kein Verhältnis angeben.</translation>
     </message>
-    <message>
-        <source>The rows hold levels rather than positive and negative results; this window compares positive and negative results: paste rows with those, or the eight counts.</source>
-        <translation>Die Zeilen enthalten Stufen statt positiver und negativer Ergebnisse; dieses Fenster vergleicht positive und negative Ergebnisse: Fügen Sie Zeilen mit solchen ein oder die acht Anzahlen.</translation>
-    </message>
     <message numerus="yes">
         <source>Read %n people, one row each; the first row was taken as a header.</source>
         <extracomment>%n people were read, one row each.</extracomment>
@@ -516,6 +518,47 @@
     <message>
         <source>More than %1 rows: too many to read.</source>
         <translation>Mehr als %1 Zeilen: zu viele zum Einlesen.</translation>
+    </message>
+    <message>
+        <source>Results in levels</source>
+        <translation>Ergebnisse in Stufen</translation>
+    </message>
+    <message>
+        <source>Area under the ROC curve</source>
+        <translation>Fläche unter der ROC-Kurve</translation>
+    </message>
+    <message>
+        <source>Paired DeLong test: z (p)</source>
+        <translation>Gepaarter DeLong-Test: z (p)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %n people, one row each, with results in levels: the areas under their ROC curves are below.</source>
+        <translation>
+            <numerusform>%n Person eingelesen, eine Zeile je Person, mit Ergebnissen in Stufen: Die Flächen unter ihren ROC-Kurven stehen unten.</numerusform>
+            <numerusform>%n Personen eingelesen, eine Zeile je Person, mit Ergebnissen in Stufen: Die Flächen unter ihren ROC-Kurven stehen unten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The areas under the ROC curves need at least two people with the disorder and two without it.</source>
+        <translation>Die Flächen unter den ROC-Kurven erfordern mindestens zwei Personen mit der Erkrankung und zwei ohne sie.</translation>
+    </message>
+    <message>
+        <source>Area under the ROC curve of %1: %2 (95&#xa0;% interval %3); of %4: %5 (95&#xa0;% interval %6). The area is the probability that a person with the disorder has a result more suggestive of it than a person without it, ties counted half.</source>
+        <extracomment>%1 and %4 are the tests&apos; names, %2 and %5 their areas, %3 and %6 the areas&apos; intervals.</extracomment>
+        <translation>Fläche unter der ROC-Kurve von %1: %2 (95‑%‑Intervall %3); von %4: %5 (95‑%‑Intervall %6). Die Fläche ist die Wahrscheinlichkeit, dass eine Person mit der Erkrankung ein stärker für sie sprechendes Ergebnis hat als eine Person ohne sie, Gleichstände zur Hälfte gezählt.</translation>
+    </message>
+    <message>
+        <source>The difference %1 − %2 is %3 (95&#xa0;% interval %4; paired DeLong test z&#xa0;=&#xa0;%5, %6).</source>
+        <extracomment>%1 − %2 names the difference, %3 is it, %4 its interval, %5 DeLong&apos;s z, %6 a p-value (&quot;p = 0.48&quot;).</extracomment>
+        <translation>Die Differenz %1 − %2 beträgt %3 (95‑%‑Intervall %4; gepaarter DeLong-Test z&#xa0;=&#xa0;%5, %6).</translation>
+    </message>
+    <message>
+        <source>The two tests rank everybody alike: their areas cannot differ.</source>
+        <translation>Die beiden Tests ordnen alle gleich: Ihre Flächen können sich nicht unterscheiden.</translation>
+    </message>
+    <message>
+        <source>Areas: Mann–Whitney, ties counted half, with DeLong’s intervals and the paired DeLong test (DeLong, DeLong &amp; Clarke-Pearson, Biometrics 1988;44:837–845).</source>
+        <translation>Flächen: Mann-Whitney, Gleichstände zur Hälfte gezählt, mit DeLong-Intervallen und dem gepaarten DeLong-Test (DeLong, DeLong &amp; Clarke-Pearson, Biometrics 1988;44:837–845).</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,13 @@
             <numerusform>Read %n people, one row each.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Read %n people, one row each, with results in levels: the areas under their ROC curves are below.</source>
+        <translation>
+            <numerusform>Read %n person, one row each, with results in levels: the areas under their ROC curves are below.</numerusform>
+            <numerusform>Read %n people, one row each, with results in levels: the areas under their ROC curves are below.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>IconArray</name>

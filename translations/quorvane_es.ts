@@ -183,6 +183,10 @@
         <source>How many people had each pair of results, among those with the disorder and among those without it. Ctrl+V pastes eight counts copied from a spreadsheet (with the disorder, then without it), or one row per person: the disorder (yes or no), the result of test A, the result of test B.</source>
         <translation>Cuántas personas tuvieron cada par de resultados, entre las que tienen la enfermedad y entre las que no la tienen. Ctrl+V pega ocho recuentos copiados de una hoja de cálculo (primero con la enfermedad, luego sin ella) o una fila por persona: la enfermedad (sí o no), el resultado de la prueba A, el resultado de la prueba B.</translation>
     </message>
+    <message>
+        <source>&amp;Higher levels are the more suggestive of the disorder</source>
+        <translation>Los niveles más al&amp;tos son los más indicativos de la enfermedad</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonReport</name>
@@ -277,7 +281,9 @@
     </message>
     <message>
         <source>%1 − %2</source>
-        <extracomment>The difference of two tests&apos; figures: &quot;Test B − Test A&quot;.</extracomment>
+        <extracomment>The difference of two tests&apos; figures: &quot;Test B − Test A&quot;.
+----------
+The difference of two tests&apos; figures: &quot;Test A − Test B&quot;.</extracomment>
         <translation>%1 − %2</translation>
     </message>
     <message>
@@ -473,10 +479,6 @@
         <source>With a predictive value of 0&#xa0;%, no ratio can be given.</source>
         <translation>Con un valor predictivo del 0&#xa0;%, no se puede dar ninguna razón.</translation>
     </message>
-    <message>
-        <source>The rows hold levels rather than positive and negative results; this window compares positive and negative results: paste rows with those, or the eight counts.</source>
-        <translation>Las filas contienen niveles en lugar de resultados positivos y negativos; esta ventana compara resultados positivos y negativos: pegue filas con esos resultados o los ocho recuentos.</translation>
-    </message>
     <message numerus="yes">
         <source>Read %n people, one row each; the first row was taken as a header.</source>
         <extracomment>%n people were read, one row each.</extracomment>
@@ -516,6 +518,47 @@
     <message>
         <source>More than %1 rows: too many to read.</source>
         <translation>Más de %1 filas: demasiadas para leerlas.</translation>
+    </message>
+    <message>
+        <source>Results in levels</source>
+        <translation>Resultados en niveles</translation>
+    </message>
+    <message>
+        <source>Area under the ROC curve</source>
+        <translation>Área bajo la curva ROC</translation>
+    </message>
+    <message>
+        <source>Paired DeLong test: z (p)</source>
+        <translation>Prueba de DeLong pareada: z (p)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %n people, one row each, with results in levels: the areas under their ROC curves are below.</source>
+        <translation>
+            <numerusform>%n persona leída, una fila cada una, con resultados en niveles: las áreas bajo sus curvas ROC están abajo.</numerusform>
+            <numerusform>%n personas leídas, una fila cada una, con resultados en niveles: las áreas bajo sus curvas ROC están abajo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The areas under the ROC curves need at least two people with the disorder and two without it.</source>
+        <translation>Las áreas bajo las curvas ROC necesitan al menos dos personas con la enfermedad y dos sin ella.</translation>
+    </message>
+    <message>
+        <source>Area under the ROC curve of %1: %2 (95&#xa0;% interval %3); of %4: %5 (95&#xa0;% interval %6). The area is the probability that a person with the disorder has a result more suggestive of it than a person without it, ties counted half.</source>
+        <extracomment>%1 and %4 are the tests&apos; names, %2 and %5 their areas, %3 and %6 the areas&apos; intervals.</extracomment>
+        <translation>Área bajo la curva ROC de %1: %2 (intervalo del 95&#xa0;%: %3); de %4: %5 (intervalo del 95&#xa0;%: %6). El área es la probabilidad de que una persona con la enfermedad tenga un resultado más indicativo de ella que una persona sin ella, contando los empates a medias.</translation>
+    </message>
+    <message>
+        <source>The difference %1 − %2 is %3 (95&#xa0;% interval %4; paired DeLong test z&#xa0;=&#xa0;%5, %6).</source>
+        <extracomment>%1 − %2 names the difference, %3 is it, %4 its interval, %5 DeLong&apos;s z, %6 a p-value (&quot;p = 0.48&quot;).</extracomment>
+        <translation>La diferencia %1 − %2 es %3 (intervalo del 95&#xa0;%: %4; prueba de DeLong pareada z&#xa0;=&#xa0;%5, %6).</translation>
+    </message>
+    <message>
+        <source>The two tests rank everybody alike: their areas cannot differ.</source>
+        <translation>Las dos pruebas ordenan a todas las personas igual: sus áreas no pueden diferir.</translation>
+    </message>
+    <message>
+        <source>Areas: Mann–Whitney, ties counted half, with DeLong’s intervals and the paired DeLong test (DeLong, DeLong &amp; Clarke-Pearson, Biometrics 1988;44:837–845).</source>
+        <translation>Áreas: Mann-Whitney, contando los empates a medias, con los intervalos de DeLong y la prueba de DeLong pareada (DeLong, DeLong &amp; Clarke-Pearson, Biometrics 1988;44:837–845).</translation>
     </message>
 </context>
 <context>

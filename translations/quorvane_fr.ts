@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>The &amp;paired table</source>
-        <translation>Le tableau &amp;apparié</translation>
+        <translation>Le <translation>Le tableau &amp;apparié</translation>amp;tableau apparié</translation>
     </message>
     <message>
         <source>With the disorder</source>
@@ -182,6 +182,10 @@
     <message>
         <source>How many people had each pair of results, among those with the disorder and among those without it. Ctrl+V pastes eight counts copied from a spreadsheet (with the disorder, then without it), or one row per person: the disorder (yes or no), the result of test A, the result of test B.</source>
         <translation>Combien de personnes ont eu chaque paire de résultats, parmi celles ayant la maladie et parmi celles ne l’ayant pas. Ctrl+V colle huit effectifs copiés d’un tableur (avec la maladie, puis sans la maladie), ou une ligne par personne&#x202f;: la maladie (oui ou non), le résultat du test A, le résultat du test B.</translation>
+    </message>
+    <message>
+        <source>&amp;Higher levels are the more suggestive of the disorder</source>
+        <translation>Les niveaux plus &amp;hauts sont les plus évocateurs de la maladie</translation>
     </message>
 </context>
 <context>
@@ -277,7 +281,9 @@
     </message>
     <message>
         <source>%1 − %2</source>
-        <extracomment>The difference of two tests&apos; figures: &quot;Test B − Test A&quot;.</extracomment>
+        <extracomment>The difference of two tests&apos; figures: &quot;Test B − Test A&quot;.
+----------
+The difference of two tests&apos; figures: &quot;Test A − Test B&quot;.</extracomment>
         <translation>%1 − %2</translation>
     </message>
     <message>
@@ -473,10 +479,6 @@
         <source>With a predictive value of 0&#xa0;%, no ratio can be given.</source>
         <translation>Avec une valeur prédictive de 0&#x202f;%, aucun rapport ne peut être donné.</translation>
     </message>
-    <message>
-        <source>The rows hold levels rather than positive and negative results; this window compares positive and negative results: paste rows with those, or the eight counts.</source>
-        <translation>Les lignes contiennent des niveaux plutôt que des résultats positifs et négatifs&#x202f;; cette fenêtre compare des résultats positifs et négatifs&#x202f;: collez des lignes avec de tels résultats, ou les huit effectifs.</translation>
-    </message>
     <message numerus="yes">
         <source>Read %n people, one row each; the first row was taken as a header.</source>
         <extracomment>%n people were read, one row each.</extracomment>
@@ -516,6 +518,47 @@
     <message>
         <source>More than %1 rows: too many to read.</source>
         <translation>Plus de %1 lignes&#x202f;: trop pour être lues.</translation>
+    </message>
+    <message>
+        <source>Results in levels</source>
+        <translation>Résultats en niveaux</translation>
+    </message>
+    <message>
+        <source>Area under the ROC curve</source>
+        <translation>Aire sous la courbe ROC</translation>
+    </message>
+    <message>
+        <source>Paired DeLong test: z (p)</source>
+        <translation>Test de DeLong apparié&#x202f;: z (p)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %n people, one row each, with results in levels: the areas under their ROC curves are below.</source>
+        <translation>
+            <numerusform>%n personne lue, une ligne chacune, avec des résultats en niveaux&#x202f;: les aires sous leurs courbes ROC figurent ci-dessous.</numerusform>
+            <numerusform>%n personnes lues, une ligne chacune, avec des résultats en niveaux&#x202f;: les aires sous leurs courbes ROC figurent ci-dessous.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The areas under the ROC curves need at least two people with the disorder and two without it.</source>
+        <translation>Les aires sous les courbes ROC demandent au moins deux personnes ayant la maladie et deux ne l’ayant pas.</translation>
+    </message>
+    <message>
+        <source>Area under the ROC curve of %1: %2 (95&#xa0;% interval %3); of %4: %5 (95&#xa0;% interval %6). The area is the probability that a person with the disorder has a result more suggestive of it than a person without it, ties counted half.</source>
+        <extracomment>%1 and %4 are the tests&apos; names, %2 and %5 their areas, %3 and %6 the areas&apos; intervals.</extracomment>
+        <translation>Aire sous la courbe ROC de %1&#x202f;: %2 (intervalle à 95&#x202f;%&#x202f;: %3)&#x202f;; de %4&#x202f;: %5 (intervalle à 95&#x202f;%&#x202f;: %6). L’aire est la probabilité qu’une personne ayant la maladie ait un résultat plus évocateur de celle-ci qu’une personne ne l’ayant pas, les ex aequo comptant pour moitié.</translation>
+    </message>
+    <message>
+        <source>The difference %1 − %2 is %3 (95&#xa0;% interval %4; paired DeLong test z&#xa0;=&#xa0;%5, %6).</source>
+        <extracomment>%1 − %2 names the difference, %3 is it, %4 its interval, %5 DeLong&apos;s z, %6 a p-value (&quot;p = 0.48&quot;).</extracomment>
+        <translation>La différence %1 − %2 vaut %3 (intervalle à 95&#x202f;%&#x202f;: %4&#x202f;; test de DeLong apparié z&#xa0;=&#xa0;%5, %6).</translation>
+    </message>
+    <message>
+        <source>The two tests rank everybody alike: their areas cannot differ.</source>
+        <translation>Les deux tests classent tout le monde de la même façon&#x202f;: leurs aires ne peuvent pas différer.</translation>
+    </message>
+    <message>
+        <source>Areas: Mann–Whitney, ties counted half, with DeLong’s intervals and the paired DeLong test (DeLong, DeLong &amp; Clarke-Pearson, Biometrics 1988;44:837–845).</source>
+        <translation>Aires&#x202f;: Mann-Whitney, ex aequo comptant pour moitié, avec les intervalles de DeLong et le test de DeLong apparié (DeLong, DeLong &amp; Clarke-Pearson, Biometrics 1988;44:837–845).</translation>
     </message>
 </context>
 <context>
