@@ -152,7 +152,7 @@
     </message>
     <message>
         <source>The &amp;paired table</source>
-        <translation>Le <translation>Le tableau &amp;apparié</translation>amp;tableau apparié</translation>
+        <translation>Le &amp;tableau apparié</translation>
     </message>
     <message>
         <source>With the disorder</source>
