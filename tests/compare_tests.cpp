@@ -56,6 +56,7 @@ private slots:
     void tablesThatGiveNoTestSaySo_data();
     void tablesThatGiveNoTestSaySo();
     void everyControlHasAnAccessibleName();
+    void accessKeysAreUnique();
     void testBGoesToDetailsSecondTest();
     void theComparisonTravelsInScenarioFiles();
     void exportsHoldTheTablesAndTheWords();
@@ -367,6 +368,23 @@ void CompareWindowTest::everyControlHasAnAccessibleName()
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
         QVERIFY2(accessible && !accessible->text(QAccessible::Name).isEmpty(),
                  qPrintable(control->objectName() + u' ' + QString::fromLatin1(control->metaObject()->className())));
+    }
+}
+
+void CompareWindowTest::accessKeysAreUnique()
+{
+    TheCase()->setComparison(Example(), {});
+    CompareWindow *window = open();
+    QVERIFY(window);
+    QList<QLabel *> labels;
+    const QStringList keys = AccessKeys(window, &labels);
+    for (const QString &key : keys)
+        QVERIFY2(keys.count(key) == 1, qPrintable(key + u" in "_s + keys.join(u", "_s)));
+    QCOMPARE(labels.size(), 3); // the two names and the paired table
+    for (QLabel *label : labels) {
+        const QKeyCombination key = QKeySequence::mnemonic(label->text())[0];
+        QTest::keyClick(window->focusWidget(), key.key(), key.keyboardModifiers());
+        QTRY_COMPARE(window->focusWidget(), label->buddy());
     }
 }
 

@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Name of test &amp;B:</source>
-        <translation>Name von Test &amp;B:</translation>
+        <translation>&amp;Name von Test B:</translation>
     </message>
     <message>
         <source>The &amp;paired table</source>

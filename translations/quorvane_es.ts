@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Name of test &amp;A:</source>
-        <translation>Nombre de la prueba &amp;A:</translation>
+        <translation>N&amp;ombre de la prueba A:</translation>
     </message>
     <message>
         <source>Name of test &amp;B:</source>
@@ -164,12 +164,12 @@
     </message>
     <message>
         <source>&amp;Send Test B to Details’ Second Test</source>
-        <translation>&amp;Enviar la prueba B como segunda prueba de Detalles</translation>
+        <translation>E&amp;nviar la prueba B como segunda prueba de Detalles</translation>
     </message>
     <message>
         <source>&amp;Send %1 to Details’ Second Test</source>
         <extracomment>The button&apos;s text: %1 is test B&apos;s name.</extracomment>
-        <translation>&amp;Enviar %1 como segunda prueba de Detalles</translation>
+        <translation>E&amp;nviar %1 como segunda prueba de Detalles</translation>
     </message>
     <message>
         <source>Export Compare Two Tests</source>
