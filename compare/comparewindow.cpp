@@ -15,7 +15,7 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QRegularExpression>
-#include <QScreen>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QShortcut>
 
@@ -276,13 +276,7 @@ void CompareWindow::Refit()
     setMinimumWidth(std::min(least, WidestBesideCalculator(this)));
     if (width() >= least)
         return;
-    const int frame = frameGeometry().width() - width();
-    const int fitted = FitBesideCalculator(this, least, least, false);
-    // Widened into the room over the calculator's margin: moved there, not
-    // past the screen's edge (the window system reports the new width later).
-    const int right = frameGeometry().left() + frame + fitted - 1;
-    if (const int past = right - screen()->availableGeometry().right(); past > 0)
-        move(pos() - QPoint(past, 0));
+    (void)FitBesideCalculator(this, least, least, false);
 }
 
 // Test B's own 2x2 table becomes the case's second test, which Details
@@ -347,6 +341,16 @@ void CompareWindow::showEvent(QShowEvent *event)
         setGeometry(OpenWhereKept(this, kPlaceGroup, QSize(least, kLeastHeight), true));
     }
     QMainWindow::showEvent(event);
+}
+
+// Widened into the room over the calculator's margin, the window moves
+// there once the window system has given it the width, not past the
+// screen's edge.
+void CompareWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_placed && isVisible())
+        KeepFrameOnScreen(this);
 }
 
 void CompareWindow::Event_EnableMenuItems()
