@@ -52,7 +52,7 @@ public:
     [[nodiscard]] bool hasFigures() const { return m_c.problem == calc::PairedProblem::None; }
     // The two tests read in levels, from rows pasted one per person; shown
     // after the paired table's figures, or alone.
-    void setAreas(std::optional<calc::PairedAreas> areas) { m_areas = std::move(areas); }
+    void setAreas(const std::optional<calc::PairedAreas> &areas) { m_areas = areas; }
     [[nodiscard]] bool hasAnything() const { return hasFigures() || m_areas.has_value(); }
     [[nodiscard]] Part areasPart(bool forSpreadsheet = false) const;
     // Why there are no figures; empty when there are.
