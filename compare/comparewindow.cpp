@@ -261,8 +261,6 @@ void CompareWindow::Recompute()
             shown[i].words->setVisible(!part.words.isEmpty());
         }
     }
-    //: The button's text: %1 is test B's name.
-    ui->sendToDetailsBtn->setText(tr("&Send %1 to Details’ Second Test").arg(report.nameB()));
     Refit();
 }
 

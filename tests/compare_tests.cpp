@@ -304,7 +304,6 @@ void CompareWindowTest::namesAreTypedAndKept()
              qPrintable(text(window, "differencesText")));
     QCOMPARE(table(window, "eachTestTable")->horizontalHeaderItem(1)->text(), u"gFOBT"_s);
     QCOMPARE(field(window, "withOnlyAFld")->accessibleName(), u"With the disorder: FIT positive, gFOBT negative"_s);
-    QCOMPARE(window->findChild<QPushButton *>(u"sendToDetailsBtn"_s)->text(), u"&Send gFOBT to Details’ Second Test"_s);
 
     // Closed, the window is gone; opened again, it shows what the case kept.
     const QPointer<CompareWindow> closed = window;

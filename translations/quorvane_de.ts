@@ -167,11 +167,6 @@
         <translation>Test B als zweiten Test an Details &amp;senden</translation>
     </message>
     <message>
-        <source>&amp;Send %1 to Details’ Second Test</source>
-        <extracomment>The button&apos;s text: %1 is test B&apos;s name.</extracomment>
-        <translation>%1 als zweiten Test an Details &amp;senden</translation>
-    </message>
-    <message>
         <source>Export Compare Two Tests</source>
         <translation>Vergleich zweier Tests exportieren</translation>
     </message>

@@ -167,11 +167,6 @@
         <translation>E&amp;nviar la prueba B como segunda prueba de Detalles</translation>
     </message>
     <message>
-        <source>&amp;Send %1 to Details’ Second Test</source>
-        <extracomment>The button&apos;s text: %1 is test B&apos;s name.</extracomment>
-        <translation>E&amp;nviar %1 como segunda prueba de Detalles</translation>
-    </message>
-    <message>
         <source>Export Compare Two Tests</source>
         <translation>Exportar la comparación de dos pruebas</translation>
     </message>

@@ -167,11 +167,6 @@
         <translation>&amp;Envoyer le test B comme second test des Détails</translation>
     </message>
     <message>
-        <source>&amp;Send %1 to Details’ Second Test</source>
-        <extracomment>The button&apos;s text: %1 is test B&apos;s name.</extracomment>
-        <translation>&amp;Envoyer %1 comme second test des Détails</translation>
-    </message>
-    <message>
         <source>Export Compare Two Tests</source>
         <translation>Exporter la comparaison de deux tests</translation>
     </message>
