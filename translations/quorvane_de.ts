@@ -411,15 +411,15 @@ The difference of two tests&apos; figures: &quot;Test A − Test B&quot;.</extra
     </message>
     <message>
         <source>%1 raises as many false alarms among the people without the disorder as %2 (%3).</source>
-        <translation>%1 gibt bei den Personen ohne die Erkrankung ebenso viele Fehlalarme wie %2 (%3).</translation>
+        <translation>%1 löst bei den Personen ohne die Erkrankung ebenso viele Fehlalarme aus wie %2 (%3).</translation>
     </message>
     <message>
         <source>%1 raises a false alarm in %2 fewer of every 100 people without the disorder than %3 (%4).</source>
-        <translation>%1 gibt von je 100 Personen ohne die Erkrankung %2 weniger einen Fehlalarm als %3 (%4).</translation>
+        <translation>%1 löst bei %2 weniger von je 100 Personen ohne die Erkrankung einen Fehlalarm aus als %3 (%4).</translation>
     </message>
     <message>
         <source>%1 raises a false alarm in %2 more of every 100 people without the disorder than %3 (%4).</source>
-        <translation>%1 gibt von je 100 Personen ohne die Erkrankung %2 mehr einen Fehlalarm als %3 (%4).</translation>
+        <translation>%1 löst bei %2 mehr von je 100 Personen ohne die Erkrankung einen Fehlalarm aus als %3 (%4).</translation>
     </message>
     <message>
         <source>One of the tests gives nobody a positive result: the positive predictive values cannot be compared.</source>
