@@ -78,7 +78,17 @@ private:
         return window->findChild<QLabel *>(QString::fromLatin1(name))->text();
     }
     static void typeCounts(CompareWindow *window, const QStringList &counts);
+    // Ctrl+V of text in the first count field, as a person pastes a spreadsheet's cells.
+    static void paste(CompareWindow *window, const QString &text);
 };
+
+void CompareWindowTest::paste(CompareWindow *window, const QString &text)
+{
+    QLineEdit *first = field(window, "withBothFld");
+    first->setFocus();
+    QApplication::clipboard()->setText(text);
+    QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
+}
 
 CompareWindow *CompareWindowTest::open()
 {
@@ -183,15 +193,11 @@ void CompareWindowTest::eightPastedCountsFillTheTable()
 {
     CompareWindow *window = open();
     QVERIFY(window);
-    QLineEdit *first = field(window, "withBothFld");
-    first->setFocus();
     // Not counts: nothing changes.
-    QApplication::clipboard()->setText(u"40\tfifteen"_s);
-    QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
+    paste(window, u"40\tfifteen"_s);
     QCOMPARE(window->counts(), QStringList(8));
     // Two rows of four, as a spreadsheet copies them.
-    QApplication::clipboard()->setText(u"40\t15\t5\t10\n8\t4\t12\t176\n"_s);
-    QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
+    paste(window, u"40\t15\t5\t10\n8\t4\t12\t176\n"_s);
     QCOMPARE(window->counts(), Example());
     QVERIFY(window->findChild<QWidget *>(u"results"_s)->isVisible());
 }
@@ -222,10 +228,7 @@ void CompareWindowTest::rowsPerPersonFillTheTable()
     QFETCH(QString, says);
     CompareWindow *window = open();
     QVERIFY(window);
-    QLineEdit *first = field(window, "withBothFld");
-    first->setFocus();
-    QApplication::clipboard()->setText(pasted);
-    QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
+    paste(window, pasted);
     QCOMPARE(window->counts(), counts);
     QCOMPARE(text(window, "rowsText"), says);
     QVERIFY(window->findChild<QLabel *>(u"rowsText"_s)->isVisible());
@@ -250,10 +253,7 @@ void CompareWindowTest::rowsInLevelsGiveTheAreasAndDeLong()
     }
     CompareWindow *window = open();
     QVERIFY(window);
-    QLineEdit *first = field(window, "withBothFld");
-    first->setFocus();
-    QApplication::clipboard()->setText(rows);
-    QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
+    paste(window, rows);
     QCOMPARE(window->counts(), QStringList(8)); // levels do not go into the paired table
     QVERIFY(window->findChild<QWidget *>(u"levelsResults"_s)->isVisible());
     QTableWidget *areas = table(window, "areasTable");
