@@ -123,4 +123,27 @@ PairedAreas ComparePairedAreas(std::span<const LevelPair> people)
     return result;
 }
 
+std::vector<double> LevelsOf(std::span<const LevelPair> people, bool testB)
+{
+    std::vector<double> levels;
+    for (const LevelPair &p : people)
+        levels.push_back(testB ? p.b : p.a);
+    std::ranges::sort(levels);
+    const auto [first, last] = std::ranges::unique(levels);
+    levels.erase(first, last);
+    return levels;
+}
+
+PairedTable CutOffTable(std::span<const LevelPair> people, double cutOffA, double cutOffB)
+{
+    PairedTable table;
+    for (const LevelPair &p : people) {
+        PairedCounts &group = p.disorder ? table.with : table.without;
+        const bool a = p.a >= cutOffA;
+        const bool b = p.b >= cutOffB;
+        (a ? (b ? group.bothPositive : group.onlyA) : (b ? group.onlyB : group.bothNegative)) += p.count;
+    }
+    return table;
+}
+
 } // namespace calc

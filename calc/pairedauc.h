@@ -11,11 +11,14 @@
 //       the people with and without the disorder, and the difference's z and p
 //
 // A higher level is the more suggestive of the disorder; ties count half.
+//   people, a cut-off for each test --CutOffTable--> the paired table
 
 #include "measures.h"
+#include "paired.h"
 
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace calc {
 
@@ -36,5 +39,12 @@ struct PairedAreas {
 };
 
 [[nodiscard]] PairedAreas ComparePairedAreas(std::span<const LevelPair> people);
+
+// Each test's levels that anybody had, from the least to the most suggestive.
+[[nodiscard]] std::vector<double> LevelsOf(std::span<const LevelPair> people, bool testB);
+
+// The paired table of two cut-offs: a result at a test's cut-off level or a
+// more suggestive one is positive.
+[[nodiscard]] PairedTable CutOffTable(std::span<const LevelPair> people, double cutOffA, double cutOffB);
 
 } // namespace calc

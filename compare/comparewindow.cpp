@@ -13,7 +13,9 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateTime>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -81,6 +83,7 @@ CompareWindow::CompareWindow(QWidget *parent) : QMainWindow(parent), ui(std::mak
         table->setFocusPolicy(Qt::StrongFocus);
     connect(ui->sendToDetailsBtn, &QPushButton::clicked, this, &CompareWindow::SendToDetails);
     connect(ui->higherSuggestsBox, &QCheckBox::toggled, this, &CompareWindow::Recompute);
+    connect(ui->sendCutOffsBtn, &QPushButton::clicked, this, &CompareWindow::SendCutOffs);
     // A scenario opened, or a new case, brings its own comparison.
     connect(TheCase(), &CaseRecord::changed, this, [this] {
         if (TheCase()->pairedCounts() != counts() || TheCase()->testNames() != names())
@@ -179,22 +182,23 @@ bool CompareWindow::PasteRows()
         m_levelPeople.clear();
         for (const calc::PersonLevels &person : rows.persons)
             m_levelPeople.push_back({.disorder = person.disorder, .a = person.a, .b = person.b});
+        // The cut-offs start above each test's least suggestive level.
+        for (QComboBox *cutOff : {ui->cutOffAFld, ui->cutOffBFld}) {
+            cutOff->clear();
+            for (const double level : calc::LevelsOf(m_levelPeople, cutOff == ui->cutOffBFld))
+                cutOff->addItem(QLocale().toString(level), level);
+            cutOff->setCurrentIndex(std::min(1, cutOff->count() - 1));
+        }
         return true;
     }
-    const calc::PairedTable &t = rows.table;
-    const double counts[] = {t.with.bothPositive,    t.with.onlyA,    t.with.onlyB,    t.with.bothNegative,
-                             t.without.bothPositive, t.without.onlyA, t.without.onlyB, t.without.bothNegative};
-    for (qsizetype i = 0; i < kCounts; ++i)
-        m_countFields[i]->setText(QString::number(qint64(counts[i])));
+    ShowTable(rows.table);
     return true;
 }
 
 // The levels as the person orders them: a higher one the more suggestive,
-// unless the box says the lower is.
-std::optional<calc::PairedAreas> CompareWindow::Areas() const
+// unless the box says the lower is (then every level turns its sign).
+std::vector<calc::LevelPair> CompareWindow::OrderedLevels() const
 {
-    if (m_levelPeople.empty())
-        return std::nullopt;
     std::vector<calc::LevelPair> people = m_levelPeople;
     if (!ui->higherSuggestsBox->isChecked()) {
         for (calc::LevelPair &person : people) {
@@ -202,7 +206,36 @@ std::optional<calc::PairedAreas> CompareWindow::Areas() const
             person.b = -person.b;
         }
     }
-    return calc::ComparePairedAreas(people);
+    return people;
+}
+
+std::optional<calc::PairedAreas> CompareWindow::Areas() const
+{
+    if (m_levelPeople.empty())
+        return std::nullopt;
+    return calc::ComparePairedAreas(OrderedLevels());
+}
+
+// The chosen cut-offs' paired table fills the fields, which the comparison
+// then works out.
+void CompareWindow::SendCutOffs()
+{
+    if (m_levelPeople.empty() || ui->cutOffAFld->currentIndex() < 0 || ui->cutOffBFld->currentIndex() < 0)
+        return QApplication::beep();
+    const double sign = ui->higherSuggestsBox->isChecked() ? 1 : -1;
+    const calc::PairedTable t = calc::CutOffTable(OrderedLevels(), sign * ui->cutOffAFld->currentData().toDouble(),
+                                                  sign * ui->cutOffBFld->currentData().toDouble());
+    ShowTable(t);
+    TheCase()->setComparison(counts(), names());
+    Recompute();
+}
+
+void CompareWindow::ShowTable(const calc::PairedTable &t)
+{
+    const double cells[] = {t.with.bothPositive,    t.with.onlyA,    t.with.onlyB,    t.with.bothNegative,
+                            t.without.bothPositive, t.without.onlyA, t.without.onlyB, t.without.bothNegative};
+    for (qsizetype i = 0; i < kCounts; ++i)
+        m_countFields[i]->setText(QString::number(qint64(cells[i])));
 }
 
 ComparisonReport CompareWindow::CurrentReport() const

@@ -68,7 +68,10 @@ private:
     void Refit();
     void SendToDetails();
     [[nodiscard]] ComparisonReport CurrentReport() const;
+    [[nodiscard]] std::vector<calc::LevelPair> OrderedLevels() const;
     [[nodiscard]] std::optional<calc::PairedAreas> Areas() const;
+    void SendCutOffs();
+    void ShowTable(const calc::PairedTable &table);
     [[nodiscard]] int LeastWidth() const;
 
     bool EditCopy_Action() const;

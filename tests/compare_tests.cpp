@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -273,6 +274,19 @@ void CompareWindowTest::rowsInLevelsGiveTheAreasAndDeLong()
     QVERIFY2(areas->item(0, 0)->text().startsWith(u"0.207 ("_s), qPrintable(areas->item(0, 0)->text()));
     QVERIFY(ChooseMenuItem(u"EditCopy"_s));
     QVERIFY(QApplication::clipboard()->text().contains(u"Test A: Area under the ROC curve\t0.207"_s));
+
+    // Levels 2 and 3 positive with both tests, sent to the paired table.
+    QTest::keyClick(higher, Qt::Key_Space);
+    for (const char *name : {"cutOffAFld", "cutOffBFld"}) {
+        auto *cutOff = window->findChild<QComboBox *>(QString::fromLatin1(name));
+        QCOMPARE(cutOff->count(), 3);
+        QCOMPARE(cutOff->currentText(), u"2"_s);
+    }
+    auto *send = window->findChild<QPushButton *>(u"sendCutOffsBtn"_s);
+    send->setFocus();
+    QTest::keyClick(send, Qt::Key_Space);
+    QCOMPARE(window->counts(), (QStringList{u"16"_s, u"2"_s, u"1"_s, u"1"_s, u"15"_s, u"5"_s, u"6"_s, u"20"_s}));
+    QCOMPARE(TheCase()->pairedCounts(), window->counts());
 }
 
 void CompareWindowTest::copyGivesSpreadsheetRows()
@@ -379,8 +393,10 @@ void CompareWindowTest::accessKeysAreUnique()
     const QStringList keys = AccessKeys(window, &labels);
     for (const QString &key : keys)
         QVERIFY2(keys.count(key) == 1, qPrintable(key + u" in "_s + keys.join(u", "_s)));
-    QCOMPARE(labels.size(), 3); // the two names and the paired table
+    QCOMPARE(labels.size(), 5); // the two names, the paired table, the levels' two cut-offs
     for (QLabel *label : labels) {
+        if (!label->buddy()->isVisible()) // the cut-offs, shown with results in levels
+            continue;
         const QKeyCombination key = QKeySequence::mnemonic(label->text())[0];
         QTest::keyClick(window->focusWidget(), key.key(), key.keyboardModifiers());
         QTRY_COMPARE(window->focusWidget(), label->buddy());

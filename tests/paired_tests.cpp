@@ -356,6 +356,19 @@ TEST(PairedAreas, OneRowPerPersonAsGrouped)
     EXPECT_NEAR(*each.z, *grouped.z, 1e-9);
 }
 
+// Levels 2 and 3 positive with both tests.
+TEST(PairedAreas, CutOffsGiveThePairedTable)
+{
+    const std::vector<LevelPair> people = LevelsExample();
+    EXPECT_EQ(LevelsOf(people, false), (std::vector<double>{1, 2, 3}));
+    EXPECT_EQ(LevelsOf(people, true), (std::vector<double>{1, 2, 3}));
+    const PairedTable table = CutOffTable(people, 2, 2);
+    EXPECT_EQ(table.with, (PairedCounts{16, 2, 1, 1}));
+    EXPECT_EQ(table.without, (PairedCounts{15, 5, 6, 20}));
+    // At the least suggestive level, everybody is positive.
+    EXPECT_EQ(CutOffTable(people, 1, 1).without, (PairedCounts{46, 0, 0, 0}));
+}
+
 TEST(PairedAreas, WhereNoTestCanBeMade)
 {
     // One person without the disorder: no interval, no test.

@@ -182,6 +182,18 @@
         <source>&amp;Higher levels are the more suggestive of the disorder</source>
         <translation>&amp;Höhere Stufen sprechen stärker für die Erkrankung</translation>
     </message>
+    <message>
+        <source>Test A positive from le&amp;vel:</source>
+        <translation>Test A positiv ab St&amp;ufe:</translation>
+    </message>
+    <message>
+        <source>Test B positive from leve&amp;l:</source>
+        <translation>Test B p&amp;ositiv ab Stufe:</translation>
+    </message>
+    <message>
+        <source>Send the &amp;Cut-Offs to the Paired Table</source>
+        <translation>S&amp;chwellen in die gepaarte Tabelle übernehmen</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonReport</name>

@@ -182,6 +182,18 @@
         <source>&amp;Higher levels are the more suggestive of the disorder</source>
         <translation>Los niveles más al&amp;tos son los más indicativos de la enfermedad</translation>
     </message>
+    <message>
+        <source>Test A positive from le&amp;vel:</source>
+        <translation>Prueba A positiva &amp;desde el nivel:</translation>
+    </message>
+    <message>
+        <source>Test B positive from leve&amp;l:</source>
+        <translation>Prueba B positiva desde e&amp;l nivel:</translation>
+    </message>
+    <message>
+        <source>Send the &amp;Cut-Offs to the Paired Table</source>
+        <translation>Llevar los puntos de &amp;corte a la tabla pareada</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonReport</name>

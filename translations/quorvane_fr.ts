@@ -182,6 +182,18 @@
         <source>&amp;Higher levels are the more suggestive of the disorder</source>
         <translation>Les niveaux plus &amp;hauts sont les plus évocateurs de la maladie</translation>
     </message>
+    <message>
+        <source>Test A positive from le&amp;vel:</source>
+        <translation>Test A positif à partir du ni&amp;veau&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Test B positive from leve&amp;l:</source>
+        <translation>Test B positif à partir du n&amp;iveau&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Send the &amp;Cut-Offs to the Paired Table</source>
+        <translation>Envoyer les se&amp;uils au tableau apparié</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonReport</name>
