@@ -113,14 +113,14 @@ QString ComparisonReport::rowsSentence(const calc::PairedRows &rows) const
     switch (rows.problem) {
     case calc::RowsProblem::None:
         if (rows.levels)
-            return tr("Read %n people, one row each, with results in levels: the areas under their ROC curves are "
+            return tr("Read %Ln people, one row each, with results in levels: the areas under their ROC curves are "
                       "below.",
                       nullptr, Wording::agreement(double(rows.people)));
         //: %n people were read, one row each.
         return rows.headerSkipped
-                   ? tr("Read %n people, one row each; the first row was taken as a header.", nullptr,
+                   ? tr("Read %Ln people, one row each; the first row was taken as a header.", nullptr,
                         Wording::agreement(double(rows.people)))
-                   : tr("Read %n people, one row each.", nullptr, Wording::agreement(double(rows.people)));
+                   : tr("Read %Ln people, one row each.", nullptr, Wording::agreement(double(rows.people)));
     case calc::RowsProblem::NoPeople:
         return tr("The pasted text holds no row of a person: the disorder (yes or no), then the results of test A and "
                   "of test B.");

@@ -214,6 +214,12 @@ void CompareWindowTest::rowsPerPersonFillTheTable_data()
     rows += u"no\tnegative\tpositive\n"_s;
     QTest::newRow("people") << rows << QStringList{u"0"_s, u"3"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"1"_s, u"0"_s}
                             << u"Read 4 people, one row each; the first row was taken as a header."_s;
+    QString many;
+    for (int i = 0; i < 21000; ++i)
+        many += i % 3 == 0 ? u"yes\tpositive\tnegative\n"_s : u"no\tnegative\tnegative\n"_s;
+    QTest::newRow("21,000 people") << many
+                                   << QStringList{u"0"_s, u"7000"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"14000"_s}
+                                   << u"Read 21,000 people, one row each."_s;
     QTest::newRow("a third result") << u"yes\tpositive\tnegative\nno\tpositive\tmaybe\n"_s << QStringList(8)
                                     << u"Row 2: “maybe” is not a result of Test B: positive or negative, or a number "
                                        "for a level."_s;

@@ -487,18 +487,18 @@ The difference of two tests&apos; figures: &quot;Test A − Test B&quot;.</extra
         <translation>Bei einem Vorhersagewert von 0&#xa0;% lässt sich kein Verhältnis angeben.</translation>
     </message>
     <message numerus="yes">
-        <source>Read %n people, one row each; the first row was taken as a header.</source>
+        <source>Read %Ln people, one row each; the first row was taken as a header.</source>
         <extracomment>%n people were read, one row each.</extracomment>
         <translation>
-            <numerusform>%n Person eingelesen, eine Zeile je Person; die erste Zeile wurde als Kopfzeile genommen.</numerusform>
-            <numerusform>%n Personen eingelesen, eine Zeile je Person; die erste Zeile wurde als Kopfzeile genommen.</numerusform>
+            <numerusform>%Ln Person eingelesen, eine Zeile je Person; die erste Zeile wurde als Kopfzeile genommen.</numerusform>
+            <numerusform>%Ln Personen eingelesen, eine Zeile je Person; die erste Zeile wurde als Kopfzeile genommen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Read %n people, one row each.</source>
+        <source>Read %Ln people, one row each.</source>
         <translation>
-            <numerusform>%n Person eingelesen, eine Zeile je Person.</numerusform>
-            <numerusform>%n Personen eingelesen, eine Zeile je Person.</numerusform>
+            <numerusform>%Ln Person eingelesen, eine Zeile je Person.</numerusform>
+            <numerusform>%Ln Personen eingelesen, eine Zeile je Person.</numerusform>
         </translation>
     </message>
     <message>
@@ -539,10 +539,10 @@ The difference of two tests&apos; figures: &quot;Test A − Test B&quot;.</extra
         <translation>Gepaarter DeLong-Test: z (p)</translation>
     </message>
     <message numerus="yes">
-        <source>Read %n people, one row each, with results in levels: the areas under their ROC curves are below.</source>
+        <source>Read %Ln people, one row each, with results in levels: the areas under their ROC curves are below.</source>
         <translation>
-            <numerusform>%n Person eingelesen, eine Zeile je Person, mit Ergebnissen in Stufen: Die Flächen unter ihren ROC-Kurven stehen unten.</numerusform>
-            <numerusform>%n Personen eingelesen, eine Zeile je Person, mit Ergebnissen in Stufen: Die Flächen unter ihren ROC-Kurven stehen unten.</numerusform>
+            <numerusform>%Ln Person eingelesen, eine Zeile je Person, mit Ergebnissen in Stufen: Die Flächen unter ihren ROC-Kurven stehen unten.</numerusform>
+            <numerusform>%Ln Personen eingelesen, eine Zeile je Person, mit Ergebnissen in Stufen: Die Flächen unter ihren ROC-Kurven stehen unten.</numerusform>
         </translation>
     </message>
     <message>

@@ -487,18 +487,18 @@ The difference of two tests&apos; figures: &quot;Test A − Test B&quot;.</extra
         <translation>Con un valor predictivo del 0&#xa0;%, no se puede dar ninguna razón.</translation>
     </message>
     <message numerus="yes">
-        <source>Read %n people, one row each; the first row was taken as a header.</source>
+        <source>Read %Ln people, one row each; the first row was taken as a header.</source>
         <extracomment>%n people were read, one row each.</extracomment>
         <translation>
-            <numerusform>%n persona leída, una fila cada una; la primera fila se tomó como encabezado.</numerusform>
-            <numerusform>%n personas leídas, una fila cada una; la primera fila se tomó como encabezado.</numerusform>
+            <numerusform>%Ln persona leída, una fila cada una; la primera fila se tomó como encabezado.</numerusform>
+            <numerusform>%Ln personas leídas, una fila cada una; la primera fila se tomó como encabezado.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Read %n people, one row each.</source>
+        <source>Read %Ln people, one row each.</source>
         <translation>
-            <numerusform>%n persona leída, una fila cada una.</numerusform>
-            <numerusform>%n personas leídas, una fila cada una.</numerusform>
+            <numerusform>%Ln persona leída, una fila cada una.</numerusform>
+            <numerusform>%Ln personas leídas, una fila cada una.</numerusform>
         </translation>
     </message>
     <message>
@@ -539,10 +539,10 @@ The difference of two tests&apos; figures: &quot;Test A − Test B&quot;.</extra
         <translation>Prueba de DeLong pareada: z (p)</translation>
     </message>
     <message numerus="yes">
-        <source>Read %n people, one row each, with results in levels: the areas under their ROC curves are below.</source>
+        <source>Read %Ln people, one row each, with results in levels: the areas under their ROC curves are below.</source>
         <translation>
-            <numerusform>%n persona leída, una fila cada una, con resultados en niveles: las áreas bajo sus curvas ROC están abajo.</numerusform>
-            <numerusform>%n personas leídas, una fila cada una, con resultados en niveles: las áreas bajo sus curvas ROC están abajo.</numerusform>
+            <numerusform>%Ln persona leída, una fila cada una, con resultados en niveles: las áreas bajo sus curvas ROC están abajo.</numerusform>
+            <numerusform>%Ln personas leídas, una fila cada una, con resultados en niveles: las áreas bajo sus curvas ROC están abajo.</numerusform>
         </translation>
     </message>
     <message>

@@ -487,18 +487,18 @@ The difference of two tests&apos; figures: &quot;Test A − Test B&quot;.</extra
         <translation>Avec une valeur prédictive de 0&#x202f;%, aucun rapport ne peut être donné.</translation>
     </message>
     <message numerus="yes">
-        <source>Read %n people, one row each; the first row was taken as a header.</source>
+        <source>Read %Ln people, one row each; the first row was taken as a header.</source>
         <extracomment>%n people were read, one row each.</extracomment>
         <translation>
-            <numerusform>%n personne lue, une ligne chacune&#x202f;; la première ligne a été prise pour un en-tête.</numerusform>
-            <numerusform>%n personnes lues, une ligne chacune&#x202f;; la première ligne a été prise pour un en-tête.</numerusform>
+            <numerusform>%Ln personne lue, une ligne chacune&#x202f;; la première ligne a été prise pour un en-tête.</numerusform>
+            <numerusform>%Ln personnes lues, une ligne chacune&#x202f;; la première ligne a été prise pour un en-tête.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Read %n people, one row each.</source>
+        <source>Read %Ln people, one row each.</source>
         <translation>
-            <numerusform>%n personne lue, une ligne chacune.</numerusform>
-            <numerusform>%n personnes lues, une ligne chacune.</numerusform>
+            <numerusform>%Ln personne lue, une ligne chacune.</numerusform>
+            <numerusform>%Ln personnes lues, une ligne chacune.</numerusform>
         </translation>
     </message>
     <message>
@@ -539,10 +539,10 @@ The difference of two tests&apos; figures: &quot;Test A − Test B&quot;.</extra
         <translation>Test de DeLong apparié&#x202f;: z (p)</translation>
     </message>
     <message numerus="yes">
-        <source>Read %n people, one row each, with results in levels: the areas under their ROC curves are below.</source>
+        <source>Read %Ln people, one row each, with results in levels: the areas under their ROC curves are below.</source>
         <translation>
-            <numerusform>%n personne lue, une ligne chacune, avec des résultats en niveaux&#x202f;: les aires sous leurs courbes ROC figurent ci-dessous.</numerusform>
-            <numerusform>%n personnes lues, une ligne chacune, avec des résultats en niveaux&#x202f;: les aires sous leurs courbes ROC figurent ci-dessous.</numerusform>
+            <numerusform>%Ln personne lue, une ligne chacune, avec des résultats en niveaux&#x202f;: les aires sous leurs courbes ROC figurent ci-dessous.</numerusform>
+            <numerusform>%Ln personnes lues, une ligne chacune, avec des résultats en niveaux&#x202f;: les aires sous leurs courbes ROC figurent ci-dessous.</numerusform>
         </translation>
     </message>
     <message>
