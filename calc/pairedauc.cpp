@@ -128,9 +128,8 @@ std::vector<double> LevelsOf(std::span<const LevelPair> people, bool testB)
     std::vector<double> levels;
     for (const LevelPair &p : people)
         levels.push_back(testB ? p.b : p.a);
-    std::ranges::sort(levels);
-    const auto [first, last] = std::ranges::unique(levels);
-    levels.erase(first, last);
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
     return levels;
 }
 
