@@ -143,6 +143,7 @@ void MenuBar::Untitled3()
              {"DescriptionMenuItem", QT_TRANSLATE_NOOP("MenuBar", "Description")},
              {"DetailsMenuItem", QT_TRANSLATE_NOOP("MenuBar", "Details"), "Ctrl+D"},
              {"LevelsMenuItem", QT_TRANSLATE_NOOP("MenuBar", "Results at Several Levels"), "Ctrl+L"},
+             {"CompareMenuItem", QT_TRANSLATE_NOOP("MenuBar", "Compare Two Tests"), "Ctrl+K"},
              {"PracticeMenuItem", QT_TRANSLATE_NOOP("MenuBar", "Practice"), "Ctrl+R"},
              {"AboutMenuItem", QT_TRANSLATE_NOOP("MenuBar", "About Quorvane")},
              {"UntitledMenu6", ""},
@@ -292,6 +293,7 @@ QAction *PrintMenuItem() { return Menu()->Item(u"Print"_s); }
 QAction *ExportMenuItem() { return Menu()->Item(u"Export"_s); }
 QAction *DetailsMenuItem() { return Menu()->Item(u"DetailsMenuItem"_s); }
 QAction *LevelsMenuItem() { return Menu()->Item(u"LevelsMenuItem"_s); }
+QAction *CompareMenuItem() { return Menu()->Item(u"CompareMenuItem"_s); }
 QAction *PracticeMenuItem() { return Menu()->Item(u"PracticeMenuItem"_s); }
 QAction *EditCopyMenuItem() { return Menu()->Item(u"EditCopy"_s); }
 QAction *FileCloseMenuItem() { return Menu()->Item(u"FileClose"_s); }

@@ -67,6 +67,7 @@ QAction *PrintMenuItem();
 QAction *ExportMenuItem();
 QAction *DetailsMenuItem();
 QAction *LevelsMenuItem();
+QAction *CompareMenuItem();
 QAction *PracticeMenuItem();
 QAction *EditCopyMenuItem();
 QAction *FileCloseMenuItem();

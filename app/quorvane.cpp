@@ -1,6 +1,7 @@
 #include "quorvane.h"
 
 #include "aboutwindow.h"
+#include "comparewindow.h"
 #include "detailswindow.h"
 #include "levelswindow.h"
 #include "menubar.h"
@@ -56,6 +57,12 @@ bool Quorvane::DetailsMenuItem_Action()
 bool Quorvane::LevelsMenuItem_Action()
 {
     BringToFront(LevelsWnd());
+    return false;
+}
+
+bool Quorvane::CompareMenuItem_Action()
+{
+    BringToFront(CompareWnd());
     return false;
 }
 

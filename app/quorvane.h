@@ -26,6 +26,7 @@ public:
     bool AboutMenuItem_Action();
     bool DetailsMenuItem_Action();
     bool LevelsMenuItem_Action();
+    bool CompareMenuItem_Action();
     bool PracticeMenuItem_Action();
 
 protected:

@@ -94,6 +94,7 @@ void ApplicationAddMenuHandlers(Quorvane *app)
     app->AddMenuHandler(u"AboutMenuItem"_s, [app] { return app->AboutMenuItem_Action(); });
     app->AddMenuHandler(u"DetailsMenuItem"_s, [app] { return app->DetailsMenuItem_Action(); });
     app->AddMenuHandler(u"LevelsMenuItem"_s, [app] { return app->LevelsMenuItem_Action(); });
+    app->AddMenuHandler(u"CompareMenuItem"_s, [app] { return app->CompareMenuItem_Action(); });
     app->AddMenuHandler(u"PracticeMenuItem"_s, [app] { return app->PracticeMenuItem_Action(); });
     app->AddMenuHandler(u"FileNew"_s, DocumentCommand(&ScenarioDocument::newScenario));
     app->AddMenuHandler(u"FileOpen"_s, DocumentCommand(&ScenarioDocument::open));

@@ -27,26 +27,6 @@ bool IsDigits(std::string_view text)
     return std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-struct CountReading {
-    LevelsProblem problem = LevelsProblem::None;
-    double count = 0;
-};
-
-// A count field takes only count keys; a paste may also bring spaces, which
-// Val skips around the digits, as it reads a blank text as 0. Val gives NaN
-// for a control code among the digits, and for digits beyond a double.
-CountReading ReadCount(std::string_view text)
-{
-    const bool keys =
-        std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || IsCountKey(std::string_view(&c, 1)); });
-    const double count = Val(text);
-    if (!keys || (std::isnan(count) && !IsDigits(text)))
-        return {.problem = LevelsProblem::NotACount};
-    if (!(count <= kMaxLevelCount))
-        return {.problem = LevelsProblem::CountTooLarge};
-    return {.count = count};
-}
-
 double Expit(double logit) { return 1 / (1 + std::exp(-logit)); }
 
 // The ratio of a level against all other levels, as the positive likelihood
@@ -133,6 +113,21 @@ void SetArea(Levels &result)
 }
 
 } // namespace
+
+// A count field takes only count keys; a paste may also bring spaces, which
+// Val skips around the digits, as it reads a blank text as 0. Val gives NaN
+// for a control code among the digits, and for digits beyond a double.
+CountReading ReadCount(std::string_view text)
+{
+    const bool keys =
+        std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || IsCountKey(std::string_view(&c, 1)); });
+    const double count = Val(text);
+    if (!keys || (std::isnan(count) && !IsDigits(text)))
+        return {.problem = LevelsProblem::NotACount};
+    if (!(count <= kMaxLevelCount))
+        return {.problem = LevelsProblem::CountTooLarge};
+    return {.count = count};
+}
 
 Levels ComputeLevels(std::span<const LevelTexts> rows)
 {

@@ -102,6 +102,14 @@ struct Levels {
                                                   // people with or without the disorder
 };
 
+// A count as a count field or a paste gives it: Val's number, or why it is
+// none (NotACount, CountTooLarge above kMaxLevelCount).
+struct CountReading {
+    LevelsProblem problem = LevelsProblem::None;
+    double count = 0;
+};
+[[nodiscard]] CountReading ReadCount(std::string_view text);
+
 [[nodiscard]] Levels ComputeLevels(std::span<const LevelTexts> rows);
 
 // The probability of the disorder after a result at level, from the odds of

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -15,7 +17,10 @@ const QString kTitleKey = u"Details/title"_s;
 const QString kNoteKey = u"Details/note"_s;
 const QString kLevelsKey = u"Levels/rows"_s; // label, with, without, row after row
 const QString kLevelsPrevalenceKey = u"Levels/prevalence"_s;
+const QString kPairedCountsKey = u"Compare/counts"_s;
+const QString kTestNamesKey = u"Compare/names"_s;
 constexpr qsizetype kSecondTestTexts = 6;
+constexpr qsizetype kPairedCounts = 8;
 constexpr qsizetype kEntryTexts = 7;
 
 bool IsTypedPercent(const QString &text) { return calc::IsTypedPercent(text.toStdString()); }
@@ -61,6 +66,21 @@ QList<scenario::LevelRow> KeptLevels(const QStringList &kept)
     return levels;
 }
 
+QStringList Sized(QStringList texts, qsizetype size)
+{
+    texts.resize(size);
+    return texts;
+}
+
+// The paired counts as kept, or none when one is not a count a key could type.
+QStringList KeptPairedCounts(const QStringList &kept)
+{
+    const bool typed = kept.size() == kPairedCounts && std::ranges::all_of(kept, [](const QString &text) {
+                           return text.isEmpty() || calc::IsTypedCount(text.toStdString());
+                       });
+    return typed ? kept : Sized({}, kPairedCounts);
+}
+
 QStringList Flattened(const QList<scenario::LevelRow> &levels)
 {
     QStringList texts;
@@ -77,7 +97,9 @@ CaseRecord::CaseRecord(QObject *parent)
     : QObject(parent), m_settings(u"Quorvane"_s, u"Quorvane"_s), m_entries(kEntryTexts),
       m_secondTest(KeptSecondTest(m_settings.value(kSecondTestKey).toStringList())),
       m_title(m_settings.value(kTitleKey).toString()), m_note(m_settings.value(kNoteKey).toString()),
-      m_levels(KeptLevels(m_settings.value(kLevelsKey).toStringList()))
+      m_levels(KeptLevels(m_settings.value(kLevelsKey).toStringList())),
+      m_pairedCounts(KeptPairedCounts(m_settings.value(kPairedCountsKey).toStringList())),
+      m_testNames(Sized(m_settings.value(kTestNamesKey).toStringList(), 2))
 {
     if (const QString kept = m_settings.value(kWhatIfKey).toString(); IsTypedPercent(kept))
         m_whatIf = KeptPercent(kept);
@@ -107,32 +129,37 @@ void CaseRecord::sendEntries(const QStringList &texts)
 
 void CaseRecord::setWhatIf(const QString &percent)
 {
-    set(percent, m_secondTest, m_title, m_note, m_levels, m_levelsPrevalence);
+    set(percent, m_secondTest, m_title, m_note, m_levels, m_levelsPrevalence, m_pairedCounts, m_testNames);
 }
 
 void CaseRecord::setSecondTest(const QStringList &texts)
 {
-    set(m_whatIf, texts, m_title, m_note, m_levels, m_levelsPrevalence);
+    set(m_whatIf, texts, m_title, m_note, m_levels, m_levelsPrevalence, m_pairedCounts, m_testNames);
 }
 
 void CaseRecord::setTitle(const QString &title)
 {
-    set(m_whatIf, m_secondTest, title, m_note, m_levels, m_levelsPrevalence);
+    set(m_whatIf, m_secondTest, title, m_note, m_levels, m_levelsPrevalence, m_pairedCounts, m_testNames);
 }
 
 void CaseRecord::setNote(const QString &note)
 {
-    set(m_whatIf, m_secondTest, m_title, note, m_levels, m_levelsPrevalence);
+    set(m_whatIf, m_secondTest, m_title, note, m_levels, m_levelsPrevalence, m_pairedCounts, m_testNames);
 }
 
 void CaseRecord::setLevels(const QList<scenario::LevelRow> &levels)
 {
-    set(m_whatIf, m_secondTest, m_title, m_note, levels, m_levelsPrevalence);
+    set(m_whatIf, m_secondTest, m_title, m_note, levels, m_levelsPrevalence, m_pairedCounts, m_testNames);
 }
 
 void CaseRecord::setLevelsPrevalence(const QString &percent)
 {
-    set(m_whatIf, m_secondTest, m_title, m_note, m_levels, percent);
+    set(m_whatIf, m_secondTest, m_title, m_note, m_levels, percent, m_pairedCounts, m_testNames);
+}
+
+void CaseRecord::setComparison(const QStringList &pairedCounts, const QStringList &testNames)
+{
+    set(m_whatIf, m_secondTest, m_title, m_note, m_levels, m_levelsPrevalence, pairedCounts, testNames);
 }
 
 void CaseRecord::setPractice(const QList<scenario::PracticeProblem> &problems)
@@ -144,14 +171,19 @@ void CaseRecord::setPractice(const QList<scenario::PracticeProblem> &problems)
 }
 
 void CaseRecord::set(const QString &whatIf, const QStringList &secondTest, const QString &title, const QString &note,
-                     const QList<scenario::LevelRow> &levels, const QString &levelsPrevalence)
+                     const QList<scenario::LevelRow> &levels, const QString &levelsPrevalence,
+                     const QStringList &pairedCounts, const QStringList &testNames)
 {
     const QString kept = KeptPercent(whatIf.trimmed());
     const QStringList texts = SixTexts(secondTest);
     const QString keptLevelsPrevalence = KeptPercent(levelsPrevalence.trimmed());
+    const QStringList counts = Sized(pairedCounts, kPairedCounts);
+    const QStringList names = Sized(testNames, 2);
     if (kept == m_whatIf && texts == m_secondTest && title == m_title && note == m_note && levels == m_levels &&
-        keptLevelsPrevalence == m_levelsPrevalence)
+        keptLevelsPrevalence == m_levelsPrevalence && counts == m_pairedCounts && names == m_testNames)
         return;
+    m_pairedCounts = counts;
+    m_testNames = names;
     m_whatIf = kept;
     m_levelsPrevalence = keptLevelsPrevalence;
     m_secondTest = texts;
@@ -176,6 +208,8 @@ void CaseRecord::Keep()
     keep(kNoteKey, m_note, m_note.isEmpty());
     keep(kLevelsKey, Flattened(m_levels), m_levels.isEmpty());
     keep(kLevelsPrevalenceKey, m_levelsPrevalence, m_levelsPrevalence.isEmpty());
+    keep(kPairedCountsKey, m_pairedCounts, m_pairedCounts.join(QString()).isEmpty());
+    keep(kTestNamesKey, m_testNames, m_testNames.join(QString()).isEmpty());
 }
 
 CaseRecord *TheCase()

@@ -5,10 +5,12 @@
 // the next run (in the settings) and in scenario files: the "what if"
 // prevalence they chose, the second test, a title and a note; and the results
 // at several levels typed in their own window, with the prevalence typed
-// there. Windows talk to the case, never to one another:
+// there; and two tests compared on the same people: the eight counts of the
+// paired table and the two tests' names. Windows talk to the case, never to one another:
 //   the calculator's fields edited --setEntries--> entriesEdited()
 //   a scenario opened, a cut-off sent --sendEntries--> entriesSent(): the calculator shows them
-//   Details' and the levels window's fields edited, a scenario opened --set...()--> changed()
+//   Details', the levels and the comparison windows' fields edited, a scenario
+//       opened --set...()--> changed()
 //   a set of practice problems handed out, a scenario opened --setPractice()--> changed()
 // What Details adds is kept with "." as the decimal point, whatever the
 // locale; kept values that no key could have typed are dropped when read.
@@ -46,6 +48,11 @@ public:
     // empty for the study's own.
     [[nodiscard]] QString levelsPrevalence() const { return m_levelsPrevalence; }
 
+    // The paired table as typed: with the disorder A+B+, A+B-, A-B+, A-B-,
+    // then without it; and the names of tests A and B, empty for the defaults.
+    [[nodiscard]] QStringList pairedCounts() const { return m_pairedCounts; }
+    [[nodiscard]] QStringList testNames() const { return m_testNames; }
+
     void setWhatIf(const QString &percent);
     void setSecondTest(const QStringList &texts);
     void setTitle(const QString &title);
@@ -56,9 +63,11 @@ public:
     // kept for the next run: a handed-out set belongs to its file.
     [[nodiscard]] QList<scenario::PracticeProblem> practice() const { return m_practice; }
     void setPractice(const QList<scenario::PracticeProblem> &problems);
+    void setComparison(const QStringList &pairedCounts, const QStringList &testNames);
     // Everything at once, as a scenario holds it; one changed().
     void set(const QString &whatIf, const QStringList &secondTest, const QString &title, const QString &note,
-             const QList<scenario::LevelRow> &levels, const QString &levelsPrevalence);
+             const QList<scenario::LevelRow> &levels, const QString &levelsPrevalence,
+             const QStringList &pairedCounts = {}, const QStringList &testNames = {});
 
 signals:
     void entriesEdited();
@@ -77,6 +86,7 @@ private:
     QList<scenario::LevelRow> m_levels;
     QString m_levelsPrevalence;
     QList<scenario::PracticeProblem> m_practice;
+    QStringList m_pairedCounts, m_testNames;
 };
 
 // The one record, made at the first call from the kept settings; it lives as

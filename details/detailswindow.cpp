@@ -451,6 +451,7 @@ void DetailsWindow::Event_EnableMenuItems()
     DescriptionMenuItem()->setEnabled(true);
     AboutMenuItem()->setEnabled(true);
     LevelsMenuItem()->setEnabled(true);
+    CompareMenuItem()->setEnabled(true);
     PracticeMenuItem()->setEnabled(true);
     FileCloseMenuItem()->setEnabled(true);
     const bool figures = LastCalculation()->measures().has_value();

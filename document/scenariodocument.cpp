@@ -249,6 +249,8 @@ scenario::Scenario ScenarioDocument::Current() const
     current.levels = record->levels();
     current.levelsPrevalence = record->levelsPrevalence();
     current.practice = record->practice();
+    current.pairedCounts = record->pairedCounts();
+    current.testNames = record->testNames();
     current.titles = m_titles;
     current.notes = m_notes;
     return current;
@@ -261,7 +263,7 @@ void ScenarioDocument::Show(const scenario::Scenario &scenario, const QString &f
         entries[i] = WithDecimalSeparator(entries[i]);
     TheCase()->sendEntries(entries);
     TheCase()->set(scenario.whatIf, scenario.secondTest, scenario.title, scenario.note, scenario.levels,
-                   scenario.levelsPrevalence);
+                   scenario.levelsPrevalence, scenario.pairedCounts, scenario.testNames);
     TheCase()->setPractice(scenario.practice);
     m_titles = scenario.titles;
     m_notes = scenario.notes;
@@ -352,7 +354,7 @@ void ScenarioDocument::Complain(const QString &sentence, const QString &path, co
 void ScenarioDocument::KeepSaved() const
 {
     TheCase()->set(m_saved.whatIf, m_saved.secondTest, m_saved.title, m_saved.note, m_saved.levels,
-                   m_saved.levelsPrevalence);
+                   m_saved.levelsPrevalence, m_saved.pairedCounts, m_saved.testNames);
     TheCase()->setPractice(m_saved.practice);
 }
 

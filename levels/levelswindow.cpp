@@ -421,6 +421,7 @@ void LevelsWindow::Event_EnableMenuItems()
     ControlMenuItem()->setEnabled(true);
     DescriptionMenuItem()->setEnabled(true);
     DetailsMenuItem()->setEnabled(true);
+    CompareMenuItem()->setEnabled(true);
     PracticeMenuItem()->setEnabled(true);
     AboutMenuItem()->setEnabled(true);
     FileCloseMenuItem()->setEnabled(true);

@@ -369,6 +369,7 @@ void ControlWindow::Event_EnableMenuItems()
     AboutMenuItem()->setEnabled(true);
     DetailsMenuItem()->setEnabled(true);
     LevelsMenuItem()->setEnabled(true);
+    CompareMenuItem()->setEnabled(true);
     PracticeMenuItem()->setEnabled(true);
 }
 

@@ -428,6 +428,7 @@ void PracticeWindow::Event_EnableMenuItems()
     DescriptionMenuItem()->setEnabled(true);
     DetailsMenuItem()->setEnabled(true);
     LevelsMenuItem()->setEnabled(true);
+    CompareMenuItem()->setEnabled(true);
     AboutMenuItem()->setEnabled(true);
     FileCloseMenuItem()->setEnabled(true);
 }

@@ -67,14 +67,6 @@ QStringList MeasureRow(const QString &whose, const QString &name, const QString 
     return {whose, name, value, low, high, unit};
 }
 
-QString Paragraphs(const QString &words)
-{
-    QString html;
-    for (const QString &paragraph : words.split(u'\n', Qt::SkipEmptyParts))
-        html += u"<p>"_s + paragraph.toHtmlEscaped() + u"</p>"_s;
-    return html;
-}
-
 } // namespace
 
 calc::Levels LevelsReport::Compute(const QList<scenario::LevelRow> &rows)
@@ -391,34 +383,12 @@ QString LevelsReport::text(const QDateTime &created, std::optional<std::size_t> 
 {
     if (!hasFigures())
         return {};
-    QString text = title() + u'\n' + Report::dateLine(created) + u'\n';
-    for (const QString &line : {m_caseTitle, m_caseNote}) {
-        if (!line.isEmpty())
-            text += line + u'\n';
-    }
-    for (const Part &part : parts(true, chosenCutOff)) {
-        text += u'\n' + part.heading + u'\n';
-        for (const QStringList &row : part.rows)
-            text += row.join(u'\t') + u'\n';
-        if (!part.words.isEmpty())
-            text += part.words + u'\n';
-    }
-    return text;
+    return ReportText({title(), created, m_caseTitle, m_caseNote}, parts(true, chosenCutOff));
 }
 
 QString LevelsReport::html(const QDateTime &created, std::optional<std::size_t> chosenCutOff) const
 {
     if (!hasFigures())
         return {};
-    QString html = u"<h2>"_s + title().toHtmlEscaped() + u"</h2>"_s + Paragraphs(Report::dateLine(created));
-    if (!m_caseTitle.isEmpty())
-        html += u"<p><b>"_s + m_caseTitle.toHtmlEscaped() + u"</b></p>"_s;
-    html += Paragraphs(m_caseNote);
-    for (const Part &part : parts(false, chosenCutOff)) {
-        html += u"<h3>"_s + part.heading.toHtmlEscaped() + u"</h3>"_s;
-        if (!part.rows.isEmpty())
-            html += Report::htmlTable(part.rows, true);
-        html += Paragraphs(part.words);
-    }
-    return html;
+    return ReportHtml({title(), created, m_caseTitle, m_caseNote}, parts(false, chosenCutOff));
 }

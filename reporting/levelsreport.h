@@ -18,6 +18,7 @@
 // written with three significant figures at any scale: "1.00 × 10¹²".
 
 #include "levels.h"
+#include "reportparts.h"
 #include "scenario.h"
 
 #include <QCoreApplication>
@@ -103,12 +104,7 @@ public:
     [[nodiscard]] QString html(const QDateTime &created, std::optional<std::size_t> chosenCutOff = std::nullopt) const;
 
 private:
-    // A part of the report: a heading, a table's rows (headings first) and words.
-    struct Part {
-        QString heading;
-        QList<QStringList> rows;
-        QString words;
-    };
+    using Part = ReportPart;
     [[nodiscard]] QList<Part> parts(bool forSpreadsheet, std::optional<std::size_t> chosenCutOff) const;
     [[nodiscard]] QList<QStringList> levelRows() const;
     [[nodiscard]] QList<QStringList> cutOffRows() const;

@@ -156,7 +156,7 @@ private:
         const QJsonObject root = document.object();
         return readHeader(root) && onlyKnown(root, {}, kRootMembers) && readTexts(root, scenario) &&
                readEntries(root, scenario) && readSecondTest(root, scenario) && readLevels(root, scenario) &&
-               readPractice(root, scenario);
+               readPractice(root, scenario) && readComparison(root, scenario);
     }
 
     bool readHeader(const QJsonObject &root)
@@ -295,6 +295,35 @@ private:
     {
         const QString error = ReadPractice(root.value("practice"_L1), scenario.practice);
         return error.isEmpty() || fail(error);
+    }
+
+    // Missing reads as no comparison; the counts take the levels' rules.
+    bool readComparison(const QJsonObject &root, Scenario &scenario)
+    {
+        QJsonObject comparison;
+        const QString path = u"comparison."_s;
+        if (!object(root, "comparison"_L1, {}, comparison) || !onlyKnown(comparison, path, kComparisonMembers))
+            return false;
+        for (qsizetype i = 0; i < 2; ++i) {
+            const QJsonValue name = comparison.value(kComparisonMembers[i]);
+            if (!name.isUndefined() && !name.isString())
+                return wrongType(path + kComparisonMembers[i],
+                                 QCoreApplication::translate("Scenario", "The member “%1” is not a text."));
+            scenario.testNames[i] = name.toString();
+        }
+        for (qsizetype group = 0; group < 2; ++group) {
+            QJsonObject cells;
+            const QLatin1StringView member = kComparisonMembers[2 + group];
+            const QString cellPath = path + member + u'.';
+            if (!object(comparison, member, path, cells) || !onlyKnown(cells, cellPath, kPairedCells))
+                return false;
+            for (qsizetype i = 0; i < std::ssize(kPairedCells); ++i) {
+                if (!number(cells, kPairedCells[i], cellPath, Rule::LevelCount,
+                            scenario.pairedCounts[group * std::ssize(kPairedCells) + i]))
+                    return false;
+            }
+        }
+        return true;
     }
 
     // Missing reads as no levels.

@@ -20,8 +20,9 @@
 
 namespace scenario {
 
-inline constexpr qsizetype kEntryCount = 7;      // tp, fp, fn, tn, prevalence, sensitivity, false-positive rate
-inline constexpr qsizetype kSecondTestCount = 6; // tp, fp, fn, tn, sensitivity, false-positive rate
+inline constexpr qsizetype kEntryCount = 7;       // tp, fp, fn, tn, prevalence, sensitivity, false-positive rate
+inline constexpr qsizetype kSecondTestCount = 6;  // tp, fp, fn, tn, sensitivity, false-positive rate
+inline constexpr qsizetype kPairedCountCount = 8; // the paired table: four cells with, four without the disorder
 
 // One language's text of a shipped example's title or note.
 struct Translation {
@@ -66,11 +67,17 @@ struct Scenario {
     QString levelsPrevalence;        // the prevalence the levels' probabilities are worked out at, per cent; empty
                                      // for the study's own
     QList<PracticeProblem> practice; // a set of problems a teacher hands out; empty for none
+    // Two tests compared on the same people: the paired table's counts (with
+    // the disorder A+B+, A+B-, A-B+, A-B-, then without it) and the tests'
+    // names; all empty for none.
+    QStringList pairedCounts = QStringList(kPairedCountCount);
+    QStringList testNames = QStringList(2);
+    [[nodiscard]] bool hasComparison() const;
     bool operator==(const Scenario &) const = default;
 };
 
 // The newest format Read takes; Write puts it only in a file that needs it.
-inline constexpr int kFormatVersion = 4;
+inline constexpr int kFormatVersion = 5;
 inline constexpr qint64 kMostBytes = 1 << 20; // 1 MiB
 
 struct Reading {

@@ -23,10 +23,11 @@ namespace {
 // oldest format that has all its members: an earlier program then calls it
 // newer instead of refusing the member as unknown. The first format is
 // every earlier program's; the second added "levels", the third
-// "levelsPrevalence", the fourth "practice".
+// "levelsPrevalence", the fourth "practice", the fifth "comparison".
 constexpr int kVersionWithoutLevels = 1;
 constexpr int kVersionWithLevels = 2;
 constexpr int kVersionWithLevelsPrevalence = 3;
+constexpr int kVersionWithPractice = 4;
 
 // A JSON string: quotes, backslashes and control characters escaped, and
 // unpaired surrogates, which UTF-8 cannot hold; everything else as it is.
@@ -93,14 +94,33 @@ QString LevelsValue(const QList<LevelRow> &levels)
     return u"[\n"_s + lines.join(u",\n"_s) + u"\n    ]"_s;
 }
 
+// The names, then each group's four cells on a line.
+QString ComparisonValue(const Scenario &scenario)
+{
+    const QStringList lines = {
+        Member(kComparisonMembers[0], Quoted(scenario.testNames.value(0))),
+        Member(kComparisonMembers[1], Quoted(scenario.testNames.value(1))),
+        Member(kComparisonMembers[2], Inline(kPairedCells, scenario.pairedCounts, 0)),
+        Member(kComparisonMembers[3], Inline(kPairedCells, scenario.pairedCounts, std::ssize(kPairedCells))),
+    };
+    return u"{\n        "_s + lines.join(u",\n        "_s) + u"\n    }"_s;
+}
+
 } // namespace
+
+bool Scenario::hasComparison() const
+{
+    return std::ranges::any_of(pairedCounts, [](const QString &text) { return !text.isEmpty(); }) ||
+           std::ranges::any_of(testNames, [](const QString &text) { return !text.isEmpty(); });
+}
 
 QByteArray Write(const Scenario &scenario, const QString &programVersion)
 {
     const QString secondTest =
         u'{' + Member(kSecondTestMembers[0], Inline(kCounts, scenario.secondTest, 0)) + u", "_s +
         Member(kSecondTestMembers[1], Inline(kSecondTestPercentages, scenario.secondTest, std::ssize(kCounts))) + u'}';
-    const int version = !scenario.practice.isEmpty()           ? kFormatVersion
+    const int version = scenario.hasComparison()               ? kFormatVersion
+                        : !scenario.practice.isEmpty()         ? kVersionWithPractice
                         : !scenario.levelsPrevalence.isEmpty() ? kVersionWithLevelsPrevalence
                         : !scenario.levels.isEmpty()           ? kVersionWithLevels
                                                                : kVersionWithoutLevels;
@@ -117,14 +137,22 @@ QByteArray Write(const Scenario &scenario, const QString &programVersion)
         LevelsValue(scenario.levels),
         Quoted(scenario.levelsPrevalence),
         PracticeValue(scenario.practice),
+        ComparisonValue(scenario),
     };
     // Without them, the bytes of a file from before there were levels.
     const auto written = [&scenario](std::size_t member) {
-        if (member == kLevelsMember)
+        switch (member) {
+        case kLevelsMember:
             return !scenario.levels.isEmpty();
-        if (member == kLevelsPrevalenceMember)
+        case kLevelsPrevalenceMember:
             return !scenario.levelsPrevalence.isEmpty();
-        return member < kLevelsMember || !scenario.practice.isEmpty();
+        case kPracticeMember:
+            return !scenario.practice.isEmpty();
+        case kComparisonMember:
+            return scenario.hasComparison();
+        default:
+            return true;
+        }
     };
     QStringList members;
     for (std::size_t i = 0; i < kRootMembers.size(); ++i) {

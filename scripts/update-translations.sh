@@ -12,7 +12,7 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 lupdate=/usr/lib/qt6/bin/lupdate
-sources=("$root"/{core,scenario,reporting,case,app,charts,pages,document,mainwindow,windows,details,levels,practice,cli})
+sources=("$root"/{core,scenario,reporting,case,app,charts,pages,document,mainwindow,windows,details,levels,compare,practice,cli})
 folder=$root/translations
 
 if [[ ${1:-} == --check ]]; then

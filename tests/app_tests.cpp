@@ -4,6 +4,7 @@
 // events.
 
 #include "aboutwindow.h"
+#include "comparewindow.h"
 #include "controlwindow.h"
 #include "descriptionwindow.h"
 #include "detailswindow.h"
@@ -93,7 +94,8 @@ void AppTest::enablingFollowsTheActiveWindow_data()
     QTest::addColumn<bool>("description");
     QTest::addColumn<QStringList>("enabled");
 
-    const QStringList always = {u"FileQuit"_s, u"AboutMenuItem"_s, u"AboutOrlix"_s};
+    const QStringList always = {u"FileQuit"_s,       u"AboutMenuItem"_s,   u"AboutOrlix"_s,      u"DetailsMenuItem"_s,
+                                u"LevelsMenuItem"_s, u"CompareMenuItem"_s, u"PracticeMenuItem"_s};
     QTest::newRow("calculator in front") << false << (always + QStringList{u"DescriptionMenuItem"_s});
     QTest::newRow("description in front")
         << true << (always + QStringList{u"ControlMenuItem"_s, u"Print"_s, u"FileClose"_s});
@@ -109,9 +111,12 @@ void AppTest::enablingFollowsTheActiveWindow()
 
     Menu()->EnableMenuItems();
 
-    const char *const items[] = {
-        "FileQuit", "ControlMenuItem", "DescriptionMenuItem", "AboutMenuItem", "AboutOrlix",    "Print",    "EditUndo",
-        "EditCut",  "EditCopy",        "EditPaste",           "EditClear",     "UntitledMenu8", "FileClose"};
+    const char *const items[] = {"FileQuit",        "ControlMenuItem", "DescriptionMenuItem",
+                                 "AboutMenuItem",   "AboutOrlix",      "Print",
+                                 "EditUndo",        "EditCut",         "EditCopy",
+                                 "EditPaste",       "EditClear",       "UntitledMenu8",
+                                 "FileClose",       "DetailsMenuItem", "LevelsMenuItem",
+                                 "CompareMenuItem", "PracticeMenuItem"};
     for (const char *name : items) {
         const QString item = QString::fromLatin1(name);
         QVERIFY2(Menu()->Item(item)->isEnabled() == enabled.contains(item), name);
@@ -140,15 +145,15 @@ void AppTest::commandsGoToTheWindowThenTheApplication()
     QCOMPARE(AboutWnd()->isVisible(), aboutBoxShown);
 }
 
-// From Details, the levels window and Practice, the Window menu brings each
-// other window forward.
+// From Details, the levels window, the comparison and Practice, the Window
+// menu brings each other window forward.
 void AppTest::windowMenuBringsEachWindowForward_data()
 {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("to");
 
-    const QStringList later = {u"Details"_s, u"Levels"_s, u"Practice"_s};
+    const QStringList later = {u"Details"_s, u"Levels"_s, u"Compare"_s, u"Practice"_s};
     for (const QString &from : later) {
         for (const QString &to : QStringList{u"Control"_s, u"Description"_s} + later) {
             if (to != from)
@@ -171,6 +176,8 @@ void AppTest::windowMenuBringsEachWindowForward()
             return DetailsWnd();
         if (name == u"Practice"_s)
             return PracticeWnd();
+        if (name == u"Compare"_s)
+            return CompareWnd();
         return LevelsWnd();
     };
     QVERIFY(Activate(window(from)));

@@ -88,6 +88,7 @@ void ForgetDetailsSettings()
     QSettings settings(QStringLiteral("Quorvane"), QStringLiteral("Quorvane"));
     settings.remove(QStringLiteral("Details"));
     settings.remove(QStringLiteral("Levels"));
+    settings.remove(QStringLiteral("Compare"));
     settings.remove(QStringLiteral("Files"));
     settings.remove(QStringLiteral("Practice"));
 }

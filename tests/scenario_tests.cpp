@@ -65,6 +65,11 @@ TEST(ScenarioWrite, ThenReadGivesTheSameScenario)
     levelsAtAPrevalence.levelsPrevalence = u"2.50"_s;
     Scenario onlyLevelsPrevalence;
     onlyLevelsPrevalence.levelsPrevalence = u"99.9"_s;
+    Scenario compared = levelsAtAPrevalence;
+    compared.pairedCounts = {u"40"_s, u"15"_s, u"5"_s, u"10"_s, u"8"_s, u"4"_s, u"12"_s, u"1000000000000"_s};
+    compared.testNames = {u"FIT \"stool\""_s, u"gFOBT 😀"_s};
+    Scenario onlyNames;
+    onlyNames.testNames = {QString(), u"B"_s};
     Scenario mostLevels;
     mostLevels.levels = QList<LevelRow>(kMostLevelRows, {u"x"_s.repeated(200), u"1"_s, u"2"_s});
 
@@ -79,6 +84,8 @@ TEST(ScenarioWrite, ThenReadGivesTheSameScenario)
         {"the most levels, with the longest labels", mostLevels},
         {"levels at a typed prevalence", levelsAtAPrevalence},
         {"only the levels' prevalence", onlyLevelsPrevalence},
+        {"two tests compared, after the levels", compared},
+        {"only a test's name", onlyNames},
     };
     for (const auto &[name, s] : cases) {
         SCOPED_TRACE(name);
@@ -198,6 +205,61 @@ TEST(ScenarioWrite, WritesTheLevelsPrevalenceLastInVersion3)
 
 // A translated title is written back in every language while it is one of
 // them; once edited, the edit replaces them.
+// The comparison comes last, in a file of version 5, which a program that
+// reads only version 4 calls newer; a file without it keeps its version and
+// its bytes.
+TEST(ScenarioWrite, WritesTheComparisonLastInVersion5)
+{
+    Scenario s;
+    s.levelsPrevalence = u"2.5"_s;
+    const QByteArray without = Write(s, kVersion);
+    s.pairedCounts = {u"40"_s, u"15"_s, u"5"_s, u"10"_s, u"8"_s, u"4"_s, u"12"_s, u"176"_s};
+    s.testNames = {u"FIT"_s, QString()};
+    const QByteArray bytes = Write(s, kVersion);
+    EXPECT_TRUE(bytes.contains(R"("version": 5,)")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.endsWith(R"("levelsPrevalence": "2.5",
+    "comparison": {
+        "testA": "FIT",
+        "testB": "",
+        "withDisorder": {"bothPositive": "40", "onlyA": "15", "onlyB": "5", "bothNegative": "10"},
+        "withoutDisorder": {"bothPositive": "8", "onlyA": "4", "onlyB": "12", "bothNegative": "176"}
+    }
+}
+)")) << bytes.toStdString();
+
+    s.pairedCounts = QStringList(kPairedCountCount);
+    s.testNames = QStringList(2);
+    EXPECT_EQ(Write(s, kVersion), without);
+    EXPECT_TRUE(without.contains(R"("version": 3,)"));
+    EXPECT_FALSE(without.contains("comparison"));
+}
+
+// The comparison's counts take the levels' rules, its names any text; a
+// member it does not know is refused.
+TEST(ScenarioRead, ReadsTheComparisonByItsRules)
+{
+    const Reading reading =
+        Read(Document(R"("comparison": {"testB": "B", "withoutDisorder": {"onlyB": 12, "bothNegative": " 176 "}})"));
+    ASSERT_TRUE(reading.scenario) << reading.error.toStdString();
+    EXPECT_EQ(reading.scenario->pairedCounts, (QStringList{{}, {}, {}, {}, {}, {}, u"12"_s, u"176"_s}));
+    EXPECT_EQ(reading.scenario->testNames, (QStringList{{}, u"B"_s}));
+
+    const std::pair<QByteArray, const char *> refused[] = {
+        {Document(R"("comparison": {"testC": ""})"), "“comparison.testC” that Quorvane does not know"},
+        {Document(R"("comparison": {"withDisorder": {"onlyC": "1"}})"),
+         "“comparison.withDisorder…” that Quorvane does not know"},
+        {Document(R"("comparison": {"testA": 3})"), "“comparison.testA” is not a text"},
+        {Document(R"("comparison": {"withDisorder": {"onlyA": "1.5"}})"), "“comparison.withDisorder.onlyA” is “1.5”"},
+        {Document(R"("comparison": [])"), "“comparison” is not an object"},
+    };
+    for (const auto &[bytes, says] : refused) {
+        SCOPED_TRACE(bytes.toStdString());
+        const Reading refusal = Read(bytes);
+        EXPECT_FALSE(refusal.scenario);
+        EXPECT_TRUE(refusal.error.contains(QString::fromUtf8(says))) << refusal.error.toStdString();
+    }
+}
+
 TEST(ScenarioWrite, AnEditedTitleReplacesItsTranslations)
 {
     const QByteArray bytes = Document(R"("title": {"en": "Screening", "de": "Früherkennung"})");

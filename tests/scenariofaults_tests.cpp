@@ -144,7 +144,7 @@ TEST(ScenarioRead, RefusesEachFaultWithASentenceThatNamesIt)
         {"a version as text", R"({"format": "quorvane-scenario", "version": "1"})", "“version” is not a whole"},
         {"a version with a fraction", R"({"format": "quorvane-scenario", "version": 1.5})", "“version” is not a whole"},
         {"version 0", R"({"format": "quorvane-scenario", "version": 0})", "“version” is not a whole"},
-        {"a newer version", R"({"format": "quorvane-scenario", "version": 5, "future": []})",
+        {"a newer version", R"({"format": "quorvane-scenario", "version": 6, "future": []})",
          "was written by a newer version of Quorvane"},
         {"an unknown member", Document(R"("prevalence": "1")"), "member “prevalence” that Quorvane does not know"},
         {"a misspelt member", Document(R"("percentages": {"prevalance": "1"})"), "“percentages.prevalance”"},

@@ -133,6 +133,442 @@
     </message>
 </context>
 <context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare Two Tests</source>
+        <translation>Zwei Tests vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare two tests</source>
+        <translation>Zwei Tests vergleichen</translation>
+    </message>
+    <message>
+        <source>Name of test &amp;A:</source>
+        <translation>Name von Test &amp;A:</translation>
+    </message>
+    <message>
+        <source>Name of test &amp;B:</source>
+        <translation>&amp;Name von Test B:</translation>
+    </message>
+    <message>
+        <source>The &amp;paired table</source>
+        <translation>Die &amp;gepaarte Tabelle</translation>
+    </message>
+    <message>
+        <source>With the disorder</source>
+        <translation>Mit der Erkrankung</translation>
+    </message>
+    <message>
+        <source>Without the disorder</source>
+        <translation>Ohne die Erkrankung</translation>
+    </message>
+    <message>
+        <source>&amp;Send Test B to Details’ Second Test</source>
+        <translation>Test B als zweiten Test an Details &amp;senden</translation>
+    </message>
+    <message>
+        <source>Export Compare Two Tests</source>
+        <translation>Vergleich zweier Tests exportieren</translation>
+    </message>
+    <message>
+        <source>Quorvane comparison</source>
+        <translation>Quorvane-Vergleich</translation>
+    </message>
+    <message>
+        <source>How many people had each pair of results, among those with the disorder and among those without it. Ctrl+V pastes eight counts copied from a spreadsheet (with the disorder, then without it), or one row per person: the disorder (yes or no), the result of test A, the result of test B.</source>
+        <translation>Wie viele Personen jedes Paar von Ergebnissen hatten, unter denen mit der Erkrankung und unter denen ohne sie. Strg+V fügt acht aus einer Tabellenkalkulation kopierte Anzahlen ein (zuerst mit der Erkrankung, dann ohne sie) oder eine Zeile je Person: die Erkrankung (ja oder nein), das Ergebnis von Test A, das Ergebnis von Test B.</translation>
+    </message>
+    <message>
+        <source>&amp;Higher levels are the more suggestive of the disorder</source>
+        <translation>&amp;Höhere Stufen sprechen stärker für die Erkrankung</translation>
+    </message>
+    <message>
+        <source>Test A positive from le&amp;vel:</source>
+        <translation>Test A positiv ab St&amp;ufe:</translation>
+    </message>
+    <message>
+        <source>Test B positive from leve&amp;l:</source>
+        <translation>Test B p&amp;ositiv ab Stufe:</translation>
+    </message>
+    <message>
+        <source>Send the &amp;Cut-Offs to the Paired Table</source>
+        <translation>S&amp;chwellen in die gepaarte Tabelle übernehmen</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonReport</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is a value, %2 its 95 % interval.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no test: the two tests agree on everybody</source>
+        <translation>kein Test: Die beiden Tests stimmen bei allen überein</translation>
+    </message>
+    <message>
+        <source>too few discordant pairs (fewer than %1)</source>
+        <translation>zu wenige diskordante Paare (weniger als %1)</translation>
+    </message>
+    <message>
+        <source>not defined: a test gives nobody this result</source>
+        <translation>nicht definiert: Ein Test gibt dieses Ergebnis bei niemandem</translation>
+    </message>
+    <message>
+        <source>no test: the predictive values cannot vary</source>
+        <translation>kein Test: Die Vorhersagewerte können nicht variieren</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A range of two numbers that may be negative, as in &quot;−26.4 to −2.2&quot;.</extracomment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Compare Two Tests</source>
+        <translation>Zwei Tests vergleichen</translation>
+    </message>
+    <message>
+        <source>Test B</source>
+        <translation>Test B</translation>
+    </message>
+    <message>
+        <source>Test A</source>
+        <translation>Test A</translation>
+    </message>
+    <message>
+        <source>“%1” holds something that is not a count.</source>
+        <translation>„%1“ enthält etwas, das keine Anzahl ist.</translation>
+    </message>
+    <message>
+        <source>“%1” holds a count above %2.</source>
+        <translation>„%1“ enthält eine Anzahl über %2.</translation>
+    </message>
+    <message>
+        <source>Nobody with the disorder is counted yet: the comparison needs people with it and without it.</source>
+        <translation>Noch ist niemand mit der Erkrankung gezählt: Der Vergleich erfordert Personen mit und Personen ohne die Erkrankung.</translation>
+    </message>
+    <message>
+        <source>Nobody without the disorder is counted yet: the comparison needs people with it and without it.</source>
+        <translation>Noch ist niemand ohne die Erkrankung gezählt: Der Vergleich erfordert Personen mit und Personen ohne die Erkrankung.</translation>
+    </message>
+    <message>
+        <source>With the disorder: %1</source>
+        <extracomment>%1 names the results of both tests: &quot;Test A positive, Test B negative&quot;.</extracomment>
+        <translation>Mit der Erkrankung: %1</translation>
+    </message>
+    <message>
+        <source>Without the disorder: %1</source>
+        <translation>Ohne die Erkrankung: %1</translation>
+    </message>
+    <message>
+        <source>%1 positive</source>
+        <extracomment>%1 is a test&apos;s name.</extracomment>
+        <translation>%1 positiv</translation>
+    </message>
+    <message>
+        <source>%1 negative</source>
+        <translation>%1 negativ</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two tests&apos; results: &quot;Test A positive, Test B negative&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Each test alone</source>
+        <translation>Jeder Test für sich</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Kennwert</translation>
+    </message>
+    <message>
+        <source>%1 has a cell of its own table with nobody in it: as in the calculator, its own figures need at least 1 person in each cell.</source>
+        <translation>%1 hat in seiner eigenen Tabelle ein Feld ohne Personen: Wie im Rechner erfordern seine eigenen Zahlen mindestens 1 Person in jedem Feld.</translation>
+    </message>
+    <message>
+        <source>%1 − %2</source>
+        <extracomment>The difference of two tests&apos; figures: &quot;Test B − Test A&quot;.
+----------
+The difference of two tests&apos; figures: &quot;Test A − Test B&quot;.</extracomment>
+        <translation>%1 − %2</translation>
+    </message>
+    <message>
+        <source>McNemar exact p</source>
+        <translation>McNemar, exaktes p</translation>
+    </message>
+    <message>
+        <source>McNemar χ²</source>
+        <translation>McNemar-χ²</translation>
+    </message>
+    <message>
+        <source>McNemar χ² with continuity correction</source>
+        <translation>McNemar-χ² mit Stetigkeitskorrektur</translation>
+    </message>
+    <message>
+        <source>%1 (p)</source>
+        <extracomment>A statistic and its p-value in brackets: &quot;McNemar χ² (p)&quot;.</extracomment>
+        <translation>%1 (p)</translation>
+    </message>
+    <message>
+        <source>Discordant pairs: right by %1 only, by %2 only</source>
+        <translation>Diskordante Paare: nur von %1 richtig, nur von %2 richtig</translation>
+    </message>
+    <message>
+        <source>Sensitivity and specificity compared</source>
+        <translation>Sensitivität und Spezifität im Vergleich</translation>
+    </message>
+    <message>
+        <source>%1 (95&#xa0;% interval)</source>
+        <translation>%1 (95‑%‑Intervall)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <extracomment>The ratio of two tests&apos; figures: &quot;Test A / Test B&quot;.</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Predictive values compared</source>
+        <translation>Vorhersagewerte im Vergleich</translation>
+    </message>
+    <message>
+        <source>Both tests together</source>
+        <translation>Beide Tests zusammen</translation>
+    </message>
+    <message>
+        <source>Positive when both tests are</source>
+        <translation>Positiv, wenn beide Tests es sind</translation>
+    </message>
+    <message>
+        <source>Positive when either test is</source>
+        <translation>Positiv, wenn einer der Tests es ist</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>Observed and as independence predicts</source>
+        <translation>Beobachtet und wie Unabhängigkeit es vorhersagt</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Beobachtet</translation>
+    </message>
+    <message>
+        <source>If independent</source>
+        <translation>Bei Unabhängigkeit</translation>
+    </message>
+    <message>
+        <source>Methods</source>
+        <translation>Methoden</translation>
+    </message>
+    <message>
+        <source>With the disorder</source>
+        <translation>Mit der Erkrankung</translation>
+    </message>
+    <message>
+        <source>Without the disorder</source>
+        <translation>Ohne die Erkrankung</translation>
+    </message>
+    <message>
+        <source>The paired table</source>
+        <translation>Die gepaarte Tabelle</translation>
+    </message>
+    <message>
+        <source>%1 to %2 fewer</source>
+        <extracomment>Of every 100 people: %1 and %2 are numbers of people, the smaller first.</extracomment>
+        <translation>%1 bis %2 weniger</translation>
+    </message>
+    <message>
+        <source>%1 to %2 more</source>
+        <translation>%1 bis %2 mehr</translation>
+    </message>
+    <message>
+        <source>%1 fewer to %2 more</source>
+        <translation>%1 weniger bis %2 mehr</translation>
+    </message>
+    <message>
+        <source>%1 and %2 agree on every person with the disorder: there is no difference in sensitivity to test.</source>
+        <translation>%1 und %2 stimmen bei jeder Person mit der Erkrankung überein: Es gibt keinen Unterschied in der Sensitivität, der zu testen wäre.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 agree on every person without the disorder: there is no difference in specificity to test.</source>
+        <translation>%1 und %2 stimmen bei jeder Person ohne die Erkrankung überein: Es gibt keinen Unterschied in der Spezifität, der zu testen wäre.</translation>
+    </message>
+    <message>
+        <source>95&#xa0;% interval %1; McNemar exact %2</source>
+        <extracomment>%1 is a range of people of every 100 (&quot;2 to 26 fewer&quot;), %2 a p-value (&quot;p = 0.041&quot;).</extracomment>
+        <translation>95‑%‑Intervall %1; McNemar exakt %2</translation>
+    </message>
+    <message>
+        <source>%1 finds as many of the people with the disorder as %2 (%3).</source>
+        <translation>%1 erkennt ebenso viele der Personen mit der Erkrankung wie %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 finds %2 fewer of every 100 people with the disorder than %3 (%4).</source>
+        <translation>%1 erkennt von je 100 Personen mit der Erkrankung %2 weniger als %3 (%4).</translation>
+    </message>
+    <message>
+        <source>%1 finds %2 more of every 100 people with the disorder than %3 (%4).</source>
+        <translation>%1 erkennt von je 100 Personen mit der Erkrankung %2 mehr als %3 (%4).</translation>
+    </message>
+    <message>
+        <source>%1 raises as many false alarms among the people without the disorder as %2 (%3).</source>
+        <translation>%1 löst bei den Personen ohne die Erkrankung ebenso viele Fehlalarme aus wie %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 raises a false alarm in %2 fewer of every 100 people without the disorder than %3 (%4).</source>
+        <translation>%1 löst bei %2 weniger von je 100 Personen ohne die Erkrankung einen Fehlalarm aus als %3 (%4).</translation>
+    </message>
+    <message>
+        <source>%1 raises a false alarm in %2 more of every 100 people without the disorder than %3 (%4).</source>
+        <translation>%1 löst bei %2 mehr von je 100 Personen ohne die Erkrankung einen Fehlalarm aus als %3 (%4).</translation>
+    </message>
+    <message>
+        <source>One of the tests gives nobody a positive result: the positive predictive values cannot be compared.</source>
+        <translation>Einer der Tests gibt niemandem ein positives Ergebnis: Die positiven Vorhersagewerte lassen sich nicht vergleichen.</translation>
+    </message>
+    <message>
+        <source>One of the tests gives nobody a negative result: the negative predictive values cannot be compared.</source>
+        <translation>Einer der Tests gibt niemandem ein negatives Ergebnis: Die negativen Vorhersagewerte lassen sich nicht vergleichen.</translation>
+    </message>
+    <message>
+        <source>Of the people who test positive with %1, %2 have the disorder; of those who test positive with %3, %4.</source>
+        <translation>Von den Personen, die mit %1 positiv getestet werden, haben %2 die Erkrankung; von denen, die mit %3 positiv getestet werden, %4.</translation>
+    </message>
+    <message>
+        <source>Of the people who test negative with %1, %2 are without the disorder; of those who test negative with %3, %4.</source>
+        <translation>Von den Personen, die mit %1 negativ getestet werden, sind %2 ohne die Erkrankung; von denen, die mit %3 negativ getestet werden, %4.</translation>
+    </message>
+    <message>
+        <source>The positive predictive value of %1 is %2 times that of %3</source>
+        <translation>Der positive Vorhersagewert von %1 ist das %2-Fache dessen von %3</translation>
+    </message>
+    <message>
+        <source>The negative predictive value of %1 is %2 times that of %3</source>
+        <translation>Der negative Vorhersagewert von %1 ist das %2-Fache dessen von %3</translation>
+    </message>
+    <message>
+        <source>(no test: the predictive values cannot vary).</source>
+        <translation>(kein Test: Die Vorhersagewerte können nicht variieren).</translation>
+    </message>
+    <message>
+        <source>%1 (95&#xa0;% interval %2; %3).</source>
+        <extracomment>%1 is the ratio&apos;s sentence, %2 its 95 % interval, %3 a p-value (&quot;p = 0.012&quot;).</extracomment>
+        <translation>%1 (95‑%‑Intervall %2; %3).</translation>
+    </message>
+    <message>
+        <source>Details’ second test assumes that the two tests err independently, among the people with the disorder and among those without it. Here, of the %1 people with the disorder, %2 test positive with both; independence predicts %3. Of the %4 without it, %5 test positive with both; independence predicts %6.</source>
+        <translation>Der zweite Test in Details setzt voraus, dass die beiden Tests unabhängig voneinander Fehler machen, bei den Personen mit der Erkrankung ebenso wie bei denen ohne sie. Hier sind von den %1 Personen mit der Erkrankung %2 in beiden Tests positiv; Unabhängigkeit sagt %3 vorher. Von den %4 ohne sie sind %5 in beiden Tests positiv; Unabhängigkeit sagt %6 vorher.</translation>
+    </message>
+    <message>
+        <source>%1 is now Details’ second test, with its own counts from these people: of those with the disorder, %2 test positive and %3 negative; of those without it, %4 test positive and %5 negative. Details combines it with the calculator’s test as if the two erred independently.</source>
+        <translation>%1 ist jetzt der zweite Test in Details, mit seinen eigenen Anzahlen aus diesen Personen: Von denen mit der Erkrankung sind %2 positiv und %3 negativ; von denen ohne sie %4 positiv und %5 negativ. Details kombiniert ihn mit dem Test des Rechners so, als machten beide unabhängig voneinander Fehler.</translation>
+    </message>
+    <message>
+        <source>Each test alone as in Details: Wilson score intervals for proportions, log-method intervals for likelihood ratios. Differences in sensitivity and specificity: Wald intervals for paired proportions; McNemar’s test on the discordant pairs, exact (binomial, two-sided, at most 1) and as χ² with and without continuity correction, the χ² only with at least %1 discordant pairs. Relative predictive values: intervals and test on the log scale by the delta method (Moskowitz &amp; Pepe, Clin Trials 2006;3:272–279). A p-value is the probability of a difference at least this large if the two tests were equally good in such people; it is not the probability that they are.</source>
+        <translation>Jeder Test für sich wie in Details: Wilson-Score-Intervalle für Anteile, Intervalle nach der Log-Methode für Likelihood-Quotienten. Unterschiede in Sensitivität und Spezifität: Wald-Intervalle für gepaarte Anteile; McNemar-Test der diskordanten Paare, exakt (binomial, zweiseitig, höchstens 1) und als χ² mit und ohne Stetigkeitskorrektur, das χ² nur bei mindestens %1 diskordanten Paaren. Relative Vorhersagewerte: Intervalle und Test auf der logarithmischen Skala nach der Delta-Methode (Moskowitz &amp; Pepe, Clin Trials 2006;3:272–279). Ein p-Wert ist die Wahrscheinlichkeit eines mindestens so großen Unterschieds, falls die beiden Tests bei solchen Personen gleich gut wären; er ist nicht die Wahrscheinlichkeit, dass sie es sind.</translation>
+    </message>
+    <message>
+        <source>not defined: a predictive value of 0&#xa0;%</source>
+        <translation>nicht definiert: ein Vorhersagewert von 0&#xa0;%</translation>
+    </message>
+    <message>
+        <source>With a predictive value of 0&#xa0;%, no ratio can be given.</source>
+        <translation>Bei einem Vorhersagewert von 0&#xa0;% lässt sich kein Verhältnis angeben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %Ln people, one row each; the first row was taken as a header.</source>
+        <extracomment>%n people were read, one row each.</extracomment>
+        <translation>
+            <numerusform>%Ln Person eingelesen, eine Zeile je Person; die erste Zeile wurde als Kopfzeile genommen.</numerusform>
+            <numerusform>%Ln Personen eingelesen, eine Zeile je Person; die erste Zeile wurde als Kopfzeile genommen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %Ln people, one row each.</source>
+        <translation>
+            <numerusform>%Ln Person eingelesen, eine Zeile je Person.</numerusform>
+            <numerusform>%Ln Personen eingelesen, eine Zeile je Person.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The pasted text holds no row of a person: the disorder (yes or no), then the results of test A and of test B.</source>
+        <translation>Der eingefügte Text enthält keine Zeile einer Person: die Erkrankung (ja oder nein), dann die Ergebnisse von Test A und von Test B.</translation>
+    </message>
+    <message>
+        <source>Row %1 has fewer than three cells: the disorder, then the results of test A and of test B.</source>
+        <translation>Zeile %1 hat weniger als drei Zellen: die Erkrankung, dann die Ergebnisse von Test A und von Test B.</translation>
+    </message>
+    <message>
+        <source>Row %1: “%2” is not yes or no for the disorder.</source>
+        <translation>Zeile %1: „%2“ ist weder ja noch nein für die Erkrankung.</translation>
+    </message>
+    <message>
+        <source>Row %1: “%2” is not a result of %3: positive or negative, or a number for a level.</source>
+        <extracomment>%3 is test A&apos;s or test B&apos;s name.</extracomment>
+        <translation>Zeile %1: „%2“ ist kein Ergebnis von %3: positiv oder negativ oder eine Zahl für eine Stufe.</translation>
+    </message>
+    <message>
+        <source>Row %1 mixes kinds of results: every result must be positive or negative, or every one a level.</source>
+        <translation>Zeile %1 mischt Arten von Ergebnissen: Jedes Ergebnis muss positiv oder negativ sein, oder jedes eine Stufe.</translation>
+    </message>
+    <message>
+        <source>More than %1 rows: too many to read.</source>
+        <translation>Mehr als %1 Zeilen: zu viele zum Einlesen.</translation>
+    </message>
+    <message>
+        <source>Results in levels</source>
+        <translation>Ergebnisse in Stufen</translation>
+    </message>
+    <message>
+        <source>Area under the ROC curve</source>
+        <translation>Fläche unter der ROC-Kurve</translation>
+    </message>
+    <message>
+        <source>Paired DeLong test: z (p)</source>
+        <translation>Gepaarter DeLong-Test: z (p)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %Ln people, one row each, with results in levels: the areas under their ROC curves are below.</source>
+        <translation>
+            <numerusform>%Ln Person eingelesen, eine Zeile je Person, mit Ergebnissen in Stufen: Die Flächen unter ihren ROC-Kurven stehen unten.</numerusform>
+            <numerusform>%Ln Personen eingelesen, eine Zeile je Person, mit Ergebnissen in Stufen: Die Flächen unter ihren ROC-Kurven stehen unten.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The areas under the ROC curves need at least two people with the disorder and two without it.</source>
+        <translation>Die Flächen unter den ROC-Kurven erfordern mindestens zwei Personen mit der Erkrankung und zwei ohne sie.</translation>
+    </message>
+    <message>
+        <source>Area under the ROC curve of %1: %2 (95&#xa0;% interval %3); of %4: %5 (95&#xa0;% interval %6). The area is the probability that a person with the disorder has a result more suggestive of it than a person without it, ties counted half.</source>
+        <extracomment>%1 and %4 are the tests&apos; names, %2 and %5 their areas, %3 and %6 the areas&apos; intervals.</extracomment>
+        <translation>Fläche unter der ROC-Kurve von %1: %2 (95‑%‑Intervall %3); von %4: %5 (95‑%‑Intervall %6). Die Fläche ist die Wahrscheinlichkeit, dass eine Person mit der Erkrankung ein stärker für sie sprechendes Ergebnis hat als eine Person ohne sie, Gleichstände zur Hälfte gezählt.</translation>
+    </message>
+    <message>
+        <source>The difference %1 − %2 is %3 (95&#xa0;% interval %4; paired DeLong test z&#xa0;=&#xa0;%5, %6).</source>
+        <extracomment>%1 − %2 names the difference, %3 is it, %4 its interval, %5 DeLong&apos;s z, %6 a p-value (&quot;p = 0.48&quot;).</extracomment>
+        <translation>Die Differenz %1 − %2 beträgt %3 (95‑%‑Intervall %4; gepaarter DeLong-Test z&#xa0;=&#xa0;%5, %6).</translation>
+    </message>
+    <message>
+        <source>The two tests rank everybody alike: their areas cannot differ.</source>
+        <translation>Die beiden Tests ordnen alle gleich: Ihre Flächen können sich nicht unterscheiden.</translation>
+    </message>
+    <message>
+        <source>Areas: Mann–Whitney, ties counted half, with DeLong’s intervals and the paired DeLong test (DeLong, DeLong &amp; Clarke-Pearson, Biometrics 1988;44:837–845).</source>
+        <translation>Flächen: Mann-Whitney, Gleichstände zur Hälfte gezählt, mit DeLong-Intervallen und dem gepaarten DeLong-Test (DeLong, DeLong &amp; Clarke-Pearson, Biometrics 1988;44:837–845).</translation>
+    </message>
+</context>
+<context>
     <name>ControlWindow</name>
     <message>
         <source>Plimmery</source>
@@ -1097,6 +1533,10 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
     <message>
         <source>Practice</source>
         <translation>Üben</translation>
+    </message>
+    <message>
+        <source>Compare Two Tests</source>
+        <translation>Zwei Tests vergleichen</translation>
     </message>
 </context>
 <context>

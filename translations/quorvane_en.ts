@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ComparisonReport</name>
+    <message numerus="yes">
+        <source>Read %Ln people, one row each; the first row was taken as a header.</source>
+        <extracomment>%n people were read, one row each.</extracomment>
+        <translation>
+            <numerusform>Read %Ln person, one row each; the first row was taken as a header.</numerusform>
+            <numerusform>Read %Ln people, one row each; the first row was taken as a header.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %Ln people, one row each.</source>
+        <translation>
+            <numerusform>Read %Ln person, one row each.</numerusform>
+            <numerusform>Read %Ln people, one row each.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %Ln people, one row each, with results in levels: the areas under their ROC curves are below.</source>
+        <translation>
+            <numerusform>Read %Ln person, one row each, with results in levels: the areas under their ROC curves are below.</numerusform>
+            <numerusform>Read %Ln people, one row each, with results in levels: the areas under their ROC curves are below.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>IconArray</name>
     <message numerus="yes">
         <source>The %1 people who test positive, as 100 icons</source>

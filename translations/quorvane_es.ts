@@ -133,6 +133,442 @@
     </message>
 </context>
 <context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare Two Tests</source>
+        <translation>Comparar dos pruebas</translation>
+    </message>
+    <message>
+        <source>Compare two tests</source>
+        <translation>Comparar dos pruebas</translation>
+    </message>
+    <message>
+        <source>Name of test &amp;A:</source>
+        <translation>N&amp;ombre de la prueba A:</translation>
+    </message>
+    <message>
+        <source>Name of test &amp;B:</source>
+        <translation>Nombre de la prueba &amp;B:</translation>
+    </message>
+    <message>
+        <source>The &amp;paired table</source>
+        <translation>La tabla &amp;pareada</translation>
+    </message>
+    <message>
+        <source>With the disorder</source>
+        <translation>Con la enfermedad</translation>
+    </message>
+    <message>
+        <source>Without the disorder</source>
+        <translation>Sin la enfermedad</translation>
+    </message>
+    <message>
+        <source>&amp;Send Test B to Details’ Second Test</source>
+        <translation>E&amp;nviar la prueba B como segunda prueba de Detalles</translation>
+    </message>
+    <message>
+        <source>Export Compare Two Tests</source>
+        <translation>Exportar la comparación de dos pruebas</translation>
+    </message>
+    <message>
+        <source>Quorvane comparison</source>
+        <translation>Comparación de Quorvane</translation>
+    </message>
+    <message>
+        <source>How many people had each pair of results, among those with the disorder and among those without it. Ctrl+V pastes eight counts copied from a spreadsheet (with the disorder, then without it), or one row per person: the disorder (yes or no), the result of test A, the result of test B.</source>
+        <translation>Cuántas personas tuvieron cada par de resultados, entre las que tienen la enfermedad y entre las que no la tienen. Ctrl+V pega ocho recuentos copiados de una hoja de cálculo (primero con la enfermedad, luego sin ella) o una fila por persona: la enfermedad (sí o no), el resultado de la prueba A, el resultado de la prueba B.</translation>
+    </message>
+    <message>
+        <source>&amp;Higher levels are the more suggestive of the disorder</source>
+        <translation>Los niveles más al&amp;tos son los más indicativos de la enfermedad</translation>
+    </message>
+    <message>
+        <source>Test A positive from le&amp;vel:</source>
+        <translation>Prueba A positiva &amp;desde el nivel:</translation>
+    </message>
+    <message>
+        <source>Test B positive from leve&amp;l:</source>
+        <translation>Prueba B positiva desde e&amp;l nivel:</translation>
+    </message>
+    <message>
+        <source>Send the &amp;Cut-Offs to the Paired Table</source>
+        <translation>Llevar los puntos de &amp;corte a la tabla pareada</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonReport</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is a value, %2 its 95 % interval.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no test: the two tests agree on everybody</source>
+        <translation>sin prueba estadística: las dos pruebas coinciden en todas las personas</translation>
+    </message>
+    <message>
+        <source>too few discordant pairs (fewer than %1)</source>
+        <translation>demasiado pocos pares discordantes (menos de %1)</translation>
+    </message>
+    <message>
+        <source>not defined: a test gives nobody this result</source>
+        <translation>no definido: una prueba no da este resultado a nadie</translation>
+    </message>
+    <message>
+        <source>no test: the predictive values cannot vary</source>
+        <translation>sin prueba estadística: los valores predictivos no pueden variar</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A range of two numbers that may be negative, as in &quot;−26.4 to −2.2&quot;.</extracomment>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Compare Two Tests</source>
+        <translation>Comparar dos pruebas</translation>
+    </message>
+    <message>
+        <source>Test B</source>
+        <translation>Prueba B</translation>
+    </message>
+    <message>
+        <source>Test A</source>
+        <translation>Prueba A</translation>
+    </message>
+    <message>
+        <source>“%1” holds something that is not a count.</source>
+        <translation>«%1» contiene algo que no es un recuento.</translation>
+    </message>
+    <message>
+        <source>“%1” holds a count above %2.</source>
+        <translation>«%1» contiene un recuento superior a %2.</translation>
+    </message>
+    <message>
+        <source>Nobody with the disorder is counted yet: the comparison needs people with it and without it.</source>
+        <translation>Aún no se ha contado a nadie con la enfermedad: para la comparación hacen falta personas con la enfermedad y personas sin ella.</translation>
+    </message>
+    <message>
+        <source>Nobody without the disorder is counted yet: the comparison needs people with it and without it.</source>
+        <translation>Aún no se ha contado a nadie sin la enfermedad: para la comparación hacen falta personas con la enfermedad y personas sin ella.</translation>
+    </message>
+    <message>
+        <source>With the disorder: %1</source>
+        <extracomment>%1 names the results of both tests: &quot;Test A positive, Test B negative&quot;.</extracomment>
+        <translation>Con la enfermedad: %1</translation>
+    </message>
+    <message>
+        <source>Without the disorder: %1</source>
+        <translation>Sin la enfermedad: %1</translation>
+    </message>
+    <message>
+        <source>%1 positive</source>
+        <extracomment>%1 is a test&apos;s name.</extracomment>
+        <translation>%1 positiva</translation>
+    </message>
+    <message>
+        <source>%1 negative</source>
+        <translation>%1 negativa</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two tests&apos; results: &quot;Test A positive, Test B negative&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Each test alone</source>
+        <translation>Cada prueba por separado</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Medida</translation>
+    </message>
+    <message>
+        <source>%1 has a cell of its own table with nobody in it: as in the calculator, its own figures need at least 1 person in each cell.</source>
+        <translation>%1 tiene una casilla de su propia tabla sin nadie: como en la calculadora, sus propias cifras necesitan al menos 1 persona en cada casilla.</translation>
+    </message>
+    <message>
+        <source>%1 − %2</source>
+        <extracomment>The difference of two tests&apos; figures: &quot;Test B − Test A&quot;.
+----------
+The difference of two tests&apos; figures: &quot;Test A − Test B&quot;.</extracomment>
+        <translation>%1 − %2</translation>
+    </message>
+    <message>
+        <source>McNemar exact p</source>
+        <translation>McNemar, p exacta</translation>
+    </message>
+    <message>
+        <source>McNemar χ²</source>
+        <translation>χ² de McNemar</translation>
+    </message>
+    <message>
+        <source>McNemar χ² with continuity correction</source>
+        <translation>χ² de McNemar con corrección por continuidad</translation>
+    </message>
+    <message>
+        <source>%1 (p)</source>
+        <extracomment>A statistic and its p-value in brackets: &quot;McNemar χ² (p)&quot;.</extracomment>
+        <translation>%1 (p)</translation>
+    </message>
+    <message>
+        <source>Discordant pairs: right by %1 only, by %2 only</source>
+        <translation>Pares discordantes: acierta solo %1, acierta solo %2</translation>
+    </message>
+    <message>
+        <source>Sensitivity and specificity compared</source>
+        <translation>Sensibilidad y especificidad comparadas</translation>
+    </message>
+    <message>
+        <source>%1 (95&#xa0;% interval)</source>
+        <translation>%1 (intervalo del 95&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <extracomment>The ratio of two tests&apos; figures: &quot;Test A / Test B&quot;.</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Predictive values compared</source>
+        <translation>Valores predictivos comparados</translation>
+    </message>
+    <message>
+        <source>Both tests together</source>
+        <translation>Las dos pruebas juntas</translation>
+    </message>
+    <message>
+        <source>Positive when both tests are</source>
+        <translation>Positivo cuando lo son las dos pruebas</translation>
+    </message>
+    <message>
+        <source>Positive when either test is</source>
+        <translation>Positivo cuando lo es cualquiera de las dos</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Regla</translation>
+    </message>
+    <message>
+        <source>Observed and as independence predicts</source>
+        <translation>Observado y según predice la independencia</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Observado</translation>
+    </message>
+    <message>
+        <source>If independent</source>
+        <translation>Si fueran independientes</translation>
+    </message>
+    <message>
+        <source>Methods</source>
+        <translation>Métodos</translation>
+    </message>
+    <message>
+        <source>With the disorder</source>
+        <translation>Con la enfermedad</translation>
+    </message>
+    <message>
+        <source>Without the disorder</source>
+        <translation>Sin la enfermedad</translation>
+    </message>
+    <message>
+        <source>The paired table</source>
+        <translation>La tabla pareada</translation>
+    </message>
+    <message>
+        <source>%1 to %2 fewer</source>
+        <extracomment>Of every 100 people: %1 and %2 are numbers of people, the smaller first.</extracomment>
+        <translation>entre %1 y %2 menos</translation>
+    </message>
+    <message>
+        <source>%1 to %2 more</source>
+        <translation>entre %1 y %2 más</translation>
+    </message>
+    <message>
+        <source>%1 fewer to %2 more</source>
+        <translation>entre %1 menos y %2 más</translation>
+    </message>
+    <message>
+        <source>%1 and %2 agree on every person with the disorder: there is no difference in sensitivity to test.</source>
+        <translation>%1 y %2 coinciden en cada persona con la enfermedad: no hay ninguna diferencia de sensibilidad que contrastar.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 agree on every person without the disorder: there is no difference in specificity to test.</source>
+        <translation>%1 y %2 coinciden en cada persona sin la enfermedad: no hay ninguna diferencia de especificidad que contrastar.</translation>
+    </message>
+    <message>
+        <source>95&#xa0;% interval %1; McNemar exact %2</source>
+        <extracomment>%1 is a range of people of every 100 (&quot;2 to 26 fewer&quot;), %2 a p-value (&quot;p = 0.041&quot;).</extracomment>
+        <translation>intervalo del 95&#xa0;%: %1; McNemar exacta %2</translation>
+    </message>
+    <message>
+        <source>%1 finds as many of the people with the disorder as %2 (%3).</source>
+        <translation>%1 detecta a tantas personas con la enfermedad como %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 finds %2 fewer of every 100 people with the disorder than %3 (%4).</source>
+        <translation>%1 detecta, de cada 100 personas con la enfermedad, %2 menos que %3 (%4).</translation>
+    </message>
+    <message>
+        <source>%1 finds %2 more of every 100 people with the disorder than %3 (%4).</source>
+        <translation>%1 detecta, de cada 100 personas con la enfermedad, %2 más que %3 (%4).</translation>
+    </message>
+    <message>
+        <source>%1 raises as many false alarms among the people without the disorder as %2 (%3).</source>
+        <translation>%1 da tantas falsas alarmas entre las personas sin la enfermedad como %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 raises a false alarm in %2 fewer of every 100 people without the disorder than %3 (%4).</source>
+        <translation>%1 da una falsa alarma, de cada 100 personas sin la enfermedad, a %2 menos que %3 (%4).</translation>
+    </message>
+    <message>
+        <source>%1 raises a false alarm in %2 more of every 100 people without the disorder than %3 (%4).</source>
+        <translation>%1 da una falsa alarma, de cada 100 personas sin la enfermedad, a %2 más que %3 (%4).</translation>
+    </message>
+    <message>
+        <source>One of the tests gives nobody a positive result: the positive predictive values cannot be compared.</source>
+        <translation>Una de las pruebas no da un resultado positivo a nadie: los valores predictivos positivos no se pueden comparar.</translation>
+    </message>
+    <message>
+        <source>One of the tests gives nobody a negative result: the negative predictive values cannot be compared.</source>
+        <translation>Una de las pruebas no da un resultado negativo a nadie: los valores predictivos negativos no se pueden comparar.</translation>
+    </message>
+    <message>
+        <source>Of the people who test positive with %1, %2 have the disorder; of those who test positive with %3, %4.</source>
+        <translation>De las personas que dan positivo con %1, el %2 tiene la enfermedad; de las que dan positivo con %3, el %4.</translation>
+    </message>
+    <message>
+        <source>Of the people who test negative with %1, %2 are without the disorder; of those who test negative with %3, %4.</source>
+        <translation>De las personas que dan negativo con %1, el %2 no tiene la enfermedad; de las que dan negativo con %3, el %4.</translation>
+    </message>
+    <message>
+        <source>The positive predictive value of %1 is %2 times that of %3</source>
+        <translation>El valor predictivo positivo de %1 es %2 veces el de %3</translation>
+    </message>
+    <message>
+        <source>The negative predictive value of %1 is %2 times that of %3</source>
+        <translation>El valor predictivo negativo de %1 es %2 veces el de %3</translation>
+    </message>
+    <message>
+        <source>(no test: the predictive values cannot vary).</source>
+        <translation>(sin prueba estadística: los valores predictivos no pueden variar).</translation>
+    </message>
+    <message>
+        <source>%1 (95&#xa0;% interval %2; %3).</source>
+        <extracomment>%1 is the ratio&apos;s sentence, %2 its 95 % interval, %3 a p-value (&quot;p = 0.012&quot;).</extracomment>
+        <translation>%1 (intervalo del 95&#xa0;%: %2; %3).</translation>
+    </message>
+    <message>
+        <source>Details’ second test assumes that the two tests err independently, among the people with the disorder and among those without it. Here, of the %1 people with the disorder, %2 test positive with both; independence predicts %3. Of the %4 without it, %5 test positive with both; independence predicts %6.</source>
+        <translation>La segunda prueba de Detalles supone que las dos pruebas se equivocan de forma independiente, tanto entre las personas con la enfermedad como entre las que no la tienen. Aquí, de las %1 personas con la enfermedad, %2 dan positivo en las dos; la independencia predice %3. De las %4 sin ella, %5 dan positivo en las dos; la independencia predice %6.</translation>
+    </message>
+    <message>
+        <source>%1 is now Details’ second test, with its own counts from these people: of those with the disorder, %2 test positive and %3 negative; of those without it, %4 test positive and %5 negative. Details combines it with the calculator’s test as if the two erred independently.</source>
+        <translation>%1 es ahora la segunda prueba de Detalles, con sus propios recuentos en estas personas: de las que tienen la enfermedad, %2 dan positivo y %3 negativo; de las que no la tienen, %4 dan positivo y %5 negativo. Detalles la combina con la prueba de la calculadora como si las dos se equivocaran de forma independiente.</translation>
+    </message>
+    <message>
+        <source>Each test alone as in Details: Wilson score intervals for proportions, log-method intervals for likelihood ratios. Differences in sensitivity and specificity: Wald intervals for paired proportions; McNemar’s test on the discordant pairs, exact (binomial, two-sided, at most 1) and as χ² with and without continuity correction, the χ² only with at least %1 discordant pairs. Relative predictive values: intervals and test on the log scale by the delta method (Moskowitz &amp; Pepe, Clin Trials 2006;3:272–279). A p-value is the probability of a difference at least this large if the two tests were equally good in such people; it is not the probability that they are.</source>
+        <translation>Cada prueba por separado como en Detalles: intervalos de puntuación de Wilson para las proporciones, intervalos por el método logarítmico para las razones de verosimilitud. Diferencias de sensibilidad y especificidad: intervalos de Wald para proporciones pareadas; prueba de McNemar sobre los pares discordantes, exacta (binomial, bilateral, como máximo 1) y como χ² con y sin corrección por continuidad, la χ² solo con al menos %1 pares discordantes. Valores predictivos relativos: intervalos y contraste en la escala logarítmica por el método delta (Moskowitz &amp; Pepe, Clin Trials 2006;3:272–279). Un valor p es la probabilidad de una diferencia al menos tan grande si las dos pruebas fueran igual de buenas en esas personas; no es la probabilidad de que lo sean.</translation>
+    </message>
+    <message>
+        <source>not defined: a predictive value of 0&#xa0;%</source>
+        <translation>no definido: un valor predictivo del 0&#xa0;%</translation>
+    </message>
+    <message>
+        <source>With a predictive value of 0&#xa0;%, no ratio can be given.</source>
+        <translation>Con un valor predictivo del 0&#xa0;%, no se puede dar ninguna razón.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %Ln people, one row each; the first row was taken as a header.</source>
+        <extracomment>%n people were read, one row each.</extracomment>
+        <translation>
+            <numerusform>%Ln persona leída, una fila cada una; la primera fila se tomó como encabezado.</numerusform>
+            <numerusform>%Ln personas leídas, una fila cada una; la primera fila se tomó como encabezado.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %Ln people, one row each.</source>
+        <translation>
+            <numerusform>%Ln persona leída, una fila cada una.</numerusform>
+            <numerusform>%Ln personas leídas, una fila cada una.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The pasted text holds no row of a person: the disorder (yes or no), then the results of test A and of test B.</source>
+        <translation>El texto pegado no contiene ninguna fila de una persona: la enfermedad (sí o no) y luego los resultados de la prueba A y de la prueba B.</translation>
+    </message>
+    <message>
+        <source>Row %1 has fewer than three cells: the disorder, then the results of test A and of test B.</source>
+        <translation>La fila %1 tiene menos de tres celdas: la enfermedad y luego los resultados de la prueba A y de la prueba B.</translation>
+    </message>
+    <message>
+        <source>Row %1: “%2” is not yes or no for the disorder.</source>
+        <translation>Fila %1: «%2» no es sí ni no para la enfermedad.</translation>
+    </message>
+    <message>
+        <source>Row %1: “%2” is not a result of %3: positive or negative, or a number for a level.</source>
+        <extracomment>%3 is test A&apos;s or test B&apos;s name.</extracomment>
+        <translation>Fila %1: «%2» no es un resultado de %3: positivo o negativo, o un número para un nivel.</translation>
+    </message>
+    <message>
+        <source>Row %1 mixes kinds of results: every result must be positive or negative, or every one a level.</source>
+        <translation>La fila %1 mezcla tipos de resultados: cada resultado debe ser positivo o negativo, o cada uno un nivel.</translation>
+    </message>
+    <message>
+        <source>More than %1 rows: too many to read.</source>
+        <translation>Más de %1 filas: demasiadas para leerlas.</translation>
+    </message>
+    <message>
+        <source>Results in levels</source>
+        <translation>Resultados en niveles</translation>
+    </message>
+    <message>
+        <source>Area under the ROC curve</source>
+        <translation>Área bajo la curva ROC</translation>
+    </message>
+    <message>
+        <source>Paired DeLong test: z (p)</source>
+        <translation>Prueba de DeLong pareada: z (p)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %Ln people, one row each, with results in levels: the areas under their ROC curves are below.</source>
+        <translation>
+            <numerusform>%Ln persona leída, una fila cada una, con resultados en niveles: las áreas bajo sus curvas ROC están abajo.</numerusform>
+            <numerusform>%Ln personas leídas, una fila cada una, con resultados en niveles: las áreas bajo sus curvas ROC están abajo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The areas under the ROC curves need at least two people with the disorder and two without it.</source>
+        <translation>Las áreas bajo las curvas ROC necesitan al menos dos personas con la enfermedad y dos sin ella.</translation>
+    </message>
+    <message>
+        <source>Area under the ROC curve of %1: %2 (95&#xa0;% interval %3); of %4: %5 (95&#xa0;% interval %6). The area is the probability that a person with the disorder has a result more suggestive of it than a person without it, ties counted half.</source>
+        <extracomment>%1 and %4 are the tests&apos; names, %2 and %5 their areas, %3 and %6 the areas&apos; intervals.</extracomment>
+        <translation>Área bajo la curva ROC de %1: %2 (intervalo del 95&#xa0;%: %3); de %4: %5 (intervalo del 95&#xa0;%: %6). El área es la probabilidad de que una persona con la enfermedad tenga un resultado más indicativo de ella que una persona sin ella, contando los empates a medias.</translation>
+    </message>
+    <message>
+        <source>The difference %1 − %2 is %3 (95&#xa0;% interval %4; paired DeLong test z&#xa0;=&#xa0;%5, %6).</source>
+        <extracomment>%1 − %2 names the difference, %3 is it, %4 its interval, %5 DeLong&apos;s z, %6 a p-value (&quot;p = 0.48&quot;).</extracomment>
+        <translation>La diferencia %1 − %2 es %3 (intervalo del 95&#xa0;%: %4; prueba de DeLong pareada z&#xa0;=&#xa0;%5, %6).</translation>
+    </message>
+    <message>
+        <source>The two tests rank everybody alike: their areas cannot differ.</source>
+        <translation>Las dos pruebas ordenan a todas las personas igual: sus áreas no pueden diferir.</translation>
+    </message>
+    <message>
+        <source>Areas: Mann–Whitney, ties counted half, with DeLong’s intervals and the paired DeLong test (DeLong, DeLong &amp; Clarke-Pearson, Biometrics 1988;44:837–845).</source>
+        <translation>Áreas: Mann-Whitney, contando los empates a medias, con los intervalos de DeLong y la prueba de DeLong pareada (DeLong, DeLong &amp; Clarke-Pearson, Biometrics 1988;44:837–845).</translation>
+    </message>
+</context>
+<context>
     <name>ControlWindow</name>
     <message>
         <source>Plimmery</source>
@@ -1097,6 +1533,10 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
     <message>
         <source>Practice</source>
         <translation>Practicar</translation>
+    </message>
+    <message>
+        <source>Compare Two Tests</source>
+        <translation>Comparar dos pruebas</translation>
     </message>
 </context>
 <context>

@@ -133,6 +133,442 @@
     </message>
 </context>
 <context>
+    <name>CompareWindow</name>
+    <message>
+        <source>Compare Two Tests</source>
+        <translation>Comparer deux tests</translation>
+    </message>
+    <message>
+        <source>Compare two tests</source>
+        <translation>Comparer deux tests</translation>
+    </message>
+    <message>
+        <source>Name of test &amp;A:</source>
+        <translation>Nom du test &amp;A&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Name of test &amp;B:</source>
+        <translation>Nom du test &amp;B&#x202f;:</translation>
+    </message>
+    <message>
+        <source>The &amp;paired table</source>
+        <translation>Le &amp;tableau apparié</translation>
+    </message>
+    <message>
+        <source>With the disorder</source>
+        <translation>Avec la maladie</translation>
+    </message>
+    <message>
+        <source>Without the disorder</source>
+        <translation>Sans la maladie</translation>
+    </message>
+    <message>
+        <source>&amp;Send Test B to Details’ Second Test</source>
+        <translation>&amp;Envoyer le test B comme second test des Détails</translation>
+    </message>
+    <message>
+        <source>Export Compare Two Tests</source>
+        <translation>Exporter la comparaison de deux tests</translation>
+    </message>
+    <message>
+        <source>Quorvane comparison</source>
+        <translation>Comparaison Quorvane</translation>
+    </message>
+    <message>
+        <source>How many people had each pair of results, among those with the disorder and among those without it. Ctrl+V pastes eight counts copied from a spreadsheet (with the disorder, then without it), or one row per person: the disorder (yes or no), the result of test A, the result of test B.</source>
+        <translation>Combien de personnes ont eu chaque paire de résultats, parmi celles ayant la maladie et parmi celles ne l’ayant pas. Ctrl+V colle huit effectifs copiés d’un tableur (avec la maladie, puis sans la maladie), ou une ligne par personne&#x202f;: la maladie (oui ou non), le résultat du test A, le résultat du test B.</translation>
+    </message>
+    <message>
+        <source>&amp;Higher levels are the more suggestive of the disorder</source>
+        <translation>Les niveaux plus &amp;hauts sont les plus évocateurs de la maladie</translation>
+    </message>
+    <message>
+        <source>Test A positive from le&amp;vel:</source>
+        <translation>Test A positif à partir du ni&amp;veau&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Test B positive from leve&amp;l:</source>
+        <translation>Test B positif à partir du n&amp;iveau&#x202f;:</translation>
+    </message>
+    <message>
+        <source>Send the &amp;Cut-Offs to the Paired Table</source>
+        <translation>Envoyer les se&amp;uils au tableau apparié</translation>
+    </message>
+</context>
+<context>
+    <name>ComparisonReport</name>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>%1 is a value, %2 its 95 % interval.</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>no test: the two tests agree on everybody</source>
+        <translation>pas de test&#x202f;: les deux tests concordent chez tout le monde</translation>
+    </message>
+    <message>
+        <source>too few discordant pairs (fewer than %1)</source>
+        <translation>trop peu de paires discordantes (moins de %1)</translation>
+    </message>
+    <message>
+        <source>not defined: a test gives nobody this result</source>
+        <translation>non défini&#x202f;: un test ne donne ce résultat à personne</translation>
+    </message>
+    <message>
+        <source>no test: the predictive values cannot vary</source>
+        <translation>pas de test&#x202f;: les valeurs prédictives ne peuvent pas varier</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>A range of two numbers that may be negative, as in &quot;−26.4 to −2.2&quot;.</extracomment>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Compare Two Tests</source>
+        <translation>Comparer deux tests</translation>
+    </message>
+    <message>
+        <source>Test B</source>
+        <translation>Test B</translation>
+    </message>
+    <message>
+        <source>Test A</source>
+        <translation>Test A</translation>
+    </message>
+    <message>
+        <source>“%1” holds something that is not a count.</source>
+        <translation>«&#x202f;%1&#x202f;» contient quelque chose qui n’est pas un effectif.</translation>
+    </message>
+    <message>
+        <source>“%1” holds a count above %2.</source>
+        <translation>«&#x202f;%1&#x202f;» contient un effectif supérieur à %2.</translation>
+    </message>
+    <message>
+        <source>Nobody with the disorder is counted yet: the comparison needs people with it and without it.</source>
+        <translation>Aucune personne ayant la maladie n’est encore comptée&#x202f;: la comparaison demande des personnes ayant la maladie et des personnes ne l’ayant pas.</translation>
+    </message>
+    <message>
+        <source>Nobody without the disorder is counted yet: the comparison needs people with it and without it.</source>
+        <translation>Aucune personne sans la maladie n’est encore comptée&#x202f;: la comparaison demande des personnes ayant la maladie et des personnes ne l’ayant pas.</translation>
+    </message>
+    <message>
+        <source>With the disorder: %1</source>
+        <extracomment>%1 names the results of both tests: &quot;Test A positive, Test B negative&quot;.</extracomment>
+        <translation>Avec la maladie&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>Without the disorder: %1</source>
+        <translation>Sans la maladie&#x202f;: %1</translation>
+    </message>
+    <message>
+        <source>%1 positive</source>
+        <extracomment>%1 is a test&apos;s name.</extracomment>
+        <translation>%1 positif</translation>
+    </message>
+    <message>
+        <source>%1 negative</source>
+        <translation>%1 négatif</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Two tests&apos; results: &quot;Test A positive, Test B negative&quot;.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Each test alone</source>
+        <translation>Chaque test seul</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Mesure</translation>
+    </message>
+    <message>
+        <source>%1 has a cell of its own table with nobody in it: as in the calculator, its own figures need at least 1 person in each cell.</source>
+        <translation>%1 a une case de son propre tableau sans personne&#x202f;: comme dans le calculateur, ses propres chiffres demandent au moins 1 personne dans chaque case.</translation>
+    </message>
+    <message>
+        <source>%1 − %2</source>
+        <extracomment>The difference of two tests&apos; figures: &quot;Test B − Test A&quot;.
+----------
+The difference of two tests&apos; figures: &quot;Test A − Test B&quot;.</extracomment>
+        <translation>%1 − %2</translation>
+    </message>
+    <message>
+        <source>McNemar exact p</source>
+        <translation>McNemar, p exact</translation>
+    </message>
+    <message>
+        <source>McNemar χ²</source>
+        <translation>χ² de McNemar</translation>
+    </message>
+    <message>
+        <source>McNemar χ² with continuity correction</source>
+        <translation>χ² de McNemar avec correction de continuité</translation>
+    </message>
+    <message>
+        <source>%1 (p)</source>
+        <extracomment>A statistic and its p-value in brackets: &quot;McNemar χ² (p)&quot;.</extracomment>
+        <translation>%1 (p)</translation>
+    </message>
+    <message>
+        <source>Discordant pairs: right by %1 only, by %2 only</source>
+        <translation>Paires discordantes&#x202f;: justes seulement avec %1, seulement avec %2</translation>
+    </message>
+    <message>
+        <source>Sensitivity and specificity compared</source>
+        <translation>Sensibilité et spécificité comparées</translation>
+    </message>
+    <message>
+        <source>%1 (95&#xa0;% interval)</source>
+        <translation>%1 (intervalle à 95&#x202f;%)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <extracomment>The ratio of two tests&apos; figures: &quot;Test A / Test B&quot;.</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>Predictive values compared</source>
+        <translation>Valeurs prédictives comparées</translation>
+    </message>
+    <message>
+        <source>Both tests together</source>
+        <translation>Les deux tests ensemble</translation>
+    </message>
+    <message>
+        <source>Positive when both tests are</source>
+        <translation>Positif quand les deux tests le sont</translation>
+    </message>
+    <message>
+        <source>Positive when either test is</source>
+        <translation>Positif quand l’un des tests l’est</translation>
+    </message>
+    <message>
+        <source>Rule</source>
+        <translation>Règle</translation>
+    </message>
+    <message>
+        <source>Observed and as independence predicts</source>
+        <translation>Observé et tel que l’indépendance le prédit</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Observed</source>
+        <translation>Observé</translation>
+    </message>
+    <message>
+        <source>If independent</source>
+        <translation>Si indépendants</translation>
+    </message>
+    <message>
+        <source>Methods</source>
+        <translation>Méthodes</translation>
+    </message>
+    <message>
+        <source>With the disorder</source>
+        <translation>Avec la maladie</translation>
+    </message>
+    <message>
+        <source>Without the disorder</source>
+        <translation>Sans la maladie</translation>
+    </message>
+    <message>
+        <source>The paired table</source>
+        <translation>Le tableau apparié</translation>
+    </message>
+    <message>
+        <source>%1 to %2 fewer</source>
+        <extracomment>Of every 100 people: %1 and %2 are numbers of people, the smaller first.</extracomment>
+        <translation>%1 à %2 de moins</translation>
+    </message>
+    <message>
+        <source>%1 to %2 more</source>
+        <translation>%1 à %2 de plus</translation>
+    </message>
+    <message>
+        <source>%1 fewer to %2 more</source>
+        <translation>de %1 de moins à %2 de plus</translation>
+    </message>
+    <message>
+        <source>%1 and %2 agree on every person with the disorder: there is no difference in sensitivity to test.</source>
+        <translation>%1 et %2 concordent chez chaque personne ayant la maladie&#x202f;: il n’y a pas de différence de sensibilité à tester.</translation>
+    </message>
+    <message>
+        <source>%1 and %2 agree on every person without the disorder: there is no difference in specificity to test.</source>
+        <translation>%1 et %2 concordent chez chaque personne sans la maladie&#x202f;: il n’y a pas de différence de spécificité à tester.</translation>
+    </message>
+    <message>
+        <source>95&#xa0;% interval %1; McNemar exact %2</source>
+        <extracomment>%1 is a range of people of every 100 (&quot;2 to 26 fewer&quot;), %2 a p-value (&quot;p = 0.041&quot;).</extracomment>
+        <translation>intervalle à 95&#x202f;%&#x202f;: %1&#x202f;; McNemar exact %2</translation>
+    </message>
+    <message>
+        <source>%1 finds as many of the people with the disorder as %2 (%3).</source>
+        <translation>%1 détecte autant de personnes ayant la maladie que %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 finds %2 fewer of every 100 people with the disorder than %3 (%4).</source>
+        <translation>%1 détecte, sur 100 personnes ayant la maladie, %2 de moins que %3 (%4).</translation>
+    </message>
+    <message>
+        <source>%1 finds %2 more of every 100 people with the disorder than %3 (%4).</source>
+        <translation>%1 détecte, sur 100 personnes ayant la maladie, %2 de plus que %3 (%4).</translation>
+    </message>
+    <message>
+        <source>%1 raises as many false alarms among the people without the disorder as %2 (%3).</source>
+        <translation>%1 donne autant de fausses alertes parmi les personnes sans la maladie que %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 raises a false alarm in %2 fewer of every 100 people without the disorder than %3 (%4).</source>
+        <translation>%1 donne une fausse alerte, sur 100 personnes sans la maladie, à %2 de moins que %3 (%4).</translation>
+    </message>
+    <message>
+        <source>%1 raises a false alarm in %2 more of every 100 people without the disorder than %3 (%4).</source>
+        <translation>%1 donne une fausse alerte, sur 100 personnes sans la maladie, à %2 de plus que %3 (%4).</translation>
+    </message>
+    <message>
+        <source>One of the tests gives nobody a positive result: the positive predictive values cannot be compared.</source>
+        <translation>L’un des tests ne donne de résultat positif à personne&#x202f;: les valeurs prédictives positives ne peuvent pas être comparées.</translation>
+    </message>
+    <message>
+        <source>One of the tests gives nobody a negative result: the negative predictive values cannot be compared.</source>
+        <translation>L’un des tests ne donne de résultat négatif à personne&#x202f;: les valeurs prédictives négatives ne peuvent pas être comparées.</translation>
+    </message>
+    <message>
+        <source>Of the people who test positive with %1, %2 have the disorder; of those who test positive with %3, %4.</source>
+        <translation>Parmi les personnes dont le résultat est positif avec %1, %2 ont la maladie&#x202f;; parmi celles dont le résultat est positif avec %3, %4.</translation>
+    </message>
+    <message>
+        <source>Of the people who test negative with %1, %2 are without the disorder; of those who test negative with %3, %4.</source>
+        <translation>Parmi les personnes dont le résultat est négatif avec %1, %2 n’ont pas la maladie&#x202f;; parmi celles dont le résultat est négatif avec %3, %4.</translation>
+    </message>
+    <message>
+        <source>The positive predictive value of %1 is %2 times that of %3</source>
+        <translation>La valeur prédictive positive de %1 vaut %2 fois celle de %3</translation>
+    </message>
+    <message>
+        <source>The negative predictive value of %1 is %2 times that of %3</source>
+        <translation>La valeur prédictive négative de %1 vaut %2 fois celle de %3</translation>
+    </message>
+    <message>
+        <source>(no test: the predictive values cannot vary).</source>
+        <translation>(pas de test&#x202f;: les valeurs prédictives ne peuvent pas varier).</translation>
+    </message>
+    <message>
+        <source>%1 (95&#xa0;% interval %2; %3).</source>
+        <extracomment>%1 is the ratio&apos;s sentence, %2 its 95 % interval, %3 a p-value (&quot;p = 0.012&quot;).</extracomment>
+        <translation>%1 (intervalle à 95&#x202f;%&#x202f;: %2&#x202f;; %3).</translation>
+    </message>
+    <message>
+        <source>Details’ second test assumes that the two tests err independently, among the people with the disorder and among those without it. Here, of the %1 people with the disorder, %2 test positive with both; independence predicts %3. Of the %4 without it, %5 test positive with both; independence predicts %6.</source>
+        <translation>Le second test des Détails suppose que les deux tests se trompent indépendamment l’un de l’autre, parmi les personnes ayant la maladie comme parmi celles qui ne l’ont pas. Ici, sur les %1 personnes ayant la maladie, %2 sont positives aux deux tests&#x202f;; l’indépendance en prédit %3. Sur les %4 sans la maladie, %5 sont positives aux deux tests&#x202f;; l’indépendance en prédit %6.</translation>
+    </message>
+    <message>
+        <source>%1 is now Details’ second test, with its own counts from these people: of those with the disorder, %2 test positive and %3 negative; of those without it, %4 test positive and %5 negative. Details combines it with the calculator’s test as if the two erred independently.</source>
+        <translation>%1 est désormais le second test des Détails, avec ses propres effectifs chez ces personnes&#x202f;: parmi celles ayant la maladie, %2 sont positives et %3 négatives&#x202f;; parmi celles sans la maladie, %4 sont positives et %5 négatives. Les Détails le combinent avec le test du calculateur comme si les deux se trompaient indépendamment.</translation>
+    </message>
+    <message>
+        <source>Each test alone as in Details: Wilson score intervals for proportions, log-method intervals for likelihood ratios. Differences in sensitivity and specificity: Wald intervals for paired proportions; McNemar’s test on the discordant pairs, exact (binomial, two-sided, at most 1) and as χ² with and without continuity correction, the χ² only with at least %1 discordant pairs. Relative predictive values: intervals and test on the log scale by the delta method (Moskowitz &amp; Pepe, Clin Trials 2006;3:272–279). A p-value is the probability of a difference at least this large if the two tests were equally good in such people; it is not the probability that they are.</source>
+        <translation>Chaque test seul comme dans les Détails&#x202f;: intervalles de score de Wilson pour les proportions, intervalles par la méthode logarithmique pour les rapports de vraisemblance. Différences de sensibilité et de spécificité&#x202f;: intervalles de Wald pour proportions appariées&#x202f;; test de McNemar sur les paires discordantes, exact (binomial, bilatéral, au plus 1) et en χ² avec et sans correction de continuité, le χ² seulement avec au moins %1 paires discordantes. Valeurs prédictives relatives&#x202f;: intervalles et test sur l’échelle logarithmique par la méthode delta (Moskowitz &amp; Pepe, Clin Trials 2006;3:272–279). Une valeur p est la probabilité d’une différence au moins aussi grande si les deux tests étaient aussi bons l’un que l’autre chez de telles personnes&#x202f;; ce n’est pas la probabilité qu’ils le soient.</translation>
+    </message>
+    <message>
+        <source>not defined: a predictive value of 0&#xa0;%</source>
+        <translation>non défini&#x202f;: une valeur prédictive de 0&#x202f;%</translation>
+    </message>
+    <message>
+        <source>With a predictive value of 0&#xa0;%, no ratio can be given.</source>
+        <translation>Avec une valeur prédictive de 0&#x202f;%, aucun rapport ne peut être donné.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %Ln people, one row each; the first row was taken as a header.</source>
+        <extracomment>%n people were read, one row each.</extracomment>
+        <translation>
+            <numerusform>%Ln personne lue, une ligne chacune&#x202f;; la première ligne a été prise pour un en-tête.</numerusform>
+            <numerusform>%Ln personnes lues, une ligne chacune&#x202f;; la première ligne a été prise pour un en-tête.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %Ln people, one row each.</source>
+        <translation>
+            <numerusform>%Ln personne lue, une ligne chacune.</numerusform>
+            <numerusform>%Ln personnes lues, une ligne chacune.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The pasted text holds no row of a person: the disorder (yes or no), then the results of test A and of test B.</source>
+        <translation>Le texte collé ne contient aucune ligne de personne&#x202f;: la maladie (oui ou non), puis les résultats du test A et du test B.</translation>
+    </message>
+    <message>
+        <source>Row %1 has fewer than three cells: the disorder, then the results of test A and of test B.</source>
+        <translation>La ligne %1 a moins de trois cellules&#x202f;: la maladie, puis les résultats du test A et du test B.</translation>
+    </message>
+    <message>
+        <source>Row %1: “%2” is not yes or no for the disorder.</source>
+        <translation>Ligne %1&#x202f;: «&#x202f;%2&#x202f;» n’est ni oui ni non pour la maladie.</translation>
+    </message>
+    <message>
+        <source>Row %1: “%2” is not a result of %3: positive or negative, or a number for a level.</source>
+        <extracomment>%3 is test A&apos;s or test B&apos;s name.</extracomment>
+        <translation>Ligne %1&#x202f;: «&#x202f;%2&#x202f;» n’est pas un résultat de %3&#x202f;: positif ou négatif, ou un nombre pour un niveau.</translation>
+    </message>
+    <message>
+        <source>Row %1 mixes kinds of results: every result must be positive or negative, or every one a level.</source>
+        <translation>La ligne %1 mélange des sortes de résultats&#x202f;: chaque résultat doit être positif ou négatif, ou chacun un niveau.</translation>
+    </message>
+    <message>
+        <source>More than %1 rows: too many to read.</source>
+        <translation>Plus de %1 lignes&#x202f;: trop pour être lues.</translation>
+    </message>
+    <message>
+        <source>Results in levels</source>
+        <translation>Résultats en niveaux</translation>
+    </message>
+    <message>
+        <source>Area under the ROC curve</source>
+        <translation>Aire sous la courbe ROC</translation>
+    </message>
+    <message>
+        <source>Paired DeLong test: z (p)</source>
+        <translation>Test de DeLong apparié&#x202f;: z (p)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Read %Ln people, one row each, with results in levels: the areas under their ROC curves are below.</source>
+        <translation>
+            <numerusform>%Ln personne lue, une ligne chacune, avec des résultats en niveaux&#x202f;: les aires sous leurs courbes ROC figurent ci-dessous.</numerusform>
+            <numerusform>%Ln personnes lues, une ligne chacune, avec des résultats en niveaux&#x202f;: les aires sous leurs courbes ROC figurent ci-dessous.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The areas under the ROC curves need at least two people with the disorder and two without it.</source>
+        <translation>Les aires sous les courbes ROC demandent au moins deux personnes ayant la maladie et deux ne l’ayant pas.</translation>
+    </message>
+    <message>
+        <source>Area under the ROC curve of %1: %2 (95&#xa0;% interval %3); of %4: %5 (95&#xa0;% interval %6). The area is the probability that a person with the disorder has a result more suggestive of it than a person without it, ties counted half.</source>
+        <extracomment>%1 and %4 are the tests&apos; names, %2 and %5 their areas, %3 and %6 the areas&apos; intervals.</extracomment>
+        <translation>Aire sous la courbe ROC de %1&#x202f;: %2 (intervalle à 95&#x202f;%&#x202f;: %3)&#x202f;; de %4&#x202f;: %5 (intervalle à 95&#x202f;%&#x202f;: %6). L’aire est la probabilité qu’une personne ayant la maladie ait un résultat plus évocateur de celle-ci qu’une personne ne l’ayant pas, les ex aequo comptant pour moitié.</translation>
+    </message>
+    <message>
+        <source>The difference %1 − %2 is %3 (95&#xa0;% interval %4; paired DeLong test z&#xa0;=&#xa0;%5, %6).</source>
+        <extracomment>%1 − %2 names the difference, %3 is it, %4 its interval, %5 DeLong&apos;s z, %6 a p-value (&quot;p = 0.48&quot;).</extracomment>
+        <translation>La différence %1 − %2 vaut %3 (intervalle à 95&#x202f;%&#x202f;: %4&#x202f;; test de DeLong apparié z&#xa0;=&#xa0;%5, %6).</translation>
+    </message>
+    <message>
+        <source>The two tests rank everybody alike: their areas cannot differ.</source>
+        <translation>Les deux tests classent tout le monde de la même façon&#x202f;: leurs aires ne peuvent pas différer.</translation>
+    </message>
+    <message>
+        <source>Areas: Mann–Whitney, ties counted half, with DeLong’s intervals and the paired DeLong test (DeLong, DeLong &amp; Clarke-Pearson, Biometrics 1988;44:837–845).</source>
+        <translation>Aires&#x202f;: Mann-Whitney, ex aequo comptant pour moitié, avec les intervalles de DeLong et le test de DeLong apparié (DeLong, DeLong &amp; Clarke-Pearson, Biometrics 1988;44:837–845).</translation>
+    </message>
+</context>
+<context>
     <name>ControlWindow</name>
     <message>
         <source>Plimmery</source>
@@ -1097,6 +1533,10 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
     <message>
         <source>Practice</source>
         <translation>S’exercer</translation>
+    </message>
+    <message>
+        <source>Compare Two Tests</source>
+        <translation>Comparer deux tests</translation>
     </message>
 </context>
 <context>

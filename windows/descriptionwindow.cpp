@@ -79,6 +79,7 @@ void DescriptionWindow::Event_EnableMenuItems()
     PrintMenuItem()->setEnabled(true);
     DetailsMenuItem()->setEnabled(true);
     LevelsMenuItem()->setEnabled(true);
+    CompareMenuItem()->setEnabled(true);
     PracticeMenuItem()->setEnabled(true);
     FileCloseMenuItem()->setEnabled(true);
 }
