@@ -28,6 +28,7 @@ private slots:
     void predictionIsWorded();
     void aSetIsHandedOutInAScenarioFile();
     void twoTestsInARowAreSolvedBoxByBox();
+    void twoTestsInARowInNaturalFrequencies();
 };
 
 void PracticeMoreTest::predictionIsAskedThenShown()
@@ -281,6 +282,36 @@ void PracticeMoreTest::twoTestsInARowAreSolvedBoxByBox()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), window->field(Box::AnswerOf));
     QCOMPARE(Text(window, "answerQuestion"), u"Of those who test positive, how many have the disorder?"_s);
+}
+
+// The next seed's set gives them in natural frequencies: 20 %, 90 % and
+// 17 %, then 69 % and 8 % in 100,000.
+void PracticeMoreTest::twoTestsInARowInNaturalFrequencies()
+{
+    using calc::practice::Box;
+    QSettings settings = PracticeSettings();
+    settings.setValue(u"Practice/seed"_s, 3);
+    settings.setValue(u"Practice/index"_s, 4);
+    PracticeWindow *window = OpenPractice();
+    QVERIFY(window);
+    QCOMPARE(Text(window, "problemText"),
+             u"In a screening programme, 20,000 of 100,000 people have a disorder. Of these 20,000, 18,000 test "
+             u"positive on a first test. Of the 80,000 without the disorder, 13,600 also test positive. Everyone who "
+             u"tests positive takes a second test, independent of the first in people with the disorder and in those "
+             u"without. Of the 18,000 with the disorder who tested positive the first time, 12,420 test positive "
+             u"again; of the 13,600 without it, 1,088. A person tests positive on both. What is the probability that "
+             u"they have the disorder?"_s);
+    window->field(Box::SecondTruePositive)->setFocus();
+    TypeAndLeave(u"18000"_s, Qt::Key_Return);
+    QCOMPARE(window->field(Box::SecondTruePositive)->accessibleDescription(),
+             u"The problem says how many of the 18,000 with the disorder who tested positive the first time test "
+             u"positive again."_s);
+    TypeAndLeave(u"12000"_s, Qt::Key_Return);
+    QCOMPARE(window->field(Box::SecondTruePositive)->accessibleDescription(),
+             u"69\u00a0% of 18,000 is 18,000 × 69 ÷ 100 = 12,420."_s);
+    TypeAndLeave(u"12,420"_s, Qt::Key_Return);
+    QVERIFY(window->field(Box::SecondTruePositive)->isReadOnly());
+    QCOMPARE(QApplication::focusWidget(), window->field(Box::SecondFalsePositive));
 }
 
 QUORVANE_TEST_MAIN(PracticeMoreTest)
