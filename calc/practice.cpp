@@ -71,6 +71,10 @@ std::int64_t Tree::count(Box box) const
         return falsePositive;
     case Box::TrueNegative:
         return trueNegative;
+    case Box::SecondTruePositive:
+        return secondTruePositive;
+    case Box::SecondFalsePositive:
+        return secondFalsePositive;
     case Box::AnswerOf:
         return answerOf;
     case Box::AnswerOutOf:
@@ -91,6 +95,28 @@ std::optional<std::int64_t> WholePopulation(int prevalence, int sensitivity, int
     return std::nullopt;
 }
 
+std::optional<std::int64_t> WholePopulation(const Problem &problem)
+{
+    if (problem.tests != 2)
+        return WholePopulation(problem.prevalence, problem.sensitivity, problem.falsePositiveRate);
+    for (const std::int64_t population : kPopulations) {
+        const auto with = Share(population, problem.prevalence);
+        if (!with)
+            continue;
+        const auto positive = Share(*with, problem.sensitivity);
+        const auto falsePositive = Share(population - *with, problem.falsePositiveRate);
+        if (positive && falsePositive && Share(*positive, problem.secondSensitivity) &&
+            Share(*falsePositive, problem.secondFalsePositiveRate))
+            return population;
+    }
+    return std::nullopt;
+}
+
+bool HasBox(const Problem &problem, Box box)
+{
+    return problem.tests == 2 || (box != Box::SecondTruePositive && box != Box::SecondFalsePositive);
+}
+
 Tree TreeOf(const Problem &problem)
 {
     Tree tree;
@@ -102,7 +128,12 @@ Tree TreeOf(const Problem &problem)
     tree.falseNegative = tree.withDisorder - tree.truePositive;
     tree.falsePositive = std::llround(double(tree.withoutDisorder) * problem.falsePositiveRate / 1000);
     tree.trueNegative = tree.withoutDisorder - tree.falsePositive;
-    if (problem.asked == Asked::Positive) {
+    if (problem.tests == 2) {
+        tree.secondTruePositive = std::llround(double(tree.truePositive) * problem.secondSensitivity / 1000);
+        tree.secondFalsePositive = std::llround(double(tree.falsePositive) * problem.secondFalsePositiveRate / 1000);
+        tree.answerOf = tree.secondTruePositive;
+        tree.answerOutOf = tree.secondTruePositive + tree.secondFalsePositive;
+    } else if (problem.asked == Asked::Positive) {
         tree.answerOf = tree.truePositive;
         tree.answerOutOf = tree.truePositive + tree.falsePositive;
     } else {
@@ -140,6 +171,39 @@ Problem Generate(std::mt19937 &random, Asked asked, Given given)
     return problem;
 }
 
+Problem GenerateTwoTests(std::mt19937 &random, Given given)
+{
+    Problem problem;
+    problem.given = given;
+    problem.tests = 2;
+    // Fewer draws than with one test give whole counts at the second level
+    // too: more attempts, then rates that do.
+    for (int attempt = 0; attempt < 10000; ++attempt) {
+        problem.prevalence =
+            kPrevalences[std::uniform_int_distribution<std::size_t>(0, kPrevalences.size() - 1)(random)];
+        problem.sensitivity = Draw(random, kLeastSensitivity, kMostSensitivity, 10);
+        problem.falsePositiveRate = Draw(random, kLeastFalsePositiveRate, kMostFalsePositiveRate, 5);
+        problem.secondSensitivity = Draw(random, kLeastSensitivity, kMostSensitivity, 10);
+        problem.secondFalsePositiveRate = Draw(random, kLeastFalsePositiveRate, kMostFalsePositiveRate, 5);
+        if (const auto population = WholePopulation(problem)) {
+            problem.population = *population;
+            const Tree tree = TreeOf(problem);
+            if (tree.falseNegative > 0 && tree.trueNegative > 0 && tree.secondTruePositive > 0 &&
+                tree.secondFalsePositive > 0 && tree.secondTruePositive < tree.truePositive)
+                return problem;
+        }
+    }
+    // 1 %, 90 % and 10 %, then 80 % and 5 %: in 100,000, 1,000 with the
+    // disorder, 900 positive, 720 twice; 99,000 without, 9,900, 495.
+    problem.prevalence = 10;
+    problem.sensitivity = 900;
+    problem.falsePositiveRate = 100;
+    problem.secondSensitivity = 800;
+    problem.secondFalsePositiveRate = 50;
+    problem.population = 100000;
+    return problem;
+}
+
 Problem FromExample(Example example, Asked asked, Given given)
 {
     Problem problem;
@@ -167,7 +231,9 @@ std::vector<Problem> ProblemSet(std::uint32_t seed, int size)
         // each five.
         const Asked asked = index % 5 < 3 ? Asked::Positive : Asked::Negative;
         const Given given = index % 2 == 0 ? Given::Probabilities : Given::Frequencies;
-        if (index % kExamplesEvery == kExamplesEvery - 1)
+        if (index % 5 == 4)
+            problems.push_back(GenerateTwoTests(random, seed % 2 == 0 ? Given::Probabilities : Given::Frequencies));
+        else if (index % kExamplesEvery == kExamplesEvery - 1)
             problems.push_back(
                 FromExample(kExamples[std::size_t(index / kExamplesEvery) % kExamples.size()], asked, given));
         else

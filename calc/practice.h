@@ -1,6 +1,7 @@
 #pragma once
 
-// Practice problems of one test, worked out as a tree of natural frequencies.
+// Practice problems of one test, or of two in a row, worked out as a tree of
+// natural frequencies.
 //   a seed --Generate--> Problem (rates in tenths of a per cent, a population
 //       of 1,000, 10,000 or 100,000 that makes every count of the tree whole)
 //   a shipped example's rates --FromExample--> the same
@@ -35,13 +36,18 @@ enum class Box {
     FalseNegative, // with the disorder, testing negative
     FalsePositive, // without the disorder, testing positive
     TrueNegative,  // without the disorder, testing negative
-    AnswerOf,      // the x of "x of y"
-    AnswerOutOf,   // the y
+    // Only in a problem of two tests: of those positive on the first, those
+    // positive on the second too.
+    SecondTruePositive,
+    SecondFalsePositive,
+    AnswerOf,    // the x of "x of y"
+    AnswerOutOf, // the y
     AnswerPercent,
 };
-inline constexpr std::array kBoxes = {Box::Population,    Box::WithDisorder,  Box::WithoutDisorder, Box::TruePositive,
-                                      Box::FalseNegative, Box::FalsePositive, Box::TrueNegative,    Box::AnswerOf,
-                                      Box::AnswerOutOf,   Box::AnswerPercent};
+inline constexpr std::array kBoxes = {Box::Population,   Box::WithDisorder,       Box::WithoutDisorder,
+                                      Box::TruePositive, Box::FalseNegative,      Box::FalsePositive,
+                                      Box::TrueNegative, Box::SecondTruePositive, Box::SecondFalsePositive,
+                                      Box::AnswerOf,     Box::AnswerOutOf,        Box::AnswerPercent};
 
 // The ranges generated problems keep to, in tenths of a per cent.
 inline constexpr int kLeastPrevalence = 1, kMostPrevalence = 300;
@@ -68,6 +74,12 @@ struct Problem {
     int falsePositiveRate = 96;
     std::int64_t population = 100000;
     Prediction prediction = Prediction::None;
+    // 2: everyone positive on the first test takes a second, independent of
+    // the first given the disorder, and the question is about those positive
+    // on both. Its rates in tenths of a per cent too.
+    int tests = 1;
+    int secondSensitivity = 0;
+    int secondFalsePositiveRate = 0;
 
     friend bool operator==(const Problem &, const Problem &) = default;
 };
@@ -76,6 +88,7 @@ struct Problem {
 struct Tree {
     std::int64_t population = 0, withDisorder = 0, withoutDisorder = 0;
     std::int64_t truePositive = 0, falseNegative = 0, falsePositive = 0, trueNegative = 0;
+    std::int64_t secondTruePositive = 0, secondFalsePositive = 0; // 0 with one test
     std::int64_t answerOf = 0, answerOutOf = 0;
     double answerPercent = 0;
 
@@ -86,11 +99,20 @@ struct Tree {
 // none when there is none.
 [[nodiscard]] std::optional<std::int64_t> WholePopulation(int prevalence, int sensitivity, int falsePositiveRate);
 
+// The same for a problem of two tests: the second level whole too.
+[[nodiscard]] std::optional<std::int64_t> WholePopulation(const Problem &problem);
+
+// Whether the problem has the box: the second level only with two tests.
+[[nodiscard]] bool HasBox(const Problem &problem, Box box);
+
 [[nodiscard]] Tree TreeOf(const Problem &problem);
 
 // A problem with rates in the generated ranges, drawn from random, whose tree
 // has whole counts and at least one person in each of its boxes.
 [[nodiscard]] Problem Generate(std::mt19937 &random, Asked asked, Given given);
+// The same with two tests in a row, asked for the positive predictive value
+// after both; the second test's rates in the same ranges as the first's.
+[[nodiscard]] Problem GenerateTwoTests(std::mt19937 &random, Given given);
 
 // The problem of a shipped example (its rates as the example file gives them).
 [[nodiscard]] Problem FromExample(Example example, Asked asked, Given given);
@@ -101,7 +123,10 @@ inline constexpr std::array kExamples = {Example::Mammography, Example::Colorect
 // turn, the others generated; asked for the positive and the negative
 // predictive value and given in probabilities and frequencies in turn; the
 // second of each five asks what another group's prevalence does, the third
-// what a second positive result does.
+// what a second positive result does. The step of difficulty goes one test
+// (the positive predictive value), then the negative one, then two tests in
+// a row: the fifth of each five is a generated problem of two tests, given
+// in probabilities in a set of an even seed and in frequencies in the next.
 inline constexpr int kExamplesEvery = 3;
 [[nodiscard]] std::vector<Problem> ProblemSet(std::uint32_t seed, int size);
 

@@ -30,6 +30,11 @@ scenario::PracticeProblem HandedOut(const Problem &problem)
     handedOut.prevalence = Figure(problem.prevalence);
     handedOut.sensitivity = Figure(problem.sensitivity);
     handedOut.falsePositiveRate = Figure(problem.falsePositiveRate);
+    if (problem.tests == 2) {
+        handedOut.tests = u"2"_s;
+        handedOut.secondSensitivity = Figure(problem.secondSensitivity);
+        handedOut.secondFalsePositiveRate = Figure(problem.secondFalsePositiveRate);
+    }
     return handedOut;
 }
 
@@ -45,8 +50,11 @@ Problem ProblemOf(const scenario::PracticeProblem &handedOut)
     problem.prevalence = Tenths(handedOut.prevalence);
     problem.sensitivity = Tenths(handedOut.sensitivity);
     problem.falsePositiveRate = Tenths(handedOut.falsePositiveRate);
-    problem.population =
-        calc::practice::WholePopulation(problem.prevalence, problem.sensitivity, problem.falsePositiveRate)
-            .value_or(calc::practice::kPopulations.back());
+    if (handedOut.tests == u"2"_s) {
+        problem.tests = 2;
+        problem.secondSensitivity = Tenths(handedOut.secondSensitivity);
+        problem.secondFalsePositiveRate = Tenths(handedOut.secondFalsePositiveRate);
+    }
+    problem.population = calc::practice::WholePopulation(problem).value_or(calc::practice::kPopulations.back());
     return problem;
 }

@@ -57,6 +57,8 @@ PracticeWindow::PracticeWindow(QWidget *parent) : QMainWindow(parent), ui(std::m
                 {Box::FalseNegative, ui->falseNegativeFld, ui->falseNegativeLabel},
                 {Box::FalsePositive, ui->falsePositiveFld, ui->falsePositiveLabel},
                 {Box::TrueNegative, ui->trueNegativeFld, ui->trueNegativeLabel},
+                {Box::SecondTruePositive, ui->secondTruePositiveFld, ui->secondTruePositiveLabel},
+                {Box::SecondFalsePositive, ui->secondFalsePositiveFld, ui->secondFalsePositiveLabel},
                 {Box::AnswerOf, ui->answerOfFld, ui->answerOfLabel},
                 {Box::AnswerOutOf, ui->answerOutOfFld, ui->answerOutOfLabel},
                 {Box::AnswerPercent, ui->answerPercentFld, ui->answerPercentLabel}}};
@@ -126,11 +128,16 @@ void PracticeWindow::ShowProblem()
     ui->sourceText->setText(source);
     ui->sourceText->setVisible(!source.isEmpty());
     ui->instructionText->setText(PracticeWording::instruction(m_problem));
-    ui->answerQuestion->setText(PracticeWording::answerQuestion(m_problem.asked));
+    ui->answerQuestion->setText(PracticeWording::answerQuestion(m_problem));
     for (BoxState &state : m_boxes) {
+        // The second level only for two tests in a row; a box the problem
+        // has not counts as done.
+        const bool has = calc::practice::HasBox(m_problem, state.box);
+        state.label->setVisible(has);
+        state.field->setVisible(has);
         state.wrongTries = 0;
-        state.right = false;
-        const QString name = PracticeWording::boxName(state.box, m_problem.asked);
+        state.right = !has;
+        const QString name = PracticeWording::boxName(state.box, m_problem);
         state.label->setText(name);
         state.field->setAccessibleName(name);
         state.field->setAccessibleDescription({});
@@ -244,7 +251,7 @@ bool PracticeWindow::CheckBox(BoxState &state)
 
 void PracticeWindow::Mark(BoxState &state, const QString &feedback)
 {
-    const QString name = PracticeWording::boxName(state.box, m_problem.asked);
+    const QString name = PracticeWording::boxName(state.box, m_problem);
     QPalette colours = palette();
     colours.setColor(QPalette::Base, state.right ? kRightBase : kWrongBase);
     colours.setColor(QPalette::Text, Qt::black);

@@ -47,6 +47,8 @@ QString PracticeWording::rate(int tenths)
 
 QString PracticeWording::problem(const Problem &problem)
 {
+    if (problem.tests == 2)
+        return twoTestsProblem(problem);
     const Tree tree = calc::practice::TreeOf(problem);
     const bool probabilities = problem.given == Given::Probabilities;
     const bool positive = problem.asked == Asked::Positive;
@@ -135,9 +137,13 @@ QString PracticeWording::source(Example example)
     return tr("The figures are those of %1.").arg(citation);
 }
 
-QString PracticeWording::boxName(Box box, Asked asked)
+QString PracticeWording::boxName(Box box, const Problem &problem)
 {
-    const bool positive = asked == Asked::Positive;
+    if (problem.tests == 2) {
+        if (QString name = twoTestsBoxName(box); !name.isEmpty())
+            return name;
+    }
+    const bool positive = problem.asked == Asked::Positive;
     switch (box) {
     case Box::Population:
         return tr("Everyone");
@@ -153,6 +159,9 @@ QString PracticeWording::boxName(Box box, Asked asked)
         return tr("Without the disorder, testing positive");
     case Box::TrueNegative:
         return tr("Without the disorder, testing negative");
+    case Box::SecondTruePositive:
+    case Box::SecondFalsePositive:
+        return twoTestsBoxName(box);
     case Box::AnswerOf:
         return positive ? tr("Have the disorder") : tr("Do not have the disorder");
     case Box::AnswerOutOf:
@@ -163,14 +172,20 @@ QString PracticeWording::boxName(Box box, Asked asked)
     Q_UNREACHABLE();
 }
 
-QString PracticeWording::answerQuestion(Asked asked)
+QString PracticeWording::answerQuestion(const Problem &problem)
 {
-    return asked == Asked::Positive ? tr("Of those who test positive, how many have the disorder?")
-                                    : tr("Of those who test negative, how many do not have the disorder?");
+    if (problem.tests == 2)
+        return tr("Of those who test positive on both tests, how many have the disorder?");
+    return problem.asked == Asked::Positive ? tr("Of those who test positive, how many have the disorder?")
+                                            : tr("Of those who test negative, how many do not have the disorder?");
 }
 
 QString PracticeWording::hint(const Problem &problem, Box box)
 {
+    if (problem.tests == 2) {
+        if (QString text = twoTestsHint(problem, box); !text.isEmpty())
+            return text;
+    }
     const Tree tree = calc::practice::TreeOf(problem);
     const bool frequencies = problem.given == Given::Frequencies;
     const bool positive = problem.asked == Asked::Positive;
@@ -202,6 +217,9 @@ QString PracticeWording::hint(const Problem &problem, Box box)
                                  .arg(rate(problem.falsePositiveRate), Count(tree.withoutDisorder));
     case Box::TrueNegative:
         return tr("The %1 without the disorder less those of them who test positive.").arg(Count(tree.withoutDisorder));
+    case Box::SecondTruePositive:
+    case Box::SecondFalsePositive:
+        return {}; // a box of two tests only
     case Box::AnswerOf:
         return positive ? tr("Those who test positive and have the disorder: one box of the tree holds them.")
                         : tr("Those who test negative and do not have the disorder: one box of the tree holds them.");
@@ -215,15 +233,20 @@ QString PracticeWording::hint(const Problem &problem, Box box)
     Q_UNREACHABLE();
 }
 
+QString PracticeWording::share(int tenths, std::int64_t of, std::int64_t result)
+{
+    //: %1 is a percentage, "1 %"; %2 the count it is taken of; %3 the percentage's number, "1"; %4 the result.
+    return tr("%1 of %2 is %2 × %3 ÷ 100 = %4.")
+        .arg(rate(tenths), Count(of), FigureText::localized(calc::ShortestFigure(tenths / 10.0)), Count(result));
+}
+
 QString PracticeWording::howTo(const Problem &problem, Box box)
 {
+    if (problem.tests == 2) {
+        if (QString text = twoTestsHowTo(problem, box); !text.isEmpty())
+            return text;
+    }
     const Tree tree = calc::practice::TreeOf(problem);
-    // "1 % of 1,000 is 1,000 × 1 ÷ 100 = 10."
-    const auto share = [](int tenths, std::int64_t of, std::int64_t result) {
-        //: %1 is a percentage, "1 %"; %2 the count it is taken of; %3 the percentage's number, "1"; %4 the result.
-        return tr("%1 of %2 is %2 × %3 ÷ 100 = %4.")
-            .arg(rate(tenths), Count(of), FigureText::localized(calc::ShortestFigure(tenths / 10.0)), Count(result));
-    };
     const auto less = [](std::int64_t from, std::int64_t taken, std::int64_t result) {
         return tr("%1 − %2 = %3.").arg(Count(from), Count(taken), Count(result));
     };
@@ -243,6 +266,9 @@ QString PracticeWording::howTo(const Problem &problem, Box box)
         return share(problem.falsePositiveRate, tree.withoutDisorder, tree.falsePositive);
     case Box::TrueNegative:
         return less(tree.withoutDisorder, tree.falsePositive, tree.trueNegative);
+    case Box::SecondTruePositive:
+    case Box::SecondFalsePositive:
+        return {}; // a box of two tests only
     case Box::AnswerOf:
         return positive
                    ? tr("It is the box of those with the disorder who test positive: %1.").arg(Count(tree.truePositive))
@@ -271,6 +297,8 @@ QString PracticeWording::right() { return tr("Right."); }
 
 QString PracticeWording::solved(const Problem &problem)
 {
+    if (problem.tests == 2)
+        return twoTestsSolved(problem);
     const Tree tree = calc::practice::TreeOf(problem);
     const QString percent = FigureText::withPercentSign(FigureText::percent(tree.answerPercent));
     const int agreement = Wording::agreement(double(tree.answerOf));

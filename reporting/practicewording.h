@@ -8,6 +8,8 @@
 //   Problem, Box --hint()--> the step that gives the box, without its count
 //               --howTo()--> the step worked out, after a second wrong try
 //   progress --progress(), summary()--> the counts and time in words
+// A problem of two tests in a row has sentences of its own
+// (practicetwotests.cpp), to which these hand it.
 
 #include "practice.h"
 
@@ -28,9 +30,9 @@ public:
     [[nodiscard]] static QString source(calc::practice::Example example);
 
     // A box's label, which is also its name for a screen reader.
-    [[nodiscard]] static QString boxName(calc::practice::Box box, calc::practice::Asked asked);
+    [[nodiscard]] static QString boxName(calc::practice::Box box, const calc::practice::Problem &problem);
     // The question the answer boxes answer.
-    [[nodiscard]] static QString answerQuestion(calc::practice::Asked asked);
+    [[nodiscard]] static QString answerQuestion(const calc::practice::Problem &problem);
 
     // After a wrong first try: the step, with the figures it starts from.
     [[nodiscard]] static QString hint(const calc::practice::Problem &problem, calc::practice::Box box);
@@ -73,4 +75,15 @@ public:
 
     // A rate in tenths of a per cent as a percentage: 96 --> "9.6 %".
     [[nodiscard]] static QString rate(int tenths);
+
+private:
+    // The same for a problem of two tests, where it says something else;
+    // empty where the one-test sentence holds.
+    [[nodiscard]] static QString twoTestsProblem(const calc::practice::Problem &problem);
+    [[nodiscard]] static QString twoTestsBoxName(calc::practice::Box box);
+    [[nodiscard]] static QString twoTestsHint(const calc::practice::Problem &problem, calc::practice::Box box);
+    [[nodiscard]] static QString twoTestsHowTo(const calc::practice::Problem &problem, calc::practice::Box box);
+    [[nodiscard]] static QString twoTestsSolved(const calc::practice::Problem &problem);
+    // "1 % of 1,000 is 1,000 × 1 ÷ 100 = 10."
+    [[nodiscard]] static QString share(int tenths, std::int64_t of, std::int64_t result);
 };

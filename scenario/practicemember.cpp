@@ -16,8 +16,15 @@ namespace scenario {
 
 namespace {
 
-constexpr std::array<QLatin1StringView, 6> kMembers = {"asked"_L1,      "given"_L1,       "example"_L1,
-                                                       "prevalence"_L1, "sensitivity"_L1, "falsePositiveRate"_L1};
+constexpr std::array<QLatin1StringView, 9> kMembers = {"asked"_L1,
+                                                       "given"_L1,
+                                                       "example"_L1,
+                                                       "prevalence"_L1,
+                                                       "sensitivity"_L1,
+                                                       "falsePositiveRate"_L1,
+                                                       "tests"_L1,
+                                                       "secondSensitivity"_L1,
+                                                       "secondFalsePositiveRate"_L1};
 
 // In the order of calc::practice::kExamples.
 const QStringList &ExampleNames()
@@ -90,17 +97,40 @@ QString ReadPractice(const QJsonValue &value, QList<PracticeProblem> &problems)
             return error;
         if (QString error = oneOf("example"_L1, ExampleNames(), true, problem.example); !error.isEmpty())
             return error;
+        if (QString error = oneOf("tests"_L1, {u"1"_s, u"2"_s}, true, problem.tests); !error.isEmpty())
+            return error;
+        const bool twoTests = problem.tests == u"2"_s;
+        if (twoTests && !problem.example.isEmpty())
+            //: %1 is the problem's member name, %2 the example's name.
+            return QCoreApplication::translate("Scenario", "The problem “%1” names the example “%2”, which has one "
+                                                           "test, but asks for two.")
+                .arg(path, problem.example);
+        if (!twoTests && (object.contains("secondSensitivity"_L1) || object.contains("secondFalsePositiveRate"_L1)))
+            //: %1 is the problem's member name, %2 the member "tests".
+            return QCoreApplication::translate("Scenario", "The problem “%1” gives a second test’s figures without "
+                                                           "“%2”: 2.")
+                .arg(path, u"tests"_s);
+        problem.tests = twoTests ? u"2"_s : QString();
+        // Two tests in a row ask about those positive on both.
+        if (twoTests && problem.asked != u"positive"_s)
+            return QCoreApplication::translate("Scenario", "The member “%1” is “%2”, which is not one of %3.")
+                .arg(path + u".asked"_s, problem.asked, u"“positive”"_s);
 
         calc::practice::Problem rates;
         if (!problem.example.isEmpty())
             rates = calc::practice::FromExample(
                 calc::practice::kExamples[std::size_t(ExampleNames().indexOf(problem.example))],
                 calc::practice::Asked::Positive, calc::practice::Given::Probabilities);
-        const std::array<std::pair<QLatin1StringView, int *>, 3> figures = {
+        rates.tests = twoTests ? 2 : 1;
+        const std::array<std::pair<QLatin1StringView, int *>, 5> figures = {
             {{"prevalence"_L1, &rates.prevalence},
              {"sensitivity"_L1, &rates.sensitivity},
-             {"falsePositiveRate"_L1, &rates.falsePositiveRate}}};
+             {"falsePositiveRate"_L1, &rates.falsePositiveRate},
+             {"secondSensitivity"_L1, &rates.secondSensitivity},
+             {"secondFalsePositiveRate"_L1, &rates.secondFalsePositiveRate}}};
         for (const auto &[name, tenths] : figures) {
+            if (!twoTests && name.startsWith("second"_L1))
+                continue;
             const QString text = Text(object.value(name));
             // An example's figures are its own: missing, or the same.
             if (text.isEmpty() && !problem.example.isEmpty())
@@ -123,8 +153,11 @@ QString ReadPractice(const QJsonValue &value, QList<PracticeProblem> &problems)
         problem.prevalence = Figure(rates.prevalence);
         problem.sensitivity = Figure(rates.sensitivity);
         problem.falsePositiveRate = Figure(rates.falsePositiveRate);
-        const std::optional<std::int64_t> population =
-            calc::practice::WholePopulation(rates.prevalence, rates.sensitivity, rates.falsePositiveRate);
+        if (twoTests) {
+            problem.secondSensitivity = Figure(rates.secondSensitivity);
+            problem.secondFalsePositiveRate = Figure(rates.secondFalsePositiveRate);
+        }
+        const std::optional<std::int64_t> population = calc::practice::WholePopulation(rates);
         if (!population)
             //: %1 is the problem's member name.
             return QCoreApplication::translate("Scenario", "The problem “%1” gives no tree of 1,000, 10,000 or 100,000 "
@@ -153,6 +186,11 @@ QString PracticeValue(const QList<PracticeProblem> &problems)
         members.append(u"\"prevalence\": \"%1\""_s.arg(problem.prevalence));
         members.append(u"\"sensitivity\": \"%1\""_s.arg(problem.sensitivity));
         members.append(u"\"falsePositiveRate\": \"%1\""_s.arg(problem.falsePositiveRate));
+        if (problem.tests == u"2"_s) {
+            members.append(u"\"tests\": 2"_s);
+            members.append(u"\"secondSensitivity\": \"%1\""_s.arg(problem.secondSensitivity));
+            members.append(u"\"secondFalsePositiveRate\": \"%1\""_s.arg(problem.secondFalsePositiveRate));
+        }
         lines.append(u"        {"_s + members.join(u", "_s) + u'}');
     }
     return u"[\n"_s + lines.join(u",\n"_s) + u"\n    ]"_s;

@@ -49,6 +49,10 @@ struct PracticeProblem {
     QString given; // "probabilities" or "frequencies"
     QString example;
     QString prevalence, sensitivity, falsePositiveRate;
+    // Two tests in a row: "2", with the second test's figures; "1" or empty
+    // (as read) for one test, whose second figures are empty.
+    QString tests;
+    QString secondSensitivity, secondFalsePositiveRate;
     bool operator==(const PracticeProblem &) const = default;
 };
 inline constexpr qsizetype kMostPracticeProblems = 50;

@@ -73,6 +73,60 @@ TEST_P(GeneratedSet, IsTheSameForTheSameSeedAndMixesItsKinds)
     EXPECT_EQ(examples, 3);
 }
 
+TEST_P(GeneratedSet, EndsEachFiveWithTwoTestsInARowWholeAtEveryBox)
+{
+    const std::vector<Problem> problems = ProblemSet(GetParam(), 20);
+    for (std::size_t index = 0; index < problems.size(); ++index) {
+        const Problem &problem = problems[index];
+        EXPECT_EQ(problem.tests, index % 5 == 4 ? 2 : 1) << index;
+        for (const Box box : {Box::SecondTruePositive, Box::SecondFalsePositive})
+            EXPECT_EQ(HasBox(problem, box), problem.tests == 2);
+        if (problem.tests != 2)
+            continue;
+        EXPECT_EQ(problem.example, Example::None);
+        EXPECT_EQ(problem.asked, Asked::Positive);
+        EXPECT_EQ(problem.given, GetParam() % 2 == 0 ? Given::Probabilities : Given::Frequencies);
+        EXPECT_GE(problem.secondSensitivity, kLeastSensitivity);
+        EXPECT_LE(problem.secondSensitivity, kMostSensitivity);
+        EXPECT_GE(problem.secondFalsePositiveRate, kLeastFalsePositiveRate);
+        EXPECT_LE(problem.secondFalsePositiveRate, kMostFalsePositiveRate);
+        // Every count the rates give, unrounded, is whole and the tree's own,
+        // and no smaller population would do.
+        const auto counts = [&](double population) {
+            const double with = population * problem.prevalence / 1000;
+            const double positive = with * problem.sensitivity / 1000;
+            const double falsePositive = (population - with) * problem.falsePositiveRate / 1000;
+            return std::array{with, positive, falsePositive, positive * problem.secondSensitivity / 1000,
+                              falsePositive * problem.secondFalsePositiveRate / 1000};
+        };
+        const auto exact = counts(double(problem.population));
+        EXPECT_TRUE(std::ranges::all_of(exact, Whole))
+            << problem.prevalence << " " << problem.sensitivity << " " << problem.falsePositiveRate << " "
+            << problem.secondSensitivity << " " << problem.secondFalsePositiveRate;
+        for (const std::int64_t smaller : kPopulations) {
+            if (smaller < problem.population) {
+                EXPECT_FALSE(std::ranges::all_of(counts(double(smaller)), Whole)) << smaller;
+            }
+        }
+        const Tree tree = TreeOf(problem);
+        EXPECT_EQ(double(tree.withDisorder), exact[0]);
+        EXPECT_EQ(double(tree.truePositive), exact[1]);
+        EXPECT_EQ(double(tree.falsePositive), exact[2]);
+        EXPECT_EQ(double(tree.count(Box::SecondTruePositive)), exact[3]);
+        EXPECT_EQ(double(tree.count(Box::SecondFalsePositive)), exact[4]);
+        EXPECT_GT(tree.secondTruePositive, 0);
+        EXPECT_GT(tree.secondFalsePositive, 0);
+        // The answer is those with the disorder among those positive twice,
+        // as Bayes' theorem gives it from the rates.
+        EXPECT_EQ(tree.answerOf, tree.secondTruePositive);
+        EXPECT_EQ(tree.answerOutOf, tree.secondTruePositive + tree.secondFalsePositive);
+        const double p = problem.prevalence / 1000.0;
+        const double ill = p * problem.sensitivity * problem.secondSensitivity;
+        const double well = (1 - p) * problem.falsePositiveRate * problem.secondFalsePositiveRate;
+        EXPECT_NEAR(tree.answerPercent, 100 * ill / (ill + well), 1e-9);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, GeneratedSet, // clazy:exclude=non-pod-global-static
                          testing::Values(1U, 2U, 42U, 20270103U, 4294967295U));
 
@@ -87,6 +141,47 @@ TEST(Generate, ManyDrawsStayWholeWithoutTheStandIn)
     }
     // Not the stand-in every time: the draws spread over the range.
     EXPECT_GT(prevalences.size(), 15U);
+}
+
+TEST(TwoTests, AreWholeAtTheSmallestPopulationThatWorks)
+{
+    // 1 %, 90 %/9 %, then 80 %/5 %: in 10,000, 100 with the disorder, 90
+    // positive, 72 twice; 9,900 without, 891 positive, and 5 % of 891 is
+    // 44.55. In 100,000: 891 × 10 = 8,910, and 5 % of it 445.5: no tree.
+    Problem problem{.prevalence = 10, .sensitivity = 900, .falsePositiveRate = 90};
+    problem.tests = 2;
+    problem.secondSensitivity = 800;
+    problem.secondFalsePositiveRate = 50;
+    EXPECT_EQ(WholePopulation(problem.prevalence, problem.sensitivity, problem.falsePositiveRate), 10000);
+    EXPECT_FALSE(WholePopulation(problem));
+    // With 10 % the first time: 990 of the 9,900, 49.5 twice; in 100,000
+    // 9,900 and 495. 720 of 1,215, 59.26 %.
+    problem.falsePositiveRate = 100;
+    ASSERT_EQ(WholePopulation(problem), 100000);
+    problem.population = 100000;
+    const Tree tree = TreeOf(problem);
+    EXPECT_EQ(tree.truePositive, 900);
+    EXPECT_EQ(tree.falsePositive, 9900);
+    EXPECT_EQ(tree.secondTruePositive, 720);
+    EXPECT_EQ(tree.secondFalsePositive, 495);
+    EXPECT_EQ(tree.answerOutOf, 1215);
+    EXPECT_NEAR(tree.answerPercent, 59.26, 0.005);
+    EXPECT_EQ(Check(tree, Box::SecondFalsePositive, "495"), Verdict::Right);
+    EXPECT_EQ(Check(tree, Box::SecondFalsePositive, "9,900"), Verdict::Wrong);
+    EXPECT_EQ(Check(tree, Box::AnswerPercent, "59.3"), Verdict::Right);
+}
+
+TEST(TwoTests, ManyDrawsStayWholeWithoutTheStandIn)
+{
+    std::mt19937 random(11);
+    std::set<int> prevalences;
+    for (int draw = 0; draw < 300; ++draw) {
+        const Problem problem = GenerateTwoTests(random, Given::Frequencies);
+        ASSERT_TRUE(WholePopulation(problem));
+        EXPECT_EQ(WholePopulation(problem), problem.population);
+        prevalences.insert(problem.prevalence);
+    }
+    EXPECT_GT(prevalences.size(), 10U);
 }
 
 struct ExampleCase {

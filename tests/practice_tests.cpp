@@ -344,23 +344,36 @@ void PracticeTest::germanTextsArePresent()
 void PracticeTest::nothingReachesPastTheRightEdge_data()
 {
     QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("twoTests");
     // The least width, beside the calculator on a 1024-pixel screen at
-    // 1.25 and 1, in logical pixels.
-    QTest::newRow("least width") << 0;
-    QTest::newRow("330 px") << 330;
-    QTest::newRow("416 px") << 416;
+    // 1.25 and 1, in logical pixels; with one test, and with two in a row
+    // (the fifth problem of a set), whose second level has the longest labels.
+    QTest::newRow("least width") << 0 << false;
+    QTest::newRow("330 px") << 330 << false;
+    QTest::newRow("416 px") << 416 << false;
+    QTest::newRow("least width, two tests") << 0 << true;
+    QTest::newRow("330 px, two tests") << 330 << true;
 }
 
 void PracticeTest::nothingReachesPastTheRightEdge()
 {
     QFETCH(int, width);
+    QFETCH(bool, twoTests);
+    if (twoTests) {
+        QSettings settings = PracticeSettings();
+        settings.setValue(u"Practice/seed"_s, 2);
+        settings.setValue(u"Practice/index"_s, 4);
+    }
     PracticeWindow *window = OpenPractice();
     QVERIFY(window);
+    QCOMPARE(window->problem().tests, twoTests ? 2 : 1);
     auto *page = window->findChild<QScrollArea *>(u"contentPage"_s);
     const int least = page->widget()->minimumSizeHint().width() + page->verticalScrollBar()->sizeHint().width();
     QVERIFY2(least <= 330, qPrintable(u"least width %1"_s.arg(least)));
     // Every box holds its wrong mark and the longest feedback there is.
     for (const Box box : calc::practice::kBoxes) {
+        if (!calc::practice::HasBox(window->problem(), box))
+            continue;
         window->field(box)->setFocus();
         TypeAndLeave(u"1"_s, Qt::Key_Return);
         TypeAndLeave(u"1"_s, Qt::Key_Return);

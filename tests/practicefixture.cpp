@@ -38,6 +38,8 @@ bool SolvePractice(PracticeWindow *window, bool oneWrong)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     const calc::practice::Tree tree = calc::practice::TreeOf(window->problem());
     for (const Box box : calc::practice::kBoxes) {
+        if (!calc::practice::HasBox(window->problem(), box))
+            continue;
         if (QApplication::focusWidget() != window->field(box))
             return false;
         if (oneWrong && box == Box::WithDisorder)

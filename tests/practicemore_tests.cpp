@@ -1,6 +1,7 @@
 // Window > Practice beyond one problem: a prediction asked once a problem
 // is solved, then shown on the slider, in words that say how it went; and a
-// set handed out in a scenario file and worked from it.
+// set handed out in a scenario file and worked from it; and two tests in a
+// row, the last problem of each set.
 
 #include "caserecord.h"
 #include "practice.h"
@@ -26,6 +27,8 @@ private slots:
     void predictionIsWorded_data();
     void predictionIsWorded();
     void aSetIsHandedOutInAScenarioFile();
+    void twoTestsInARowAreSolvedBoxByBox();
+    void twoTestsInARowInNaturalFrequencies();
 };
 
 void PracticeMoreTest::predictionIsAskedThenShown()
@@ -206,6 +209,110 @@ void PracticeMoreTest::aSetIsHandedOutInAScenarioFile()
     QCOMPARE(Text(window, "problemHeading"), u"Problem 1 of 5"_s);
     QVERIFY(Text(window, "handOutText").contains(u"come from the file"_s));
     QVERIFY(Text(window, "progressText").startsWith(u"5 problems done"_s));
+}
+
+// The fifth problem of seed 2's set: 0.5 %, 73 % and 8 %, then 60 % and
+// 10 %. In 10,000, 50 with the disorder and 36.5 of them positive: no tree;
+// in 100,000, 500 with it, 365 positive, 219 twice; 99,500 without, 7,960
+// positive, 796 twice; 219 of 1,015, 21.58 %.
+void PracticeMoreTest::twoTestsInARowAreSolvedBoxByBox()
+{
+    using calc::practice::Box;
+    QSettings settings = PracticeSettings();
+    settings.setValue(u"Practice/seed"_s, 2);
+    settings.setValue(u"Practice/index"_s, 4);
+    PracticeWindow *window = OpenPractice();
+    QVERIFY(window);
+    QCOMPARE(Text(window, "problemHeading"), u"Problem 5 of 5"_s);
+    QCOMPARE(Text(window, "problemText"),
+             u"In a screening programme, 0.5\u00a0% of the people have a disorder. If a person has it, the first test "
+             u"is positive with probability 73\u00a0%; if not, with probability 8\u00a0%. Everyone who tests positive "
+             u"takes a second test, which, whatever the first showed, is positive with probability 60\u00a0% for a "
+             u"person with the disorder and 10\u00a0% for one without. A person tests positive on both. What is the "
+             u"probability that they have the disorder?"_s);
+    QCOMPARE(Text(window, "answerQuestion"),
+             u"Of those who test positive on both tests, how many have the disorder?"_s);
+    QCOMPARE(Text(window, "secondTruePositiveLabel"), u"With the disorder, positive on the second test too"_s);
+    QCOMPARE(window->field(Box::SecondFalsePositive)->accessibleName(),
+             u"Without the disorder, positive on the second test too"_s);
+
+    window->findChild<QWidget *>(u"instructionText"_s)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    const std::pair<Box, QString> boxes[] = {
+        {Box::Population, u"100,000"_s}, {Box::WithDisorder, u"500"_s},       {Box::WithoutDisorder, u"99500"_s},
+        {Box::TruePositive, u"365"_s},   {Box::FalseNegative, u"135"_s},      {Box::FalsePositive, u"7,960"_s},
+        {Box::TrueNegative, u"91540"_s}, {Box::SecondTruePositive, u"219"_s}, {Box::SecondFalsePositive, u"796"_s},
+        {Box::AnswerOf, u"219"_s},       {Box::AnswerOutOf, u"1015"_s},       {Box::AnswerPercent, u"21.6"_s}};
+    for (const auto &[box, typed] : boxes) {
+        QLineEdit *field = window->field(box);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QVERIFY(field->isVisible());
+        if (box == Box::SecondFalsePositive) {
+            // Those of the first test taken again: the step, then worked out.
+            TypeAndLeave(u"7960"_s, Qt::Key_Return);
+            QCOMPARE(Text(window, "feedbackText"),
+                     u"Without the disorder, positive on the second test too: Take 10\u00a0% of the 7,960 without the "
+                     u"disorder who tested positive the first time."_s);
+            QCOMPARE(QApplication::focusWidget(), field);
+            TypeAndLeave(u"80"_s, Qt::Key_Return);
+            QCOMPARE(field->accessibleDescription(), u"10\u00a0% of 7,960 is 7,960 × 10 ÷ 100 = 796."_s);
+            QCOMPARE(Text(window, "secondFalsePositiveLabel"),
+                     u"Without the disorder, positive on the second test too \u2717"_s);
+        }
+        TypeAndLeave(typed);
+        QVERIFY2(field->isReadOnly(), qPrintable(typed));
+    }
+    // The set's last problem: its summary follows.
+    QVERIFY2(
+        Text(window, "feedbackText")
+            .startsWith(u"Solved: of the 1,015 people who test positive twice, 219 have the disorder, 21.6\u00a0%. "
+                        u"Set finished:"_s),
+        qPrintable(Text(window, "feedbackText")));
+    QVERIFY(Text(window, "progressText").startsWith(u"1 problem done, 0 of them right at the first try"_s));
+
+    // The next set begins with one test: no second level, and Tab goes from
+    // the last box of the tree to the answer.
+    auto *next = window->findChild<QPushButton *>(u"nextBtn"_s);
+    next->setFocus();
+    QTest::keyClick(next, Qt::Key_Space);
+    QCOMPARE(window->problem().tests, 1);
+    for (const char *name :
+         {"secondTruePositiveLabel", "secondFalsePositiveLabel", "secondTruePositiveFld", "secondFalsePositiveFld"})
+        QVERIFY2(!window->findChild<QWidget *>(QString::fromLatin1(name))->isVisible(), name);
+    window->field(Box::TrueNegative)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window->field(Box::AnswerOf));
+    QCOMPARE(Text(window, "answerQuestion"), u"Of those who test positive, how many have the disorder?"_s);
+}
+
+// The next seed's set gives them in natural frequencies: 20 %, 90 % and
+// 17 %, then 69 % and 8 % in 100,000.
+void PracticeMoreTest::twoTestsInARowInNaturalFrequencies()
+{
+    using calc::practice::Box;
+    QSettings settings = PracticeSettings();
+    settings.setValue(u"Practice/seed"_s, 3);
+    settings.setValue(u"Practice/index"_s, 4);
+    PracticeWindow *window = OpenPractice();
+    QVERIFY(window);
+    QCOMPARE(Text(window, "problemText"),
+             u"In a screening programme, 20,000 of 100,000 people have a disorder. Of these 20,000, 18,000 test "
+             u"positive on a first test. Of the 80,000 without the disorder, 13,600 also test positive. Everyone who "
+             u"tests positive takes a second test, independent of the first in people with the disorder and in those "
+             u"without. Of the 18,000 with the disorder who tested positive the first time, 12,420 test positive "
+             u"again; of the 13,600 without it, 1,088. A person tests positive on both. What is the probability that "
+             u"they have the disorder?"_s);
+    window->field(Box::SecondTruePositive)->setFocus();
+    TypeAndLeave(u"18000"_s, Qt::Key_Return);
+    QCOMPARE(window->field(Box::SecondTruePositive)->accessibleDescription(),
+             u"The problem says how many of the 18,000 with the disorder who tested positive the first time test "
+             u"positive again."_s);
+    TypeAndLeave(u"12000"_s, Qt::Key_Return);
+    QCOMPARE(window->field(Box::SecondTruePositive)->accessibleDescription(),
+             u"69\u00a0% of 18,000 is 18,000 × 69 ÷ 100 = 12,420."_s);
+    TypeAndLeave(u"12,420"_s, Qt::Key_Return);
+    QVERIFY(window->field(Box::SecondTruePositive)->isReadOnly());
+    QCOMPARE(QApplication::focusWidget(), window->field(Box::SecondFalsePositive));
 }
 
 QUORVANE_TEST_MAIN(PracticeMoreTest)

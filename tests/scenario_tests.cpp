@@ -147,13 +147,15 @@ TEST(ScenarioWrite, WritesLevelsLastInVersion2)
 TEST(ScenarioWrite, WritesPracticeProblemsLastInVersion4)
 {
     Scenario s;
-    s.practice = {{u"positive"_s, u"probabilities"_s, {}, u"2"_s, u"90"_s, u"5"_s},
-                  {u"negative"_s, u"frequencies"_s, u"mammography"_s, u"1"_s, u"80"_s, u"9.6"_s}};
+    s.practice = {{u"positive"_s, u"probabilities"_s, {}, u"2"_s, u"90"_s, u"5"_s, {}, {}, {}},
+                  {u"negative"_s, u"frequencies"_s, u"mammography"_s, u"1"_s, u"80"_s, u"9.6"_s, {}, {}, {}},
+                  {u"positive"_s, u"frequencies"_s, {}, u"1"_s, u"90"_s, u"10"_s, u"2"_s, u"80"_s, u"5"_s}};
     const QByteArray bytes = Write(s, kVersion);
     EXPECT_TRUE(bytes.contains(R"("version": 4,)")) << bytes.toStdString();
     EXPECT_TRUE(bytes.endsWith(R"(    "practice": [
         {"asked": "positive", "given": "probabilities", "prevalence": "2", "sensitivity": "90", "falsePositiveRate": "5"},
-        {"asked": "negative", "given": "frequencies", "example": "mammography", "prevalence": "1", "sensitivity": "80", "falsePositiveRate": "9.6"}
+        {"asked": "negative", "given": "frequencies", "example": "mammography", "prevalence": "1", "sensitivity": "80", "falsePositiveRate": "9.6"},
+        {"asked": "positive", "given": "frequencies", "prevalence": "1", "sensitivity": "90", "falsePositiveRate": "10", "tests": 2, "secondSensitivity": "80", "secondFalsePositiveRate": "5"}
     ]
 }
 )")) << bytes.toStdString();

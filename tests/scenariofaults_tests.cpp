@@ -100,6 +100,20 @@ TEST(ScenarioRead, RefusesAPracticeProblemThatCannotBeWorkedOut)
          "“practice[0]” has nobody its question is about"},
         {R"({"asked": "positive", "given": "frequencies", "prevalance": "1"})", "“practice[0].prevalance”"},
         {R"("one")", "“practice[0]” is not an object"},
+        // Two tests in a row: whole at the second level too, asked about
+        // those positive on both, with a generated problem's words.
+        {R"({"asked": "positive", "given": "frequencies", "prevalence": "1", "sensitivity": "90", "falsePositiveRate": "9", "tests": 2, "secondSensitivity": "80", "secondFalsePositiveRate": "5"})",
+         "“practice[0]” gives no tree of 1,000, 10,000 or 100,000 people in whole numbers"},
+        {R"({"asked": "positive", "given": "frequencies", "prevalence": "1", "sensitivity": "90", "falsePositiveRate": "10", "tests": 3})",
+         "“practice[0].tests” is “3”, which is not one of “1”, “2”"},
+        {R"({"asked": "negative", "given": "frequencies", "prevalence": "1", "sensitivity": "90", "falsePositiveRate": "10", "tests": 2, "secondSensitivity": "80", "secondFalsePositiveRate": "5"})",
+         "“practice[0].asked” is “negative”, which is not one of “positive”"},
+        {R"({"asked": "positive", "given": "frequencies", "example": "mammography", "tests": 2, "secondSensitivity": "80", "secondFalsePositiveRate": "5"})",
+         "“practice[0]” names the example “mammography”, which has one test, but asks for two"},
+        {R"({"asked": "positive", "given": "frequencies", "prevalence": "1", "sensitivity": "90", "falsePositiveRate": "10", "secondSensitivity": "80"})",
+         "“practice[0]” gives a second test’s figures without “tests”: 2"},
+        {R"({"asked": "positive", "given": "frequencies", "prevalence": "1", "sensitivity": "90", "falsePositiveRate": "10", "tests": 2, "secondSensitivity": "80"})",
+         "“practice[0].secondFalsePositiveRate” is “”, which is not a percentage"},
     };
     for (const auto &c : cases) {
         const QByteArray bytes =

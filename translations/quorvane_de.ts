@@ -2035,6 +2035,77 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Fewer, not as you said.</source>
         <translation>Weniger, anders als Sie vorhergesagt haben.</translation>
     </message>
+    <message>
+        <source>In a screening programme, %1 of the people have a disorder. If a person has it, the first test is positive with probability %2; if not, with probability %3. Everyone who tests positive takes a second test, which, whatever the first showed, is positive with probability %4 for a person with the disorder and %5 for one without.</source>
+        <translation>In einem Screening-Programm haben %1 der Personen eine Erkrankung. Hat eine Person sie, ist der erste Test mit der Wahrscheinlichkeit %2 positiv; wenn nicht, mit der Wahrscheinlichkeit %3. Alle Testpositiven machen einen zweiten Test, der, was auch immer der erste zeigte, bei einer Person mit der Erkrankung mit der Wahrscheinlichkeit %4 positiv ist und bei einer ohne sie mit der Wahrscheinlichkeit %5.</translation>
+    </message>
+    <message>
+        <source>In a screening programme, %2 of %1 people have a disorder. Of these %2, %3 test positive on a first test. Of the %4 without the disorder, %5 also test positive. Everyone who tests positive takes a second test, independent of the first in people with the disorder and in those without. Of the %3 with the disorder who tested positive the first time, %6 test positive again; of the %5 without it, %7.</source>
+        <extracomment>%1 people in all, %2 with the disorder, %3 of them positive, %4 without, %5 of them positive; %6 of the %3 positive again, %7 of the %5.</extracomment>
+        <translation>In einem Screening-Programm haben %2 von %1 Personen eine Erkrankung. Von diesen %2 sind %3 in einem ersten Test testpositiv. Von den %4 ohne die Erkrankung sind ebenfalls %5 testpositiv. Alle Testpositiven machen einen zweiten Test, der bei Personen mit und ohne die Erkrankung vom ersten unabhängig ist. Von den %3 mit der Erkrankung, die beim ersten Mal testpositiv waren, sind %6 erneut testpositiv; von den %5 ohne sie %7.</translation>
+    </message>
+    <message>
+        <source>A person tests positive on both. What is the probability that they have the disorder?</source>
+        <translation>Eine Person ist in beiden Tests testpositiv. Wie wahrscheinlich ist es, dass sie die Erkrankung hat?</translation>
+    </message>
+    <message>
+        <source>With the disorder, positive on the second test too</source>
+        <translation>Mit der Erkrankung, auch im zweiten Test positiv</translation>
+    </message>
+    <message>
+        <source>Without the disorder, positive on the second test too</source>
+        <translation>Ohne die Erkrankung, auch im zweiten Test positiv</translation>
+    </message>
+    <message>
+        <source>All who test positive twice</source>
+        <translation>Alle zweimal Testpositiven</translation>
+    </message>
+    <message>
+        <source>The problem says how many of the %1 with the disorder who tested positive the first time test positive again.</source>
+        <translation>Die Aufgabe nennt, wie viele der %1 mit der Erkrankung, die beim ersten Mal testpositiv waren, erneut testpositiv sind.</translation>
+    </message>
+    <message>
+        <source>Take %1 of the %2 with the disorder who tested positive the first time.</source>
+        <extracomment>%1 is the second test&apos;s sensitivity, &quot;80 %&quot;.</extracomment>
+        <translation>Nehmen Sie %1 der %2 mit der Erkrankung, die beim ersten Mal testpositiv waren.</translation>
+    </message>
+    <message>
+        <source>The problem says how many of the %1 without the disorder who tested positive the first time test positive again.</source>
+        <translation>Die Aufgabe nennt, wie viele der %1 ohne die Erkrankung, die beim ersten Mal testpositiv waren, erneut testpositiv sind.</translation>
+    </message>
+    <message>
+        <source>Take %1 of the %2 without the disorder who tested positive the first time.</source>
+        <extracomment>%1 is the second test&apos;s false-positive rate, &quot;5 %&quot;.</extracomment>
+        <translation>Nehmen Sie %1 der %2 ohne die Erkrankung, die beim ersten Mal testpositiv waren.</translation>
+    </message>
+    <message>
+        <source>Those who test positive twice and have the disorder: one box of the tree holds them.</source>
+        <translation>Die zweimal Testpositiven mit der Erkrankung: Ein Feld des Baums enthält sie.</translation>
+    </message>
+    <message>
+        <source>Everyone who tests positive twice: those with the disorder and those without it together.</source>
+        <translation>Alle zweimal Testpositiven: die mit und die ohne die Erkrankung zusammen.</translation>
+    </message>
+    <message>
+        <source>It is the box of those with the disorder who test positive twice: %1.</source>
+        <translation>Es ist das Feld der zweimal Testpositiven mit der Erkrankung: %1.</translation>
+    </message>
+    <message>
+        <source>%1 with the disorder + %2 without = %3 who test positive twice.</source>
+        <translation>%1 mit der Erkrankung + %2 ohne = %3 zweimal Testpositive.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved: of the %1 people who test positive twice, %2 have the disorder, %3.</source>
+        <extracomment>%1 people test positive twice, %2 of them have the disorder (it chooses the plural form), %3 is &quot;59.3 %&quot;.</extracomment>
+        <translation>
+            <numerusform>Gelöst: Von den %1 zweimal Testpositiven hat %2 die Erkrankung, %3.</numerusform>
+            <numerusform>Gelöst: Von den %1 zweimal Testpositiven haben %2 die Erkrankung, %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Of those who test positive on both tests, how many have the disorder?</source>
+        <translation>Wie viele der in beiden Tests Testpositiven haben die Erkrankung?</translation>
+    </message>
 </context>
 <context>
     <name>PrevalenceCurves</name>
@@ -2416,6 +2487,16 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>The problem “%1” has nobody its question is about.</source>
         <extracomment>%1 is the problem&apos;s member name.</extracomment>
         <translation>Die Aufgabe „%1“ enthält niemanden, nach dem ihre Frage fragt.</translation>
+    </message>
+    <message>
+        <source>The problem “%1” names the example “%2”, which has one test, but asks for two.</source>
+        <extracomment>%1 is the problem&apos;s member name, %2 the example&apos;s name.</extracomment>
+        <translation>Die Aufgabe „%1“ nennt das Beispiel „%2“, das einen Test hat, verlangt aber zwei.</translation>
+    </message>
+    <message>
+        <source>The problem “%1” gives a second test’s figures without “%2”: 2.</source>
+        <extracomment>%1 is the problem&apos;s member name, %2 the member &quot;tests&quot;.</extracomment>
+        <translation>Die Aufgabe „%1“ gibt die Zahlen eines zweiten Tests an, aber nicht „%2“: 2.</translation>
     </message>
 </context>
 <context>

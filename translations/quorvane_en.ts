@@ -102,6 +102,14 @@
             <numerusform>Set finished: %1 of %n problems right at the first try, in %2. Press Next Problem for another set.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Solved: of the %1 people who test positive twice, %2 have the disorder, %3.</source>
+        <extracomment>%1 people test positive twice, %2 of them have the disorder (it chooses the plural form), %3 is &quot;59.3 %&quot;.</extracomment>
+        <translation>
+            <numerusform>Solved: of the %1 people who test positive twice, %2 has the disorder, %3.</numerusform>
+            <numerusform>Solved: of the %1 people who test positive twice, %2 have the disorder, %3.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Wording</name>

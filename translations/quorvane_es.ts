@@ -2035,6 +2035,77 @@ Do you want to replace it?</source>
         <source>Fewer, not as you said.</source>
         <translation>Menos, al contrario de lo que predijo.</translation>
     </message>
+    <message>
+        <source>In a screening programme, %1 of the people have a disorder. If a person has it, the first test is positive with probability %2; if not, with probability %3. Everyone who tests positive takes a second test, which, whatever the first showed, is positive with probability %4 for a person with the disorder and %5 for one without.</source>
+        <translation>En un programa de cribado, el %1 de las personas tiene una enfermedad. Si una persona la tiene, la primera prueba es positiva con probabilidad %2; si no, con probabilidad %3. Todas las que dan positivo se hacen una segunda prueba que, sea cual sea el resultado de la primera, es positiva con probabilidad %4 en una persona con la enfermedad y %5 en una sin ella.</translation>
+    </message>
+    <message>
+        <source>In a screening programme, %2 of %1 people have a disorder. Of these %2, %3 test positive on a first test. Of the %4 without the disorder, %5 also test positive. Everyone who tests positive takes a second test, independent of the first in people with the disorder and in those without. Of the %3 with the disorder who tested positive the first time, %6 test positive again; of the %5 without it, %7.</source>
+        <extracomment>%1 people in all, %2 with the disorder, %3 of them positive, %4 without, %5 of them positive; %6 of the %3 positive again, %7 of the %5.</extracomment>
+        <translation>En un programa de cribado, %2 de %1 personas tienen una enfermedad. De estas %2, %3 dan positivo en una primera prueba. De las %4 sin la enfermedad, %5 también dan positivo. Todas las que dan positivo se hacen una segunda prueba, independiente de la primera en las personas con la enfermedad y en las que no la tienen. De las %3 con la enfermedad que dieron positivo la primera vez, %6 vuelven a dar positivo; de las %5 sin ella, %7.</translation>
+    </message>
+    <message>
+        <source>A person tests positive on both. What is the probability that they have the disorder?</source>
+        <translation>Una persona da positivo en las dos pruebas. ¿Cuál es la probabilidad de que tenga la enfermedad?</translation>
+    </message>
+    <message>
+        <source>With the disorder, positive on the second test too</source>
+        <translation>Con la enfermedad, positivo también en la segunda prueba</translation>
+    </message>
+    <message>
+        <source>Without the disorder, positive on the second test too</source>
+        <translation>Sin la enfermedad, positivo también en la segunda prueba</translation>
+    </message>
+    <message>
+        <source>All who test positive twice</source>
+        <translation>Todas las que dan positivo dos veces</translation>
+    </message>
+    <message>
+        <source>The problem says how many of the %1 with the disorder who tested positive the first time test positive again.</source>
+        <translation>El problema dice cuántas de las %1 con la enfermedad que dieron positivo la primera vez vuelven a dar positivo.</translation>
+    </message>
+    <message>
+        <source>Take %1 of the %2 with the disorder who tested positive the first time.</source>
+        <extracomment>%1 is the second test&apos;s sensitivity, &quot;80 %&quot;.</extracomment>
+        <translation>Tome el %1 de las %2 con la enfermedad que dieron positivo la primera vez.</translation>
+    </message>
+    <message>
+        <source>The problem says how many of the %1 without the disorder who tested positive the first time test positive again.</source>
+        <translation>El problema dice cuántas de las %1 sin la enfermedad que dieron positivo la primera vez vuelven a dar positivo.</translation>
+    </message>
+    <message>
+        <source>Take %1 of the %2 without the disorder who tested positive the first time.</source>
+        <extracomment>%1 is the second test&apos;s false-positive rate, &quot;5 %&quot;.</extracomment>
+        <translation>Tome el %1 de las %2 sin la enfermedad que dieron positivo la primera vez.</translation>
+    </message>
+    <message>
+        <source>Those who test positive twice and have the disorder: one box of the tree holds them.</source>
+        <translation>Las que dan positivo dos veces y tienen la enfermedad: una casilla del árbol las contiene.</translation>
+    </message>
+    <message>
+        <source>Everyone who tests positive twice: those with the disorder and those without it together.</source>
+        <translation>Todas las que dan positivo dos veces: las que tienen la enfermedad y las que no, juntas.</translation>
+    </message>
+    <message>
+        <source>It is the box of those with the disorder who test positive twice: %1.</source>
+        <translation>Es la casilla de las que tienen la enfermedad y dan positivo dos veces: %1.</translation>
+    </message>
+    <message>
+        <source>%1 with the disorder + %2 without = %3 who test positive twice.</source>
+        <translation>%1 con la enfermedad + %2 sin ella = %3 que dan positivo dos veces.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved: of the %1 people who test positive twice, %2 have the disorder, %3.</source>
+        <extracomment>%1 people test positive twice, %2 of them have the disorder (it chooses the plural form), %3 is &quot;59.3 %&quot;.</extracomment>
+        <translation>
+            <numerusform>Resuelto: de las %1 personas que dan positivo dos veces, %2 tiene la enfermedad, el %3.</numerusform>
+            <numerusform>Resuelto: de las %1 personas que dan positivo dos veces, %2 tienen la enfermedad, el %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Of those who test positive on both tests, how many have the disorder?</source>
+        <translation>De las que dan positivo en las dos pruebas, ¿cuántas tienen la enfermedad?</translation>
+    </message>
 </context>
 <context>
     <name>PrevalenceCurves</name>
@@ -2416,6 +2487,16 @@ Do you want to replace it?</source>
         <source>The problem “%1” has nobody its question is about.</source>
         <extracomment>%1 is the problem&apos;s member name.</extracomment>
         <translation>El problema «%1» no tiene a nadie sobre quien trate su pregunta.</translation>
+    </message>
+    <message>
+        <source>The problem “%1” names the example “%2”, which has one test, but asks for two.</source>
+        <extracomment>%1 is the problem&apos;s member name, %2 the example&apos;s name.</extracomment>
+        <translation>El problema «%1» nombra el ejemplo «%2», que tiene una sola prueba, pero pide dos.</translation>
+    </message>
+    <message>
+        <source>The problem “%1” gives a second test’s figures without “%2”: 2.</source>
+        <extracomment>%1 is the problem&apos;s member name, %2 the member &quot;tests&quot;.</extracomment>
+        <translation>El problema «%1» da las cifras de una segunda prueba sin «%2»: 2.</translation>
     </message>
 </context>
 <context>

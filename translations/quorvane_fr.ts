@@ -2035,6 +2035,77 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>Fewer, not as you said.</source>
         <translation>Moins, contrairement à ce que vous aviez prévu.</translation>
     </message>
+    <message>
+        <source>In a screening programme, %1 of the people have a disorder. If a person has it, the first test is positive with probability %2; if not, with probability %3. Everyone who tests positive takes a second test, which, whatever the first showed, is positive with probability %4 for a person with the disorder and %5 for one without.</source>
+        <translation>Dans un programme de dépistage, %1 des personnes ont une maladie. Si une personne l’a, le premier test est positif avec la probabilité %2&#x202f;; sinon, avec la probabilité %3. Tous ceux qui ont un test positif passent un second test, qui, quel qu’ait été le résultat du premier, est positif avec la probabilité %4 pour une personne avec la maladie et %5 pour une personne sans.</translation>
+    </message>
+    <message>
+        <source>In a screening programme, %2 of %1 people have a disorder. Of these %2, %3 test positive on a first test. Of the %4 without the disorder, %5 also test positive. Everyone who tests positive takes a second test, independent of the first in people with the disorder and in those without. Of the %3 with the disorder who tested positive the first time, %6 test positive again; of the %5 without it, %7.</source>
+        <extracomment>%1 people in all, %2 with the disorder, %3 of them positive, %4 without, %5 of them positive; %6 of the %3 positive again, %7 of the %5.</extracomment>
+        <translation>Dans un programme de dépistage, %2 personnes sur %1 ont une maladie. Sur ces %2, %3 ont un premier test positif. Sur les %4 sans la maladie, %5 ont aussi un test positif. Tous ceux qui ont un test positif passent un second test, indépendant du premier chez les personnes avec la maladie et chez celles sans. Sur les %3 avec la maladie dont le premier test était positif, %6 ont de nouveau un test positif&#x202f;; sur les %5 sans la maladie, %7.</translation>
+    </message>
+    <message>
+        <source>A person tests positive on both. What is the probability that they have the disorder?</source>
+        <translation>Une personne a deux tests positifs. Quelle est la probabilité qu’elle ait la maladie&#x202f;?</translation>
+    </message>
+    <message>
+        <source>With the disorder, positive on the second test too</source>
+        <translation>Avec la maladie, second test positif aussi</translation>
+    </message>
+    <message>
+        <source>Without the disorder, positive on the second test too</source>
+        <translation>Sans la maladie, second test positif aussi</translation>
+    </message>
+    <message>
+        <source>All who test positive twice</source>
+        <translation>Tous ceux qui ont deux tests positifs</translation>
+    </message>
+    <message>
+        <source>The problem says how many of the %1 with the disorder who tested positive the first time test positive again.</source>
+        <translation>Le problème dit combien des %1 avec la maladie dont le premier test était positif ont de nouveau un test positif.</translation>
+    </message>
+    <message>
+        <source>Take %1 of the %2 with the disorder who tested positive the first time.</source>
+        <extracomment>%1 is the second test&apos;s sensitivity, &quot;80 %&quot;.</extracomment>
+        <translation>Prenez %1 des %2 avec la maladie dont le premier test était positif.</translation>
+    </message>
+    <message>
+        <source>The problem says how many of the %1 without the disorder who tested positive the first time test positive again.</source>
+        <translation>Le problème dit combien des %1 sans la maladie dont le premier test était positif ont de nouveau un test positif.</translation>
+    </message>
+    <message>
+        <source>Take %1 of the %2 without the disorder who tested positive the first time.</source>
+        <extracomment>%1 is the second test&apos;s false-positive rate, &quot;5 %&quot;.</extracomment>
+        <translation>Prenez %1 des %2 sans la maladie dont le premier test était positif.</translation>
+    </message>
+    <message>
+        <source>Those who test positive twice and have the disorder: one box of the tree holds them.</source>
+        <translation>Ceux qui ont deux tests positifs et la maladie&#x202f;: une case de l’arbre les contient.</translation>
+    </message>
+    <message>
+        <source>Everyone who tests positive twice: those with the disorder and those without it together.</source>
+        <translation>Tous ceux qui ont deux tests positifs&#x202f;: ceux avec la maladie et ceux sans, ensemble.</translation>
+    </message>
+    <message>
+        <source>It is the box of those with the disorder who test positive twice: %1.</source>
+        <translation>C’est la case de ceux qui ont la maladie et deux tests positifs&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 with the disorder + %2 without = %3 who test positive twice.</source>
+        <translation>%1 avec la maladie + %2 sans = %3 avec deux tests positifs.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved: of the %1 people who test positive twice, %2 have the disorder, %3.</source>
+        <extracomment>%1 people test positive twice, %2 of them have the disorder (it chooses the plural form), %3 is &quot;59.3 %&quot;.</extracomment>
+        <translation>
+            <numerusform>Résolu&#x202f;: sur les %1 personnes ayant deux tests positifs, %2 a la maladie, %3.</numerusform>
+            <numerusform>Résolu&#x202f;: sur les %1 personnes ayant deux tests positifs, %2 ont la maladie, %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Of those who test positive on both tests, how many have the disorder?</source>
+        <translation>Parmi ceux qui ont deux tests positifs, combien ont la maladie&#x202f;?</translation>
+    </message>
 </context>
 <context>
     <name>PrevalenceCurves</name>
@@ -2416,6 +2487,16 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>The problem “%1” has nobody its question is about.</source>
         <extracomment>%1 is the problem&apos;s member name.</extracomment>
         <translation>Le problème «&#x202f;%1&#x202f;» ne compte personne sur qui porte sa question.</translation>
+    </message>
+    <message>
+        <source>The problem “%1” names the example “%2”, which has one test, but asks for two.</source>
+        <extracomment>%1 is the problem&apos;s member name, %2 the example&apos;s name.</extracomment>
+        <translation>Le problème «&#x202f;%1&#x202f;» nomme l’exemple «&#x202f;%2&#x202f;», qui a un seul test, mais en demande deux.</translation>
+    </message>
+    <message>
+        <source>The problem “%1” gives a second test’s figures without “%2”: 2.</source>
+        <extracomment>%1 is the problem&apos;s member name, %2 the member &quot;tests&quot;.</extracomment>
+        <translation>Le problème «&#x202f;%1&#x202f;» donne les chiffres d’un second test sans «&#x202f;%2&#x202f;»&#x202f;: 2.</translation>
     </message>
 </context>
 <context>
