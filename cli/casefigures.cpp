@@ -1,5 +1,6 @@
 #include "casefigures.h"
 
+#include "comparisonfigures.h"
 #include "figures.h"
 #include "report.h"
 #include "wording.h"
@@ -55,11 +56,20 @@ std::string Figure::shown(double number) const
         return calc::RatioFigure(number);
     case Kind::Decimal3:
         return QString::number(number, 'f', 3).toStdString();
+    // As the comparison's tables write them, with a "." point.
+    case Kind::Points:
+        return comparisonfigures::Points(number / 100, true, QLocale::c()).toStdString();
+    case Kind::Ratio2:
+        return comparisonfigures::Ratio(number, true, QLocale::c()).toStdString();
+    case Kind::Chi:
+        return comparisonfigures::Chi(number, QLocale::c()).toStdString();
+    case Kind::PValue:
+        return comparisonfigures::PFigure(number, 3, true, QLocale::c()).toStdString();
     }
     Q_UNREACHABLE();
 }
 
-QString Figure::unit() const { return kind == Kind::Percent ? u"%"_s : QString(); }
+QString Figure::unit() const { return kind == Kind::Percent || kind == Kind::Points ? u"%"_s : QString(); }
 
 Figure MeasureFigure(const calc::Measure &measure)
 {

@@ -25,6 +25,10 @@ struct Figure {
         Percent,  // "4.78" %, as the report writes a proportion
         Ratio,    // "16.7", a likelihood ratio
         Decimal3, // "0.365", Youden's J or an area, three decimals
+        Points,   // "-14.3" %, a difference of two tests' proportions in percentage points
+        Ratio2,   // "1.19", a ratio of two predictive values, two decimals
+        Chi,      // "5.00", a chi-square, two decimals
+        PValue,   // "0.0414", three significant figures; "<0.0001" below
     };
     Kind kind = Kind::Percent;
     std::optional<double> value;            // in the unit shown: per cent for Percent

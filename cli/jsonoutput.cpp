@@ -11,6 +11,7 @@
 
 #include "output.h"
 
+#include "casecomparison.h"
 #include "casefigures.h"
 
 #include <QJsonArray>
@@ -79,12 +80,12 @@ QJsonObject FigureObject(const Figure &figure)
     return object;
 }
 
-QJsonValue Measures(const ReportedCase &reported)
+QJsonValue Measures(const std::optional<calc::Measures> &table)
 {
-    if (!reported.measures)
+    if (!table)
         return {};
     QJsonObject measures;
-    for (const calc::Measure &measure : reported.measures->table)
+    for (const calc::Measure &measure : table->table)
         measures.insert(Key(measure.row), FigureObject(MeasureFigure(measure)));
     return measures;
 }
@@ -167,21 +168,69 @@ QJsonValue Levels(const ReportedCase &reported)
         {u"areaUnderCurve"_s, FigureObject(figures.areaUnderCurve)}};
 }
 
+QJsonObject Difference(const DifferenceFigures &d)
+{
+    return {{u"testA"_s, FigureObject(d.a)},
+            {u"testB"_s, FigureObject(d.b)},
+            {u"difference"_s, FigureObject(d.difference)},
+            {u"onlyA"_s, d.onlyA},
+            {u"onlyB"_s, d.onlyB},
+            {u"mcnemarExactP"_s, FigureObject(d.exactP)},
+            {u"mcnemarChiSquare"_s, FigureObject(d.chiSquare)},
+            {u"mcnemarChiSquareP"_s, FigureObject(d.chiSquareP)},
+            {u"mcnemarCorrectedChiSquare"_s, FigureObject(d.correctedChiSquare)},
+            {u"mcnemarCorrectedP"_s, FigureObject(d.correctedP)}};
+}
+
+QJsonObject Relative(const RelativeFigures &r)
+{
+    return {{u"testA"_s, FigureObject(r.a)},
+            {u"testB"_s, FigureObject(r.b)},
+            {u"ratio"_s, FigureObject(r.ratio)},
+            {u"p"_s, FigureObject(r.p)}};
+}
+
+QJsonObject Together(const CombinedRuleFigures &rule)
+{
+    return {{u"sensitivity"_s, FigureObject(rule.sensitivity)}, {u"specificity"_s, FigureObject(rule.specificity)}};
+}
+
+// The two tests given to the same people: differences B - A in percentage
+// points, ratios A / B.
+QJsonObject Comparison(const ComparisonReport &report)
+{
+    const ComparisonFigures figures = ComparisonFiguresOf(report);
+    return QJsonObject{{u"testA"_s, report.nameA()},
+                       {u"testB"_s, report.nameB()},
+                       {u"testAMeasures"_s, Measures(report.comparison().testA)},
+                       {u"testBMeasures"_s, Measures(report.comparison().testB)},
+                       {u"sensitivity"_s, Difference(figures.sensitivity)},
+                       {u"specificity"_s, Difference(figures.specificity)},
+                       {u"positivePredictiveValue"_s, Relative(figures.positivePredictiveValue)},
+                       {u"negativePredictiveValue"_s, Relative(figures.negativePredictiveValue)},
+                       {u"bothPositiveRule"_s, Together(figures.bothPositive)},
+                       {u"eitherPositiveRule"_s, Together(figures.eitherPositive)}};
+}
+
 } // namespace
 
 QByteArray Output::Json(const QList<ReportedCase> &cases)
 {
     QJsonArray array;
     for (const ReportedCase &reported : cases) {
-        array.append(QJsonObject{
+        QJsonObject object{
             {u"file"_s, reported.file},
             {u"title"_s, reported.scenario.title},
             {u"note"_s, reported.scenario.note},
             {u"method"_s, reported.measures ? QJsonValue(MethodName(reported.measures->method)) : QJsonValue()},
-            {u"measures"_s, Measures(reported)},
+            {u"measures"_s, Measures(reported.measures)},
             {u"whatIf"_s, WhatIf(reported)},
             {u"secondTest"_s, SecondTest(reported)},
-            {u"levels"_s, Levels(reported)}});
+            {u"levels"_s, Levels(reported)}};
+        // Only in a file that has one, so that the JSON of any other stays as it was.
+        if (reported.comparison)
+            object.insert(u"comparison"_s, Comparison(*reported.comparison));
+        array.append(object);
     }
     return QJsonDocument(array).toJson(QJsonDocument::Indented);
 }

@@ -1,5 +1,6 @@
 #include "output.h"
 
+#include "casecomparison.h"
 #include "casefigures.h"
 #include "figuretext.h"
 #include "wording.h"
@@ -105,6 +106,53 @@ QList<QStringList> LevelRows(const ReportedCase &reported)
     return rows;
 }
 
+QList<QStringList> ComparisonRows(const ComparisonReport &report)
+{
+    //: Names a row of the comparison of two tests given to the same people: "Comparison: Sensitivity: Test B − Test A".
+    const QString comparison = Output::tr("Comparison");
+    const QString &a = report.nameA();
+    const QString &b = report.nameB();
+    QList<QStringList> rows;
+    for (const auto &[name, measures] :
+         {std::pair(a, &report.comparison().testA), std::pair(b, &report.comparison().testB)}) {
+        if (!*measures)
+            continue;
+        for (const calc::Measure &measure : (*measures)->table)
+            rows.append(TsvRow(Within(comparison, Within(name, Wording::name(measure.row))), MeasureFigure(measure)));
+    }
+    const ComparisonFigures figures = ComparisonFiguresOf(report);
+    for (const auto &[row, d] : {std::pair(calc::Row::Sensitivity, &figures.sensitivity),
+                                 std::pair(calc::Row::Specificity, &figures.specificity)}) {
+        const QString part = Within(comparison, Wording::name(row));
+        const QString chi = ComparisonReport::tr("McNemar χ²");
+        const QString corrected = ComparisonReport::tr("McNemar χ² with continuity correction");
+        rows.append(TsvRow(Within(part, a), d->a));
+        rows.append(TsvRow(Within(part, b), d->b));
+        rows.append(TsvRow(Within(part, ComparisonReport::tr("%1 − %2").arg(b, a)), d->difference));
+        rows.append(TsvRow(Within(part, ComparisonReport::tr("McNemar exact p")), d->exactP));
+        rows.append(TsvRow(Within(part, chi), d->chiSquare));
+        rows.append(TsvRow(Within(part, chi + u" p"_s), d->chiSquareP));
+        rows.append(TsvRow(Within(part, corrected), d->correctedChiSquare));
+        rows.append(TsvRow(Within(part, corrected + u" p"_s), d->correctedP));
+    }
+    for (const auto &[row, r] : {std::pair(calc::Row::PositivePredictiveValue, &figures.positivePredictiveValue),
+                                 std::pair(calc::Row::NegativePredictiveValue, &figures.negativePredictiveValue)}) {
+        const QString part = Within(comparison, Wording::name(row));
+        rows.append(TsvRow(Within(part, a), r->a));
+        rows.append(TsvRow(Within(part, b), r->b));
+        rows.append(TsvRow(Within(part, ComparisonReport::tr("%1 / %2").arg(a, b)), r->ratio));
+        rows.append(TsvRow(Within(part, u"p"_s), r->p));
+    }
+    for (const auto &[name, rule] :
+         {std::pair(ComparisonReport::tr("Positive when both tests are"), &figures.bothPositive),
+          std::pair(ComparisonReport::tr("Positive when either test is"), &figures.eitherPositive)}) {
+        const QString part = Within(comparison, name);
+        rows.append(TsvRow(Within(part, Wording::name(calc::Row::Sensitivity)), rule->sensitivity));
+        rows.append(TsvRow(Within(part, Wording::name(calc::Row::Specificity)), rule->specificity));
+    }
+    return rows;
+}
+
 } // namespace
 
 std::optional<Output::Format> Output::FormatNamed(const QString &name)
@@ -146,6 +194,8 @@ QString Output::Tsv(const QList<ReportedCase> &cases)
             rows += MeasureRows(reported);
         if (reported.levels)
             rows += LevelRows(reported);
+        if (reported.comparison)
+            rows += ComparisonRows(*reported.comparison);
         for (const QStringList &row : rows)
             lines.append((QStringList{reported.file} + row).join(u'\t'));
     }

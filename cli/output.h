@@ -2,15 +2,17 @@
 
 // What quorvane-report writes for the cases it reported, in one of three
 // formats:
-//   text  each Report::text(), as Details' Copy gives it; a case of levels
-//         only, its title and note
+//   text  each Report::text(), as Details' Copy gives it, then the levels'
+//         and the comparison's, as their windows' Copy gives them
 //   tsv   one table of every figure (casefigures.h) of every case, the file
 //         in the first column: the measures as Report::measureRows has them,
-//         the "what if" group, the second test, the levels; a value column
-//         holds a number or nothing, and the last column says why nothing
+//         the "what if" group, the second test, the levels, the comparison
+//         of two tests; a value column holds a number or nothing, and the
+//         last column says why nothing
 //   json  an array with an object per case: its file, title, note and method,
 //         each figure as the number shown, the exact number and the text
-//         shown, the "what if" group, the second test and the levels
+//         shown, the "what if" group, the second test, the levels and the
+//         comparison of two tests
 // Text and tsv follow the reader's language and locale as Copy does; JSON
 // keys are stable English names and its numbers have a "." point.
 

@@ -13,15 +13,22 @@ Report ReportedCase::report(const QDateTime &created) const
 
 QString ReportedCase::text(const QDateTime &created) const
 {
-    if (!levels)
-        return report(created).text();
-    // Headed as the levels window's Copy is, so that it stands on its own.
-    LevelsReport levelsReport = *levels;
-    levelsReport.setCaseHeading(scenario.title, scenario.note);
-    if (!measures)
-        return levelsReport.text(created);
+    QStringList reports;
+    if (measures)
+        reports.append(report(created).text());
+    // Headed as the levels and Compare windows' Copy is, so that each stands on its own.
+    if (levels) {
+        LevelsReport levelsReport = *levels;
+        levelsReport.setCaseHeading(scenario.title, scenario.note);
+        reports.append(levelsReport.text(created));
+    }
+    if (comparison) {
+        ComparisonReport comparisonReport = *comparison;
+        comparisonReport.setCaseHeading(scenario.title, scenario.note);
+        reports.append(comparisonReport.text(created));
+    }
     // Each report ends with a line break: one more leaves an empty line.
-    return report(created).text() + u'\n' + levelsReport.text(created);
+    return reports.join(u'\n');
 }
 
 CaseReading ReadCase(const QString &file, const QString &language)
@@ -37,7 +44,15 @@ CaseReading ReadCase(const QString &file, const QString &language)
     std::optional<LevelsReport> levels;
     if (LevelsReport report(reading.scenario->levels, reading.scenario->levelsPrevalence); report.hasFigures())
         levels = std::move(report);
-    if (!measures && !levels) {
+    std::optional<ComparisonReport> comparison;
+    if (reading.scenario->hasComparison()) {
+        const QStringList &names = reading.scenario->testNames;
+        if (ComparisonReport report(ComparisonReport::Compute(reading.scenario->pairedCounts), names.value(0),
+                                    names.value(1));
+            report.hasFigures())
+            comparison = std::move(report);
+    }
+    if (!measures && !levels && !comparison) {
         if (!reading.scenario->levels.isEmpty()) {
             return {std::nullopt, CaseReading::tr("Neither its results at several levels nor its 2x2 table or "
                                                   "percentages give figures.")};
@@ -46,5 +61,7 @@ CaseReading ReadCase(const QString &file, const QString &language)
         const std::string message(calc::Choose(texts).message);
         return {std::nullopt, QCoreApplication::translate("Calculate", message.c_str())};
     }
-    return {ReportedCase{file, std::move(*reading.scenario), std::move(measures), std::move(levels)}, {}};
+    return {
+        ReportedCase{file, std::move(*reading.scenario), std::move(measures), std::move(levels), std::move(comparison)},
+        {}};
 }

@@ -5,10 +5,12 @@
 //   its seven entry texts --calc::ComputeMeasures, the counts winning as in
 //                           Calculate--> Measures, when they give any
 //   its levels, at the levels' prevalence --LevelsReport--> their figures and words, when they give figures
+//   its comparison of two tests --ComparisonReport--> its figures and words, when they give figures
 //   --> ReportedCase when it has either, or the translated sentence that
 //       says why not: the reader's, or the calculator's own message
 //   ReportedCase::report --> the Report that Details' Copy, Print and Export use
 
+#include "comparisonreport.h"
 #include "levelsreport.h"
 #include "measures.h"
 #include "report.h"
@@ -23,12 +25,14 @@
 struct ReportedCase {
     QString file; // as it was named
     scenario::Scenario scenario;
-    std::optional<calc::Measures> measures; // none for a file that holds only levels
-    std::optional<LevelsReport> levels;     // its results at several levels, when they give figures
+    std::optional<calc::Measures> measures;     // none for a file that holds only levels
+    std::optional<LevelsReport> levels;         // its results at several levels, when they give figures
+    std::optional<ComparisonReport> comparison; // two tests given to the same people, when they give figures
 
     // Details' report; only with measures.
     [[nodiscard]] Report report(const QDateTime &created) const;
-    // Details' report, then the levels window's, as their Copy gives them.
+    // Details' report, then the levels window's, then the Compare Two Tests
+    // window's, as their Copy gives them.
     [[nodiscard]] QString text(const QDateTime &created) const;
 };
 

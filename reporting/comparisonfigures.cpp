@@ -13,9 +13,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString Minus(QString text, bool forSpreadsheet)
+QString Minus(QString text, bool forSpreadsheet, const QLocale &locale)
 {
-    return forSpreadsheet ? text : text.replace(QLocale().negativeSign(), u"\u2212"_s);
+    return forSpreadsheet ? text : text.replace(locale.negativeSign(), u"\u2212"_s);
 }
 
 } // namespace
@@ -23,10 +23,10 @@ QString Minus(QString text, bool forSpreadsheet)
 namespace comparisonfigures {
 
 // A difference of two fractions in percentage points: "−14.3".
-QString Points(double fraction, bool forSpreadsheet)
+QString Points(double fraction, bool forSpreadsheet, const QLocale &locale)
 {
     const double points = 100 * fraction;
-    return Minus(QLocale().toString(std::abs(points) < 0.05 ? 0.0 : points, 'f', 1), forSpreadsheet);
+    return Minus(locale.toString(std::abs(points) < 0.05 ? 0.0 : points, 'f', 1), forSpreadsheet, locale);
 }
 
 // A number of people of every 100, as the sentences say it: whole from 1
@@ -43,13 +43,13 @@ QString Per100(double fraction)
 
 // A p-value to significant figures: three in the tables, two in words; below
 // the smallest the figures can show, "< 0.0001".
-QString PFigure(double p, int figures, bool forSpreadsheet)
+QString PFigure(double p, int figures, bool forSpreadsheet, const QLocale &locale)
 {
     const double smallest = figures >= 3 ? 1e-4 : 1e-3;
     if (p < smallest)
-        return (forSpreadsheet ? u"<"_s : u"<\u00a0"_s) + QLocale().toString(smallest, 'f', figures >= 3 ? 4 : 3);
+        return (forSpreadsheet ? u"<"_s : u"<\u00a0"_s) + locale.toString(smallest, 'f', figures >= 3 ? 4 : 3);
     const int decimals = std::max(figures - 1 - int(std::floor(std::log10(p))), 1);
-    return QLocale().toString(p, 'f', std::min(decimals, 6));
+    return locale.toString(p, 'f', std::min(decimals, 6));
 }
 
 // "p = 0.041", "p < 0.001".
@@ -59,9 +59,12 @@ QString PWords(double p)
     return figure.startsWith(u'<') ? u"p\u00a0"_s + figure : u"p\u00a0=\u00a0"_s + figure;
 }
 
-QString Ratio(double ratio, bool forSpreadsheet) { return Minus(QLocale().toString(ratio, 'f', 2), forSpreadsheet); }
+QString Ratio(double ratio, bool forSpreadsheet, const QLocale &locale)
+{
+    return Minus(locale.toString(ratio, 'f', 2), forSpreadsheet, locale);
+}
 
-QString Chi(double chi) { return QLocale().toString(chi, 'f', 2); }
+QString Chi(double chi, const QLocale &locale) { return locale.toString(chi, 'f', 2); }
 
 QString Percent(double fraction, bool forSpreadsheet)
 {

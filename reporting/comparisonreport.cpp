@@ -109,6 +109,8 @@ QString ComparisonReport::title() { return tr("Compare Two Tests"); }
 
 QString ComparisonReport::defaultName(bool b) { return b ? tr("Test B") : tr("Test A"); }
 
+QString ComparisonReport::whyNoTest(calc::NoTest why) { return Why(why); }
+
 QString ComparisonReport::problem() const
 {
     switch (m_c.problem) {

@@ -46,6 +46,8 @@ public:
     // which line is wrong and why.
     [[nodiscard]] QString rowsSentence(const calc::PairedRows &rows) const;
     [[nodiscard]] static QString defaultName(bool b);
+    // Why a comparison has no test, or a ratio no value, as the tables say it.
+    [[nodiscard]] static QString whyNoTest(calc::NoTest why);
     [[nodiscard]] const calc::PairedComparison &comparison() const { return m_c; }
     [[nodiscard]] const QString &nameA() const { return m_a; }
     [[nodiscard]] const QString &nameB() const { return m_b; }

@@ -210,6 +210,33 @@ try:
     status, out, err = run("--format", "tsv", levels_only, language="de")
     check("levels only, German tsv: decimal commas, German names",
           "\t44,2\t2,68\t730\t\t" in out and german("Output", "Area under the ROC curve") in out, out)
+
+    # Two tests given to the same people, and nothing else: the Compare Two
+    # Tests window's report with the names, its figures in tsv and JSON.
+    paired = {"testA": "FIT", "testB": "gFOBT",
+              "withDisorder": {"bothPositive": "40", "onlyA": "15", "onlyB": "5", "bothNegative": "10"},
+              "withoutDisorder": {"bothPositive": "8", "onlyA": "4", "onlyB": "12", "bothNegative": "176"}}
+    comparison_only = saved("two tests", version=5, counts={"tp": "", "fp": "", "fn": "", "tn": ""},
+                            percentages={"prevalence": "", "sensitivity": "", "falsePositiveRate": ""},
+                            comparison=paired)
+    status, text, err = run(comparison_only)
+    lines = text.replace("\u00a0", " ").split("\n")
+    check("a comparison only, text: reported with the window's title and its sentence with the names",
+          status == 0 and err == "" and lines[0] == "Compare Two Tests" and lines[2] == "two tests"
+          and "gFOBT finds 14 fewer of every 100 people with the disorder than FIT (95 % interval 2 to 26 fewer; "
+              "McNemar exact p = 0.041)." in lines, text)
+    status, out, err = run("--format", "tsv", comparison_only)
+    rows = tsv_rows(out)
+    check("a comparison only, tsv: the difference in sensitivity and McNemar's exact p",
+          status == 0 and rows.get("Comparison: Sensitivity: gFOBT − FIT", [])[2:6] == ["-14.3", "-26.4", "-2.2", "%"]
+          and rows.get("Comparison: Sensitivity: McNemar exact p", [])[2] == "0.0414", out)
+    status, out, err = run("--format", "json", comparison_only)
+    compared = json.loads(out)[0]["comparison"]
+    difference = compared["sensitivity"]["difference"]
+    check("a comparison only, json: the names, B − A exact and shown",
+          status == 0 and (compared["testA"], compared["testB"]) == ("FIT", "gFOBT")
+          and close(difference["exact"]["value"], 100 * (45 / 70 - 55 / 70))
+          and difference["shown"] == {"value": "-14.3", "lower": "-26.4", "upper": "-2.2"}, compared)
 finally:
     shutil.rmtree(work)
 

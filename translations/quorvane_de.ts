@@ -1582,6 +1582,11 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
         <extracomment>The heading of the last column: why a row has no value, or how it was worked out.</extracomment>
         <translation>Anmerkung</translation>
     </message>
+    <message>
+        <source>Comparison</source>
+        <extracomment>Names a row of the comparison of two tests given to the same people: &quot;Comparison: Sensitivity: Test B − Test A&quot;.</extracomment>
+        <translation>Vergleich</translation>
+    </message>
 </context>
 <context>
     <name>PagesOutput</name>

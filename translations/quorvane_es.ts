@@ -1582,6 +1582,11 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
         <extracomment>The heading of the last column: why a row has no value, or how it was worked out.</extracomment>
         <translation>Nota</translation>
     </message>
+    <message>
+        <source>Comparison</source>
+        <extracomment>Names a row of the comparison of two tests given to the same people: &quot;Comparison: Sensitivity: Test B − Test A&quot;.</extracomment>
+        <translation>Comparación</translation>
+    </message>
 </context>
 <context>
     <name>PagesOutput</name>

@@ -1582,6 +1582,11 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
         <extracomment>The heading of the last column: why a row has no value, or how it was worked out.</extracomment>
         <translation>Remarque</translation>
     </message>
+    <message>
+        <source>Comparison</source>
+        <extracomment>Names a row of the comparison of two tests given to the same people: &quot;Comparison: Sensitivity: Test B − Test A&quot;.</extracomment>
+        <translation>Comparaison</translation>
+    </message>
 </context>
 <context>
     <name>PagesOutput</name>
