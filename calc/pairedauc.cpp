@@ -133,6 +133,29 @@ std::vector<double> LevelsOf(std::span<const LevelPair> people, bool testB)
     return levels;
 }
 
+std::vector<RocPoint> RocPointsOf(std::span<const LevelPair> people, bool testB)
+{
+    double with = 0;
+    double without = 0;
+    for (const LevelPair &p : people)
+        (p.disorder ? with : without) += std::max(p.count, 0.0);
+    if (!(with > 0) || !(without > 0))
+        return {};
+    std::vector<RocPoint> points{{0, 0}};
+    std::vector<double> levels = LevelsOf(people, testB);
+    std::reverse(levels.begin(), levels.end()); // the most suggestive first
+    for (const double cutOff : levels) {
+        double truePositives = 0;
+        double falsePositives = 0;
+        for (const LevelPair &p : people) {
+            if ((testB ? p.b : p.a) >= cutOff)
+                (p.disorder ? truePositives : falsePositives) += std::max(p.count, 0.0);
+        }
+        points.push_back({falsePositives / without, truePositives / with});
+    }
+    return points;
+}
+
 PairedTable CutOffTable(std::span<const LevelPair> people, double cutOffA, double cutOffB)
 {
     PairedTable table;

@@ -11,8 +11,10 @@
 //       the people with and without the disorder, and the difference's z and p
 //
 // A higher level is the more suggestive of the disorder; ties count half.
+//   people --RocPointsOf--> a test's empirical ROC curve, for the chart
 //   people, a cut-off for each test --CutOffTable--> the paired table
 
+#include "levels.h"
 #include "measures.h"
 #include "paired.h"
 
@@ -42,6 +44,11 @@ struct PairedAreas {
 
 // Each test's levels that anybody had, from the least to the most suggestive.
 [[nodiscard]] std::vector<double> LevelsOf(std::span<const LevelPair> people, bool testB);
+
+// A test's empirical ROC curve: (0, 0), then a point for each of its levels
+// as the cut-off, from the most suggestive to the least, which is (1, 1);
+// empty unless there are people with and without the disorder.
+[[nodiscard]] std::vector<RocPoint> RocPointsOf(std::span<const LevelPair> people, bool testB);
 
 // The paired table of two cut-offs: a result at a test's cut-off level or a
 // more suggestive one is positive.

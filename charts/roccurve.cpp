@@ -12,14 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A square plot on the left of the logical space, room for ticks and axis
-// titles around it; the area's words go to its right.
-QRectF PlotArea(const QRectF &area)
-{
-    const qreal side = area.height() - 30 - 44;
-    return {area.left() + 56, area.top() + 30, side, side};
-}
-
 constexpr qreal kPointRadius = 4;
 constexpr qreal kClickDistance = 12; // logical pixels from a point that still choose it
 
@@ -72,17 +64,21 @@ QString RocCurve::description() const
     return text;
 }
 
-QPointF RocCurve::PointAt(const QRectF &plot, const calc::RocPoint &point) const
+// A square plot on the left of the logical space, room for ticks and axis
+// titles around it; the area's words go to its right.
+QRectF RocCurve::plotArea(const QRectF &area)
+{
+    const qreal side = area.height() - 30 - 44;
+    return {area.left() + 56, area.top() + 30, side, side};
+}
+
+QPointF RocCurve::pointAt(const QRectF &plot, const calc::RocPoint &point)
 {
     return {plot.left() + point.falsePositiveRate * plot.width(), plot.bottom() - point.sensitivity * plot.height()};
 }
 
-void RocCurve::paintChart(QPainter &painter, const QRectF &area, const chart::Colors &colors) const
+void RocCurve::paintAxes(QPainter &painter, const QRectF &area, const QRectF &plot, const chart::Colors &colors)
 {
-    if (!m_levels)
-        return;
-    const QRectF plot = PlotArea(area);
-
     // Grid, ticks and axis titles, in per cent.
     painter.setFont(chart::Font(11));
     for (int percent = 0; percent <= 100; percent += 20) {
@@ -108,20 +104,29 @@ void RocCurve::paintChart(QPainter &painter, const QRectF &area, const chart::Co
                           chart::Font(12));
     painter.restore();
 
-    // Chance, then the curve through every cut-off.
     painter.setPen(chart::Pen(colors.muted, 1, Qt::DashLine));
     painter.drawLine(plot.bottomLeft(), plot.topRight());
+}
+
+void RocCurve::paintChart(QPainter &painter, const QRectF &area, const chart::Colors &colors) const
+{
+    if (!m_levels)
+        return;
+    const QRectF plot = plotArea(area);
+    paintAxes(painter, area, plot, colors);
+
+    // The curve through every cut-off, over chance.
     QPainterPath curve;
-    curve.moveTo(PointAt(plot, m_levels->roc.front()));
+    curve.moveTo(pointAt(plot, m_levels->roc.front()));
     for (const calc::RocPoint &point : m_levels->roc)
-        curve.lineTo(PointAt(plot, point));
+        curve.lineTo(pointAt(plot, point));
     painter.setPen(chart::Pen(chart::kDisorder, 2));
     painter.drawPath(curve);
 
     // The cut-offs, each labelled below and to the right of its point, where
     // the area under the curve leaves room.
     for (std::size_t i = 0; i < m_levels->cutOffs.size(); ++i) {
-        const QPointF at = PointAt(plot, m_levels->roc[i + 1]);
+        const QPointF at = pointAt(plot, m_levels->roc[i + 1]);
         const bool chosen = m_chosen == i;
         painter.setPen(chart::Pen(chart::kDisorder, 1.5));
         painter.setBrush(colors.background);
@@ -161,11 +166,11 @@ void RocCurve::mousePressEvent(QMouseEvent *event)
     if (scale <= 0)
         return;
     const QPointF logical = event->position() / scale;
-    const QRectF plot = PlotArea(QRectF(QPointF(), QSizeF(size()) / scale));
+    const QRectF plot = plotArea(QRectF(QPointF(), QSizeF(size()) / scale));
     std::optional<std::size_t> nearest;
     qreal nearestDistance = kClickDistance;
     for (std::size_t i = 0; i < m_levels->cutOffs.size(); ++i) {
-        const QPointF offset = PointAt(plot, m_levels->roc[i + 1]) - logical;
+        const QPointF offset = pointAt(plot, m_levels->roc[i + 1]) - logical;
         if (const qreal distance = std::hypot(offset.x(), offset.y()); distance <= nearestDistance) {
             nearest = i;
             nearestDistance = distance;

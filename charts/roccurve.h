@@ -25,6 +25,12 @@ public:
 
     [[nodiscard]] QString description() const override;
 
+    // What PairedRocCurve shares: the square plot in the logical space, a
+    // point's place in it, and the grid, ticks, axis titles and chance diagonal.
+    [[nodiscard]] static QRectF plotArea(const QRectF &area);
+    [[nodiscard]] static QPointF pointAt(const QRectF &plot, const calc::RocPoint &point);
+    static void paintAxes(QPainter &painter, const QRectF &area, const QRectF &plot, const chart::Colors &colors);
+
 signals:
     // A person clicked the point of this cut-off.
     void cutOffClicked(std::size_t cutOff);
@@ -34,8 +40,6 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    [[nodiscard]] QPointF PointAt(const QRectF &plot, const calc::RocPoint &point) const;
-
     std::optional<calc::Levels> m_levels;
     QStringList m_labels;
     std::optional<std::size_t> m_chosen;

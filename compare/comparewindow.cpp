@@ -7,6 +7,7 @@
 #include "keyfilter.h"
 #include "menubar.h"
 #include "pagesoutput.h"
+#include "pairedroccurve.h"
 #include "singleinstance.h"
 #include "windowcommands.h"
 #include "windowplace.h"
@@ -22,6 +23,7 @@
 #include <QShortcut>
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -191,6 +193,7 @@ bool CompareWindow::PasteRows()
         }
         return true;
     }
+    m_levelPeople.clear(); // these rows replace any in levels
     ShowTable(rows.table);
     return true;
 }
@@ -214,6 +217,29 @@ std::optional<calc::PairedAreas> CompareWindow::Areas() const
     if (m_levelPeople.empty())
         return std::nullopt;
     return calc::ComparePairedAreas(OrderedLevels());
+}
+
+// Each test's curve, its points' levels as the rows gave them.
+void CompareWindow::ShowCurves(const ComparisonReport &report)
+{
+    const std::optional<calc::PairedAreas> areas = Areas();
+    ui->rocCurves->setVisible(areas && areas->defined);
+    if (!areas || !areas->defined)
+        return ui->rocCurves->clear();
+    const std::vector<calc::LevelPair> people = OrderedLevels();
+    const double sign = ui->higherSuggestsBox->isChecked() ? 1 : -1;
+    std::array<PairedRocCurve::Curve, 2> curves;
+    for (const bool b : {false, true}) {
+        PairedRocCurve::Curve &curve = curves[std::size_t(b)];
+        curve.name = b ? report.nameB() : report.nameA();
+        curve.area = b ? areas->areaB : areas->areaA;
+        curve.points = calc::RocPointsOf(people, b);
+        std::vector<double> levels = calc::LevelsOf(people, b);
+        std::reverse(levels.begin(), levels.end()); // as the points run
+        for (const double level : levels)
+            curve.labels << QLocale().toString(sign * level);
+    }
+    ui->rocCurves->setCurves(curves[0], curves[1]);
 }
 
 // The chosen cut-offs' paired table fills the fields, which the comparison
@@ -264,6 +290,7 @@ void CompareWindow::Recompute()
         Fill(ui->areasTable, areas.rows);
         ui->areasTable->setVisible(!areas.rows.isEmpty());
         ui->areasText->setText(areas.words);
+        ShowCurves(report);
     }
     ui->problemText->setText(report.problem());
     ui->problemText->setVisible(!report.hasFigures() && m_levelPeople.empty());
@@ -332,6 +359,8 @@ ReportPages CompareWindow::pages() const
     // A part a block, so that the pages break between parts, never inside one.
     for (const QString &block : CurrentReport().htmlBlocks(QDateTime::currentDateTime()))
         pages.addText(block);
+    if (!m_levelPeople.empty() && !ui->rocCurves->isHidden())
+        pages.addCharts(ui->rocCurves, nullptr);
     return pages;
 }
 

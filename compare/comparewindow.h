@@ -8,6 +8,7 @@
 //   the eight counts and the two names edited, or pasted --> the case record
 //       (kept across runs) --> Recompute: ComparisonReport (reporting/)
 //       --> the tables and their words; Copy, Print and Export take its text
+//   rows in levels --> calc::RocPointsOf --> PairedRocCurve, also printed
 //   a scenario opened, a new case --> the case's changed() --> the fields
 //   Send Test B to Details' Second Test --> the case's second test, which
 //       Details shows whenever it is open
@@ -70,6 +71,7 @@ private:
     [[nodiscard]] ComparisonReport CurrentReport() const;
     [[nodiscard]] std::vector<calc::LevelPair> OrderedLevels() const;
     [[nodiscard]] std::optional<calc::PairedAreas> Areas() const;
+    void ShowCurves(const ComparisonReport &report);
     void SendCutOffs();
     void ShowTable(const calc::PairedTable &table);
     [[nodiscard]] int LeastWidth() const;

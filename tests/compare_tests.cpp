@@ -7,6 +7,7 @@
 #include "controlwindow.h"
 #include "guitest.h"
 #include "menubar.h"
+#include "pairedroccurve.h"
 #include "scenario.h"
 #include "scenariodocument.h"
 
@@ -26,6 +27,8 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -239,6 +242,7 @@ void CompareWindowTest::rowsPerPersonFillTheTable()
     QCOMPARE(window->counts(), counts);
     QCOMPARE(text(window, "rowsText"), says);
     QVERIFY(window->findChild<QLabel *>(u"rowsText"_s)->isVisible());
+    QVERIFY(!window->findChild<PairedRocCurve *>()->isVisible()); // curves only with results in levels
 }
 
 // Levels 1 to 3 of both tests, one row per person, as the worked example
@@ -263,6 +267,11 @@ void CompareWindowTest::rowsInLevelsGiveTheAreasAndDeLong()
     paste(window, rows);
     QCOMPARE(window->counts(), QStringList(8)); // levels do not go into the paired table
     QVERIFY(window->findChild<QWidget *>(u"levelsResults"_s)->isVisible());
+    auto *curves = window->findChild<PairedRocCurve *>();
+    QVERIFY(curves->isVisible());
+    QVERIFY2(curves->description().contains(u"Test B: area under the curve 0.755"_s),
+             qPrintable(curves->description()));
+    QVERIFY(std::ranges::any_of(window->pages().layout(), &ReportPages::Placed::pictures)); // printed too
     QTableWidget *areas = table(window, "areasTable");
     QCOMPARE(areas->item(0, 0)->text(), u"0.793 (0.683 to 0.904)"_s);
     QCOMPARE(areas->item(1, 0)->text(), u"0.755 (0.633 to 0.877)"_s);
@@ -293,6 +302,12 @@ void CompareWindowTest::rowsInLevelsGiveTheAreasAndDeLong()
     QTest::keyClick(send, Qt::Key_Space);
     QCOMPARE(window->counts(), (QStringList{u"16"_s, u"2"_s, u"1"_s, u"1"_s, u"15"_s, u"5"_s, u"6"_s, u"20"_s}));
     QCOMPARE(TheCase()->pairedCounts(), window->counts());
+
+    // Rows of positive and negative results replace those in levels.
+    paste(window, u"yes\tpositive\tnegative\nno\tnegative\tpositive\n"_s);
+    QCOMPARE(window->counts(), (QStringList{u"0"_s, u"1"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"1"_s, u"0"_s}));
+    QVERIFY(!curves->isVisible());
+    QVERIFY(std::ranges::none_of(window->pages().layout(), &ReportPages::Placed::pictures));
 }
 
 void CompareWindowTest::copyGivesSpreadsheetRows()

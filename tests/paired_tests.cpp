@@ -369,6 +369,27 @@ TEST(PairedAreas, CutOffsGiveThePairedTable)
     EXPECT_EQ(CutOffTable(people, 1, 1).without, (PairedCounts{46, 0, 0, 0}));
 }
 
+// By hand, A: of 20 with the disorder 11, 7, 2 at levels 3, 2, 1; of 46
+// without 6, 14, 26. B: with 10, 7, 3; without 6, 15, 25.
+TEST(PairedAreas, EachTestsRocPoints)
+{
+    const struct {
+        bool testB;
+        std::vector<RocPoint> points;
+    } rows[] = {{false, {{0, 0}, {6 / 46.0, 11 / 20.0}, {20 / 46.0, 18 / 20.0}, {1, 1}}},
+                {true, {{0, 0}, {6 / 46.0, 10 / 20.0}, {21 / 46.0, 17 / 20.0}, {1, 1}}}};
+    for (const auto &row : rows) {
+        const std::vector<RocPoint> points = RocPointsOf(LevelsExample(), row.testB);
+        ASSERT_EQ(points.size(), row.points.size()) << row.testB;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            EXPECT_NEAR(points[i].falsePositiveRate, row.points[i].falsePositiveRate, 1e-12) << row.testB << i;
+            EXPECT_NEAR(points[i].sensitivity, row.points[i].sensitivity, 1e-12) << row.testB << i;
+        }
+    }
+    // Nobody without the disorder: no curve.
+    EXPECT_TRUE(RocPointsOf(std::vector<LevelPair>{{true, 2, 2, 5}, {true, 1, 1, 1}}, false).empty());
+}
+
 TEST(PairedAreas, WhereNoTestCanBeMade)
 {
     // One person without the disorder: no interval, no test.

@@ -1632,6 +1632,43 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>PairedRocCurve</name>
+    <message>
+        <source>ROC curves of both tests</source>
+        <translation>ROC-Kurven beider Tests</translation>
+    </message>
+    <message>
+        <source>ROC curves: nothing to show until the rows give both tests&apos; levels for people with and without the disorder.</source>
+        <translation>ROC-Kurven: Solange die Zeilen nicht die Stufen beider Tests für Personen mit und ohne die Erkrankung angeben, ist nichts darzustellen.</translation>
+    </message>
+    <message>
+        <source>The ROC curves of both tests: sensitivity against the false-positive rate (1 − specificity) for each cut-off, from (0, 0) to (1, 1), with the chance diagonal.</source>
+        <translation>Die ROC-Kurven beider Tests: Sensitivität gegen Falsch-positiv-Rate (1 − Spezifität) für jeden Trennwert, von (0, 0) bis (1, 1), mit der Zufallsdiagonalen.</translation>
+    </message>
+    <message>
+        <source>%1: area under the curve %2, a solid line with round points.</source>
+        <translation>%1: Fläche unter der Kurve %2, eine durchgezogene Linie mit runden Punkten.</translation>
+    </message>
+    <message>
+        <source>%1: area under the curve %2, a dashed line with square points.</source>
+        <translation>%1: Fläche unter der Kurve %2, eine gestrichelte Linie mit quadratischen Punkten.</translation>
+    </message>
+    <message>
+        <source>Positive from level %1 on: sensitivity %2, false-positive rate %3.</source>
+        <extracomment>One point of a test&apos;s curve: %1 a level, %2 the sensitivity, %3 the false-positive rate.</extracomment>
+        <translation>Positiv ab Stufe %1: Sensitivität %2, Falsch-positiv-Rate %3.</translation>
+    </message>
+    <message>
+        <source>%1: area %2</source>
+        <extracomment>In the legend: %1 a test&apos;s name, %2 its area under the curve, &quot;Test A: area 0.794&quot;.</extracomment>
+        <translation>%1: Fläche %2</translation>
+    </message>
+    <message>
+        <source>The thin diagonal: chance, an area of 0.5</source>
+        <translation>Die dünne Diagonale: Zufall, eine Fläche von 0,5</translation>
+    </message>
+</context>
+<context>
     <name>PracticeWindow</name>
     <message>
         <source>Practice</source>

@@ -1632,6 +1632,43 @@ Do you want to replace it?</source>
     </message>
 </context>
 <context>
+    <name>PairedRocCurve</name>
+    <message>
+        <source>ROC curves of both tests</source>
+        <translation>Curvas ROC de ambas pruebas</translation>
+    </message>
+    <message>
+        <source>ROC curves: nothing to show until the rows give both tests&apos; levels for people with and without the disorder.</source>
+        <translation>Curvas ROC: no hay nada que mostrar hasta que las filas den los niveles de ambas pruebas para personas con y sin la enfermedad.</translation>
+    </message>
+    <message>
+        <source>The ROC curves of both tests: sensitivity against the false-positive rate (1 − specificity) for each cut-off, from (0, 0) to (1, 1), with the chance diagonal.</source>
+        <translation>Las curvas ROC de ambas pruebas: la sensibilidad frente a la tasa de falsos positivos (1 − especificidad) para cada punto de corte, de (0, 0) a (1, 1), con la diagonal del azar.</translation>
+    </message>
+    <message>
+        <source>%1: area under the curve %2, a solid line with round points.</source>
+        <translation>%1: área bajo la curva %2, una línea continua con puntos redondos.</translation>
+    </message>
+    <message>
+        <source>%1: area under the curve %2, a dashed line with square points.</source>
+        <translation>%1: área bajo la curva %2, una línea discontinua con puntos cuadrados.</translation>
+    </message>
+    <message>
+        <source>Positive from level %1 on: sensitivity %2, false-positive rate %3.</source>
+        <extracomment>One point of a test&apos;s curve: %1 a level, %2 the sensitivity, %3 the false-positive rate.</extracomment>
+        <translation>Positivo a partir del nivel %1: sensibilidad %2, tasa de falsos positivos %3.</translation>
+    </message>
+    <message>
+        <source>%1: area %2</source>
+        <extracomment>In the legend: %1 a test&apos;s name, %2 its area under the curve, &quot;Test A: area 0.794&quot;.</extracomment>
+        <translation>%1: área %2</translation>
+    </message>
+    <message>
+        <source>The thin diagonal: chance, an area of 0.5</source>
+        <translation>La diagonal fina: el azar, un área de 0,5</translation>
+    </message>
+</context>
+<context>
     <name>PracticeWindow</name>
     <message>
         <source>Practice</source>

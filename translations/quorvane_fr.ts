@@ -1632,6 +1632,43 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
 </context>
 <context>
+    <name>PairedRocCurve</name>
+    <message>
+        <source>ROC curves of both tests</source>
+        <translation>Courbes ROC des deux tests</translation>
+    </message>
+    <message>
+        <source>ROC curves: nothing to show until the rows give both tests&apos; levels for people with and without the disorder.</source>
+        <translation>Courbes ROC&#x202f;: rien à afficher tant que les lignes ne donnent pas les niveaux des deux tests pour des personnes avec et sans la maladie.</translation>
+    </message>
+    <message>
+        <source>The ROC curves of both tests: sensitivity against the false-positive rate (1 − specificity) for each cut-off, from (0, 0) to (1, 1), with the chance diagonal.</source>
+        <translation>Les courbes ROC des deux tests&#x202f;: la sensibilité en fonction du taux de faux positifs (1 − spécificité) pour chaque seuil, de (0, 0) à (1, 1), avec la diagonale du hasard.</translation>
+    </message>
+    <message>
+        <source>%1: area under the curve %2, a solid line with round points.</source>
+        <translation>%1&#x202f;: aire sous la courbe %2, une ligne continue à points ronds.</translation>
+    </message>
+    <message>
+        <source>%1: area under the curve %2, a dashed line with square points.</source>
+        <translation>%1&#x202f;: aire sous la courbe %2, une ligne tiretée à points carrés.</translation>
+    </message>
+    <message>
+        <source>Positive from level %1 on: sensitivity %2, false-positive rate %3.</source>
+        <extracomment>One point of a test&apos;s curve: %1 a level, %2 the sensitivity, %3 the false-positive rate.</extracomment>
+        <translation>Positif à partir du niveau %1&#x202f;: sensibilité %2, taux de faux positifs %3.</translation>
+    </message>
+    <message>
+        <source>%1: area %2</source>
+        <extracomment>In the legend: %1 a test&apos;s name, %2 its area under the curve, &quot;Test A: area 0.794&quot;.</extracomment>
+        <translation>%1&#x202f;: aire %2</translation>
+    </message>
+    <message>
+        <source>The thin diagonal: chance, an area of 0.5</source>
+        <translation>La diagonale fine&#x202f;: le hasard, une aire de 0,5</translation>
+    </message>
+</context>
+<context>
     <name>PracticeWindow</name>
     <message>
         <source>Practice</source>
