@@ -25,9 +25,9 @@ namespace {
 
 // The worked example: FIT and gFOBT; with the disorder A+B+, A+B-, A-B+,
 // A-B-, then without it.
-const QStringList kCounts = {u"40"_s, u"15"_s, u"5"_s, u"10"_s, u"8"_s, u"4"_s, u"12"_s, u"176"_s};
-const QStringList kNames = {u"FIT"_s, u"gFOBT"_s};
-const QStringList kTable = {u"20"_s, u"3"_s, u"5"_s, u"75"_s, {}, {}, {}};
+QStringList Counts() { return {u"40"_s, u"15"_s, u"5"_s, u"10"_s, u"8"_s, u"4"_s, u"12"_s, u"176"_s}; }
+QStringList Names() { return {u"FIT"_s, u"gFOBT"_s}; }
+QStringList Table() { return {u"20"_s, u"3"_s, u"5"_s, u"75"_s, {}, {}, {}}; }
 
 QHash<QString, QStringList> TsvRowsByName(const QString &tsv)
 {
@@ -67,7 +67,7 @@ QString CommandLineComparisonTest::saved(const QString &name, const QStringList 
     made.note = u"Saved by the test"_s;
     made.entries = entries;
     made.pairedCounts = counts;
-    made.testNames = counts.isEmpty() ? QStringList(2) : kNames;
+    made.testNames = counts.isEmpty() ? QStringList(2) : Names();
     if (counts.isEmpty())
         made.pairedCounts = QStringList(scenario::kPairedCountCount);
     QString path = m_folder.filePath(name + u".quorvane"_s);
@@ -96,12 +96,12 @@ void CommandLineComparisonTest::comparisonIsReportedInEachFormat()
     QFETCH(QString, difference);
     QFETCH(QString, exactP);
     QLocale::setDefault(locale);
-    const CaseReading reading = ReadCase(saved(u"table and two tests"_s, kTable, kCounts), {});
+    const CaseReading reading = ReadCase(saved(u"table and two tests"_s, Table(), Counts()), {});
     QVERIFY2(reading.reported, qPrintable(reading.error));
     QVERIFY(reading.reported->measures && reading.reported->comparison);
 
     const QDateTime created(QDate(2026, 5, 4), QTime(9, 30));
-    ComparisonReport window(ComparisonReport::Compute(kCounts), kNames[0], kNames[1]);
+    ComparisonReport window(ComparisonReport::Compute(Counts()), Names().constFirst(), Names().constLast());
     window.setCaseHeading(u"table and two tests"_s, u"Saved by the test"_s);
     const QString copied = window.text(created);
     QVERIFY(copied.startsWith(ComparisonReport::title() + u'\n'));
@@ -117,7 +117,7 @@ void CommandLineComparisonTest::comparisonIsReportedInEachFormat()
     QCOMPARE(rows.value(Output::tr("Comparison") + u": FIT: Sensitivity"_s).mid(0, 3).join(u'\t'),
              locale.language() == QLocale::German ? u"78,6\t67,6\t86,6"_s : u"78.6\t67.6\t86.6"_s);
 
-    const calc::PairedComparison computed = ComparisonReport::Compute(kCounts);
+    const calc::PairedComparison computed = ComparisonReport::Compute(Counts());
     const QJsonObject json =
         QJsonDocument::fromJson(Output::Json({*reading.reported})).array()[0][u"comparison"_s].toObject();
     QCOMPARE(json[u"testA"_s].toString(), u"FIT"_s);
@@ -143,11 +143,11 @@ void CommandLineComparisonTest::comparisonIsReportedInEachFormat()
 void CommandLineComparisonTest::comparisonOnlyFileIsReported()
 {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    const CaseReading reading = ReadCase(saved(u"two tests"_s, QStringList(7), kCounts), {});
+    const CaseReading reading = ReadCase(saved(u"two tests"_s, QStringList(7), Counts()), {});
     QVERIFY2(reading.reported, qPrintable(reading.error));
     QVERIFY(!reading.reported->measures && !reading.reported->levels);
     const QDateTime created(QDate(2026, 5, 4), QTime(9, 30));
-    ComparisonReport window(ComparisonReport::Compute(kCounts), kNames[0], kNames[1]);
+    ComparisonReport window(ComparisonReport::Compute(Counts()), Names().constFirst(), Names().constLast());
     window.setCaseHeading(u"two tests"_s, u"Saved by the test"_s);
     QCOMPARE(Output::Text({*reading.reported}, false, created), window.text(created));
     QVERIFY(
@@ -159,7 +159,7 @@ void CommandLineComparisonTest::comparisonOnlyFileIsReported()
 
     // Nobody without the disorder: no figures, so the file is refused as
     // one with nothing at all is.
-    QStringList nobodyWithout = kCounts;
+    QStringList nobodyWithout = Counts();
     for (qsizetype i = 4; i < 8; ++i)
         nobodyWithout[i] = u"0"_s;
     const CaseReading refused = ReadCase(saved(u"nobody without"_s, QStringList(7), nobodyWithout), {});
@@ -171,7 +171,7 @@ void CommandLineComparisonTest::comparisonOnlyFileIsReported()
 // no member in JSON, so that such files are reported as they always were.
 void CommandLineComparisonTest::fileWithoutComparisonHasNone()
 {
-    const CaseReading reading = ReadCase(saved(u"table only"_s, kTable, {}), {});
+    const CaseReading reading = ReadCase(saved(u"table only"_s, Table(), {}), {});
     QVERIFY2(reading.reported, qPrintable(reading.error));
     QVERIFY(!reading.reported->comparison);
     const QDateTime created(QDate(2026, 5, 4), QTime(9, 30));
