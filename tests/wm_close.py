@@ -11,4 +11,6 @@ protocols = connection.intern_atom("WM_PROTOCOLS")
 delete = connection.intern_atom("WM_DELETE_WINDOW")
 message = protocol.event.ClientMessage(window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
 window.send_event(message, event_mask=X.NoEventMask)
-connection.flush()
+# A round trip, not a flush: under load the process could end, and the
+# message be lost, before the server had read it.
+connection.sync()
