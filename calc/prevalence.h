@@ -48,6 +48,9 @@ struct Prevalence {
     [[nodiscard]] double logitVariance() const;
 };
 
+// A prevalence taken as exact.
+[[nodiscard]] constexpr Prevalence Known(double fraction) { return {.fraction = fraction, .sample = std::nullopt}; }
+
 // Fractions at the prevalence, as PredictiveValuesAt(measures, fraction),
 // the intervals widened by the prevalence's own variance; percentages as the
 // first test then have intervals too, of the prevalence's uncertainty alone.

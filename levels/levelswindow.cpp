@@ -4,6 +4,7 @@
 #include "caserecord.h"
 #include "chartstyle.h"
 #include "entryfilter.h"
+#include "prevalencetext.h"
 #include "figuretext.h"
 #include "levelsinput.h"
 #include "menubar.h"
@@ -107,7 +108,7 @@ LevelsWindow::LevelsWindow(QWidget *parent) : QMainWindow(parent), ui(std::make_
     connect(ui->sendCutOffBtn, &QPushButton::clicked, this, &LevelsWindow::SendCutOff);
     // A scenario opened, or a new case, brings its own levels.
     connect(TheCase(), &CaseRecord::changed, this, [this] {
-        if (KeptPercent(ui->prevalenceFld->text().trimmed()) != TheCase()->levelsPrevalence()) {
+        if (PrevalenceText::kept(ui->prevalenceFld->text()) != TheCase()->levelsPrevalence()) {
             ShowPrevalence();
             Recompute();
         }
@@ -147,7 +148,7 @@ void LevelsWindow::ShowRows(const QList<scenario::LevelRow> &rows)
     Recompute();
 }
 
-void LevelsWindow::ShowPrevalence() { ui->prevalenceFld->setText(WithDecimalSeparator(TheCase()->levelsPrevalence())); }
+void LevelsWindow::ShowPrevalence() { ui->prevalenceFld->setText(ShownPrevalence(TheCase()->levelsPrevalence())); }
 
 void LevelsWindow::Edited()
 {
@@ -334,7 +335,7 @@ bool LevelsWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->prevalenceFld &&
         (LetCopyThrough(ui->prevalenceFld, event) || FilterEntryEvent(watched, event, [this](const QString &key) {
-             return PercentKeyDown(ui->prevalenceFld, key, [] { QApplication::beep(); });
+             return PrevalenceKeyDown(ui->prevalenceFld, key, [] { QApplication::beep(); });
          })))
         return true;
     return QMainWindow::eventFilter(watched, event);

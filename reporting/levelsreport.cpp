@@ -113,18 +113,30 @@ QStringList LevelsReport::labels() const
     return labels;
 }
 
-bool LevelsReport::prevalenceChosen() const { return Report::ChosenPrevalence(m_prevalenceText).has_value(); }
+// A sample of which none or all have the disorder gives no probability
+// after a result: the study's own is used, and the sentences say so.
+std::optional<calc::Prevalence> LevelsReport::chosen() const
+{
+    const std::optional<calc::Prevalence> chosen = Report::ChosenPrevalence(m_prevalenceText);
+    return chosen && chosen->fraction > 0 && chosen->fraction < 1 ? chosen : std::nullopt;
+}
+
+bool LevelsReport::prevalenceChosen() const { return chosen().has_value(); }
 
 double LevelsReport::prevalence() const
 {
-    return Report::ChosenPrevalence(m_prevalenceText).value_or(m_levels.prevalence);
+    const std::optional<calc::Prevalence> prevalence = chosen();
+    return prevalence ? prevalence->fraction : m_levels.prevalence;
 }
 
 // The prevalence as the sentences name it: as typed, or the study's.
 QString LevelsReport::prevalenceText() const
 {
-    return prevalenceChosen() ? FigureText::withPercentSign(Wording::typedPercent(m_prevalenceText))
-                              : Percentage(m_levels.prevalence);
+    const std::optional<calc::Prevalence> prevalence = chosen();
+    if (!prevalence)
+        return Percentage(m_levels.prevalence);
+    return prevalence->sample ? Percentage(prevalence->fraction)
+                              : FigureText::withPercentSign(Wording::typedPercent(m_prevalenceText));
 }
 
 void LevelsReport::setCaseHeading(QString title, QString note)

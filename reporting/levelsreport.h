@@ -18,6 +18,7 @@
 // written with three significant figures at any scale: "1.00 × 10¹²".
 
 #include "levels.h"
+#include "prevalence.h"
 #include "reportparts.h"
 #include "scenario.h"
 
@@ -109,6 +110,7 @@ private:
     [[nodiscard]] QList<QStringList> levelRows() const;
     [[nodiscard]] QList<QStringList> cutOffRows() const;
     [[nodiscard]] QString prevalenceText() const;
+    [[nodiscard]] std::optional<calc::Prevalence> chosen() const;
 
     calc::Levels m_levels;
     QStringList m_rowLabels;

@@ -258,8 +258,12 @@ QString Wording::WithLogitInterval(double fraction, const std::optional<calc::In
 
 QString Wording::chooseAPrevalence() { return tr("Choose a prevalence above 0\u00a0% and below 100\u00a0%."); }
 
-QString Wording::whatIfSentence(const calc::Measures &measures, double prevalence, const QString &prevalenceText)
+QString Wording::whatIfSentence(const calc::Measures &measures, const calc::Prevalence &chosen,
+                                const QString &prevalenceText)
 {
+    if (chosen.sample)
+        return SampledWhatIfSentence(measures, *chosen.sample);
+    const double prevalence = chosen.fraction;
     if (!(prevalence > 0 && prevalence < 1))
         return chooseAPrevalence();
     const calc::PredictiveValues values = calc::PredictiveValuesAt(measures, prevalence);

@@ -178,7 +178,7 @@ void WordingTest::whatIfSentence()
     QFETCH(double, prevalence);
     QFETCH(QString, typed);
     QFETCH(QString, sentence);
-    const QString text = Wording::whatIfSentence(Measures(texts), prevalence, typed);
+    const QString text = Wording::whatIfSentence(Measures(texts), calc::Known(prevalence), typed);
     QVERIFY2(text.startsWith(sentence), qPrintable(text));
     if (prevalence > 0 && prevalence < 1)
         QVERIFY(!text.contains(u" 0\u00a0%"_s) && !text.contains(u"(0–"_s) && !text.contains(u"–0)"_s));
@@ -271,7 +271,7 @@ QString ComposedSentences()
         const QString table = QString::fromLatin1(name);
         add(table, Wording::frequencySentence(measures.frequencies));
         add(table + u", plain words"_s, Wording::plainWords(measures));
-        add(table + u", in a group of 10 %"_s, Wording::whatIfSentence(measures, 0.1, u"10"_s));
+        add(table + u", in a group of 10 %"_s, Wording::whatIfSentence(measures, calc::Known(0.1), u"10"_s));
         add(table + u", methods"_s, Wording::methods(measures));
     }
     const calc::Measures colorectal = Measures({"15", "299", "15", "9671"});
