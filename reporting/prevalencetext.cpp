@@ -2,6 +2,7 @@
 
 #include "figuretext.h"
 #include "keyfilter.h"
+#include "figures.h"
 #include "number.h"
 
 #include <QRegularExpression>
@@ -66,29 +67,28 @@ PrevalenceReading PrevalenceText::read(const QString &text)
 
 QString PrevalenceText::kept(const QString &typed)
 {
-    const QString trimmed = typed.trimmed();
-    const QRegularExpressionMatch match = SampleForm().match(trimmed);
-    if (match.hasMatch() && IsDigits(match.captured(1)) && IsDigits(match.captured(2)))
-        return match.captured(1) + u'/' + match.captured(2);
-    return QString(trimmed).replace(u',', u'.');
+    const PrevalenceReading reading = read(typed);
+    if (reading.form == PrevalenceReading::Form::Sample)
+        return calc::CountFigure(reading.x).c_str() + u"/"_s + calc::CountFigure(reading.n).c_str();
+    return typed.trimmed().replace(u',', u'.');
 }
 
 bool PrevalenceText::isKept(const QString &kept)
 {
-    const QStringList sides = kept.split(u'/');
-    if (sides.size() == 2)
-        return IsDigits(sides[0]) && IsDigits(sides[1]);
+    if (kept.contains(u'/'))
+        return read(kept).form == PrevalenceReading::Form::Sample && PrevalenceText::kept(kept) == kept;
     return calc::IsTypedPercent(kept.toStdString());
 }
 
 QString PrevalenceText::shown(const QString &kept)
 {
-    const QStringList sides = kept.split(u'/');
-    if (sides.size() == 2 && IsDigits(sides[0]) && IsDigits(sides[1]))
-        //: A prevalence typed as people of a sample: "12 of 200". The word
-        //: (or a slash) between two whole numbers is what the field reads.
-        return tr("%1 of %2").arg(sides[0], sides[1]);
-    return kept;
+    const PrevalenceReading reading = read(kept);
+    if (reading.form != PrevalenceReading::Form::Sample)
+        return kept;
+    //: A prevalence typed as people of a sample: "12 of 200". The word (or a
+    //: slash) between two whole numbers is what the field reads back.
+    return tr("%1 of %2").arg(QString::fromStdString(calc::CountFigure(reading.x)),
+                              QString::fromStdString(calc::CountFigure(reading.n)));
 }
 
 QString PrevalenceText::problem(const PrevalenceReading &reading)

@@ -5,7 +5,8 @@
 // who have the disorder: "12 of 200", "12 in 200", "12/200", and "12 von
 // 200", "12 sur 200", "12 de 200" (every language's word, in every language).
 //   typed text --kept--> what the case, the settings and files keep: "0.3",
-//       "12/200"; other text as typed, so that the field keeps it
+//       "12/200"; other text as typed (and trimmed), which only the field
+//       keeps: isKept is false for it
 //   typed or kept text --read--> nothing, a percentage, a sample, or why not
 //   kept text --shown--> a sample as a field shows it in the reader's
 //       language, "12 of 200"; a percentage as kept
@@ -39,8 +40,8 @@ class PrevalenceText {
 public:
     [[nodiscard]] static PrevalenceReading read(const QString &text);
     [[nodiscard]] static QString kept(const QString &typed);
-    // True for a kept text that a field could have given: a percentage or
-    // x/n, whatever their values.
+    // True for a kept text that the settings and files may hold: a typed
+    // percentage, whatever its value, or the people of a sample.
     [[nodiscard]] static bool isKept(const QString &kept);
     [[nodiscard]] static QString shown(const QString &kept);
 
