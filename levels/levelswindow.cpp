@@ -283,8 +283,8 @@ void LevelsWindow::ShowLevel(int row)
     if (const QString note = report.correctionNote(); !note.isEmpty())
         text += u'\n' + note;
     // A typed text that is no prevalence leaves the study's in use, and says so.
-    if (!ui->prevalenceFld->text().trimmed().isEmpty() && !report.prevalenceChosen())
-        text += u'\n' + Wording::chooseAPrevalence();
+    if (const QString note = report.prevalenceNote(); !note.isEmpty())
+        text += u'\n' + note;
     ui->levelText->setText(text);
 }
 

@@ -2,6 +2,7 @@
 
 #include "figures.h"
 #include "figuretext.h"
+#include "prevalencetext.h"
 #include "report.h"
 #include "wording.h"
 
@@ -221,7 +222,14 @@ QString LevelsReport::levelSentence(std::size_t level) const
 {
     const calc::Level &figures = m_levels.levels[level];
     const QString from = prevalenceText();
-    const QString to = Percentage(after(level));
+    QString to = Percentage(after(level));
+    // From a sample, the probability's interval carries the sample's
+    // uncertainty with the level's.
+    if (const std::optional<calc::Prevalence> prevalence = chosen(); prevalence && prevalence->sample) {
+        if (const std::optional<calc::PostTest> post = calc::PostTestAt(figures, *prevalence); post && post->interval)
+            //: %1 is a percentage, %2 its interval: "7.10 % (95 % logit interval 5.91–8.58 %)".
+            to = tr("%1 (95\u00a0% logit interval %2)").arg(to, PercentRange(*post->interval));
+    }
     const bool study = !prevalenceChosen();
     QString sentence;
     if (figures.ratio >= 1) {
@@ -247,6 +255,24 @@ QString LevelsReport::levelSentence(std::size_t level) const
     }
     //: %1 is a level's label, %2 the sentence about it.
     return tr("%1: %2").arg(label(level), sentence);
+}
+
+QString LevelsReport::prevalenceNote() const
+{
+    if (m_prevalenceText.trimmed().isEmpty())
+        return {};
+    const PrevalenceReading reading = PrevalenceText::read(m_prevalenceText);
+    if (const QString problem = PrevalenceText::problem(reading); !problem.isEmpty())
+        return problem;
+    if (!reading.prevalence)
+        return Wording::chooseAPrevalence();
+    if (!reading.prevalence->sample)
+        return {};
+    QString note = PrevalenceText::sampleSentence(*reading.prevalence->sample);
+    if (!chosen())
+        note += u' ' + PrevalenceText::infiniteLogit() + u' ' +
+                tr("The probabilities after a result are given at this study’s prevalence.");
+    return note;
 }
 
 QString LevelsReport::correctionNote() const

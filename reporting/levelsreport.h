@@ -87,6 +87,9 @@ public:
     [[nodiscard]] QString levelSentence(std::size_t level) const;
     // How the marked ratios were worked out; empty when no level has a count of 0.
     [[nodiscard]] QString correctionNote() const;
+    // Of the prevalence typed: nothing for a percentage, the sample and its
+    // interval for people of a sample, and why a text gives none.
+    [[nodiscard]] QString prevalenceNote() const;
     // Where Youden's J is highest; then, for a chosen cut-off, the
     // calculator's table it gives, and why it cannot go there if it cannot.
     [[nodiscard]] QString cutOffSentences(std::optional<std::size_t> chosen = std::nullopt) const;
