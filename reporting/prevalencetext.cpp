@@ -119,7 +119,8 @@ QString PrevalenceText::problem(const PrevalenceReading &reading)
 
 QString PrevalenceText::infiniteLogit()
 {
-    return tr("The sample has none or all with the disorder: the logit of the group's prevalence is infinite.");
+    return tr("The sample has none or all with the disorder, so the logit of the group’s prevalence is infinite and "
+              "there are no logit intervals.");
 }
 
 QString PrevalenceText::sampleSentence(const calc::PrevalenceSample &sample)

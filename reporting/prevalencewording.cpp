@@ -20,15 +20,11 @@ QString Wording::SampledWhatIfSentence(const calc::Measures &measures, const cal
         calc::PredictiveValuesAt(measures, calc::Prevalence{.fraction = sample.x / sample.n, .sample = sample});
     if (!values.ppv) {
         const calc::BayesianIntervals bayes = calc::JeffreysIntervals(measures, sample);
-        text += u' ';
-        text += sample.x == 0 ? tr("With nobody in the sample having the disorder, the logit of the group's "
-                                   "prevalence is infinite, so there are no logit intervals.")
-                              : tr("With everybody in the sample having the disorder, the logit of the group's "
-                                   "prevalence is infinite, so there are no logit intervals.");
+        text += u' ' + PrevalenceText::infiniteLogit();
         if (bayes.ppv && bayes.npv) {
             //: %1 and %2 are ranges of percentages, "0.00–12.3 %".
-            text += u' ' + tr("With Jeffreys priors, the Bayesian 95\u00a0% interval of the positive predictive value "
-                              "in the group is %1, and that of the negative predictive value %2.")
+            text += u' ' + tr("With Jeffreys priors, the 95\u00a0% Bayesian credible interval of the positive "
+                              "predictive value in the group is %1, and that of the negative predictive value %2.")
                                .arg(FigureText::withPercentSign(FigureText::fractionRange(*bayes.ppv)),
                                     FigureText::withPercentSign(FigureText::fractionRange(*bayes.npv)));
         }
@@ -51,15 +47,15 @@ QString Wording::SampledWhatIfSentence(const calc::Measures &measures, const cal
         text += u' ' + plainWordsNegative(*values.npv);
     text += u' ';
     text += measures.method == calc::Method::Counts
-                ? tr("These intervals carry the uncertainty of both samples: the table's and the group's.")
-                : tr("These intervals carry the uncertainty of the group's sample alone: percentages come without a "
+                ? tr("These intervals carry the uncertainty of both samples: the table’s and the group’s.")
+                : tr("These intervals carry the uncertainty of the group’s sample alone: percentages come without a "
                      "sample size.");
     return text;
 }
 
 QString Wording::prevalenceMethods(const calc::Measures &measures, const calc::PrevalenceSample &sample)
 {
-    QString text = tr("The group's prevalence comes from a sample: its 95\u00a0% interval is Wilson's, and on the "
+    QString text = tr("The group’s prevalence comes from a sample: its 95\u00a0% interval is Wilson’s, and on the "
                       "logit scale its variance, 1/x + 1/(n − x) for x of n people, is added to that of the "
                       "predictive values (the delta method).");
     const calc::BayesianIntervals bayes = calc::JeffreysIntervals(measures, sample);
@@ -67,12 +63,12 @@ QString Wording::prevalenceMethods(const calc::Measures &measures, const calc::P
         return text;
     const QString priors = measures.method == calc::Method::Counts
                                ? tr("Beta(x + ½, n − x + ½) for the prevalence, and likewise for the sensitivity and "
-                                    "the specificity from the table's counts")
-                               : tr("Beta(x + ½, n − x + ½) for the prevalence, the test's percentages taken as "
+                                    "the specificity from the table’s counts")
+                               : tr("Beta(x + ½, n − x + ½) for the prevalence, the test’s percentages taken as "
                                     "known");
     //: %1 says which priors; %2 and %3 are ranges of percentages, "13.9–57.3 %".
-    text += u' ' + tr("Computed by numerical integration with Jeffreys priors (%1), the Bayesian 95\u00a0% intervals "
-                      "are %2 for the positive predictive value and %3 for the negative one.")
+    text += u' ' + tr("With Jeffreys priors (%1), computed by numerical integration, the 95\u00a0% Bayesian credible "
+                      "intervals are %2 for the positive predictive value and %3 for the negative one.")
                        .arg(priors, FigureText::withPercentSign(FigureText::fractionRange(*bayes.ppv)),
                             FigureText::withPercentSign(FigureText::fractionRange(*bayes.npv)));
     return text;

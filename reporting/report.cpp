@@ -212,7 +212,7 @@ QList<Report::Row> Report::whatIfRows(bool forSpreadsheet) const
     if (!chosen)
         return {};
     if (const std::optional<calc::PrevalenceSample> &sample = chosen->sample) {
-        return {Row{tr("People in the other group's sample"), {InputNumber(sample->n, forSpreadsheet)}, {}},
+        return {Row{tr("People in the other group’s sample"), {InputNumber(sample->n, forSpreadsheet)}, {}},
                 Row{tr("Of them with the disorder"), {InputNumber(sample->x, forSpreadsheet)}, {}},
                 Row{tr("Prevalence in another group"), {InputNumber(100 * chosen->fraction, forSpreadsheet)},
                     u"%"_s}};
