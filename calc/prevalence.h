@@ -32,11 +32,11 @@ struct PrevalenceSample {
 
 enum class SampleFault {
     None,
-    NoPeople,     // n is 0
-    MoreThanAll,  // x > n
-    Negative,     // x or n below 0
-    NotWhole,     // x or n with a fraction
-    TooLarge,     // n past the largest count a table takes
+    NoPeople,    // n is 0
+    MoreThanAll, // x > n
+    Negative,    // x or n below 0
+    NotWhole,    // x or n with a fraction
+    TooLarge,    // n past the largest count a table takes
 };
 [[nodiscard]] SampleFault CheckSample(double x, double n);
 
