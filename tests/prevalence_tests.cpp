@@ -2,6 +2,7 @@
 // and the Jeffreys intervals of the predictive values against R and against a
 // seeded simulation.
 
+#include "beta.h"
 #include "levels.h"
 #include "prevalence.h"
 #include "secondtest.h"
@@ -169,6 +170,131 @@ TEST(Prevalence, PostTest)
         ExpectNear(post->probability, post->interval, c.probability, c.low, c.high);
     }
     EXPECT_FALSE(PostTestAt(levels.levels[0], Sampled(0, 400)));
+}
+
+// R: pbeta(plogis(y), a, b) and qlogis(qbeta(q, a, b)).
+TEST(Beta, AgreesWithR)
+{
+    const struct {
+        double a, b, y, cdf;
+    } cdfs[] = {
+        {0.5, 0.5, 0, 0.5},
+        {8.5, 392.5, -4, 0.360194597827556},
+        {0.5, 400.5, -12, 0.0559110080627549},
+        {30.5, 9970.5, -5.8, 0.501299300864483},
+        {45.5, 5.5, 3, 0.947476619834433},
+        {1e4, 1e6, -4.6, 0.697830073669096},
+    };
+    for (const auto &c : cdfs)
+        EXPECT_NEAR(BetaLogitCdf(c.a, c.b, c.y), c.cdf, 1e-8 * c.cdf) << c.a << ", " << c.b << " at " << c.y;
+    const struct {
+        double a, b, q, y;
+    } quantiles[] = {
+        {8.5, 392.5, 0.025, -4.64696499008113},
+        {0.5, 50.5, 1e-9, -45.6051190712681},
+        {50.5, 0.5, 0.975, 11.5360140888494},
+        {3.5, 1.5, 0.5, 0.985475167794426},
+    };
+    for (const auto &c : quantiles)
+        EXPECT_NEAR(BetaLogitQuantile(c.a, c.b, c.q), c.y, 1e-9 * std::abs(c.y)) << c.a << ", " << c.b << " at " << c.q;
+}
+
+// The 2.5 % and 97.5 % quantiles of a seeded simulation of the posterior, with
+// their own standard errors: half the spread of the order statistics one
+// binomial standard deviation either side.
+struct Quantile {
+    double value = 0, error = 0;
+};
+struct SimulatedInterval {
+    Quantile low, high;
+};
+struct Simulation {
+    SimulatedInterval ppv, npv;
+};
+
+Simulation Simulate(const Entries &e, double x, double n)
+{
+    std::mt19937_64 random(20270103);
+    const auto beta = [&random](double a, double b) {
+        std::gamma_distribution<double> ga(a), gb(b);
+        return [&random, ga, gb]() mutable {
+            const double u = ga(random);
+            return u / (u + gb(random));
+        };
+    };
+    auto prevalence = beta(x + 0.5, n - x + 0.5);
+    auto sensitivity = beta(e.tp + 0.5, e.fn + 0.5);
+    auto specificity = beta(e.tn + 0.5, e.fp + 0.5);
+    constexpr std::size_t kDraws = 1000000;
+    std::vector<double> ppv(kDraws), npv(kDraws);
+    for (std::size_t i = 0; i < kDraws; ++i) {
+        const double p = prevalence();
+        const double se = sensitivity();
+        const double sp = specificity();
+        ppv[i] = p * se / (p * se + (1 - p) * (1 - sp));
+        npv[i] = (1 - p) * sp / ((1 - p) * sp + p * (1 - se));
+    }
+    const auto spread = static_cast<std::size_t>(std::sqrt(kDraws * 0.025 * 0.975));
+    const auto quantile = [spread](const std::vector<double> &draws, std::size_t k) {
+        return Quantile{draws[k], (draws[k + spread] - draws[k - spread]) / 2};
+    };
+    const auto interval = [&](std::vector<double> &draws) {
+        std::ranges::sort(draws);
+        return SimulatedInterval{quantile(draws, kDraws / 40), quantile(draws, kDraws - kDraws / 40)};
+    };
+    return {.ppv = interval(ppv), .npv = interval(npv)};
+}
+
+void ExpectInterval(const std::optional<Interval> &actual, const Interval &expected, double tolerance)
+{
+    ASSERT_TRUE(actual);
+    EXPECT_NEAR(actual->low, expected.low, tolerance);
+    EXPECT_NEAR(actual->high, expected.high, tolerance);
+}
+
+// Within 0.0005 of the simulation, give or take three of its standard errors:
+// with a posterior as wide as that of 3 1 1 4 those are a few 10^-4 themselves.
+void ExpectSimulated(const std::optional<Interval> &actual, const SimulatedInterval &simulated)
+{
+    ASSERT_TRUE(actual);
+    EXPECT_NEAR(actual->low, simulated.low.value, 5e-4 + 3 * simulated.low.error);
+    EXPECT_NEAR(actual->high, simulated.high.value, 5e-4 + 3 * simulated.high.error);
+}
+
+TEST(JeffreysIntervals, AgreeWithSimulation)
+{
+    const struct {
+        const char *tp, *fp, *fn, *tn;
+        double x, n;
+    } cases[] = {
+        {"45", "6", "5", "144", 8, 400}, {"10", "3", "2", "20", 0, 50}, {"10", "3", "2", "20", 50, 50},
+        {"3", "1", "1", "4", 2, 9},      {"1", "1", "1", "1", 1, 3},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tp << " " << c.fp << " " << c.fn << " " << c.tn << ", " << c.x << " of "
+                                        << c.n);
+        const Measures m = Table(c.tp, c.fp, c.fn, c.tn);
+        const Simulation simulated = Simulate(m.entries, c.x, c.n);
+        const BayesianIntervals computed = JeffreysIntervals(m, {.x = c.x, .n = c.n});
+        ExpectSimulated(computed.ppv, simulated.ppv);
+        ExpectSimulated(computed.npv, simulated.npv);
+    }
+}
+
+// R, 4 * 10^6 draws: set.seed(20270103); P <- rbeta(4e6, 8.5, 392.5);
+// SE <- rbeta(4e6, 45.5, 5.5); SP <- rbeta(4e6, 144.5, 6.5)
+// quantile(P*SE/(P*SE+(1-P)*(1-SP)), c(.025, .975)); likewise the NPV.
+// Percentages: q <- qbeta(c(.025, .975), 30.5, 9970.5);
+// q*.5/(q*.5+(1-q)*.03); (1-q)*.97/((1-q)*.97+q*.5)
+TEST(JeffreysIntervals, AgreeWithR)
+{
+    const BayesianIntervals table = JeffreysIntervals(Table("45", "6", "5", "144"), {.x = 8, .n = 400});
+    ExpectInterval(table.ppv, {0.1387733, 0.572571}, 5e-4);
+    ExpectInterval(table.npv, {0.9942566, 0.9993425}, 5e-4);
+    const BayesianIntervals rates = JeffreysIntervals(Rates("0.3", "50", "3"), {.x = 30, .n = 10000});
+    ExpectInterval(rates.ppv, {0.03335488, 0.06598831}, 1e-7);
+    ExpectInterval(rates.npv, {0.9978197, 0.9989339}, 1e-7);
+    EXPECT_FALSE(JeffreysIntervals(Rates("0.3", "50", "3"), {.x = 3, .n = 2}).ppv);
 }
 
 } // namespace
