@@ -199,7 +199,21 @@ PredictiveValues PredictiveValuesAt(const Measures &measures, const Prevalence &
 
 TwoTests CombineTests(const Measures &first, const SecondTest &second, const Prevalence &prevalence)
 {
-    return CombineTestsWidened(first, second, prevalence.fraction, prevalence.logitVariance());
+    const double fraction = prevalence.fraction;
+    if (fraction > 0 && fraction < 1)
+        return CombineTestsWidened(first, second, fraction, prevalence.logitVariance());
+    // No odds to start from: the rules alone, which do not depend on it.
+    const TwoTests rules = CombineTests(first, second, 0.5);
+    return {.prevalence = fraction,
+            .bothPositive = std::nullopt,
+            .positiveThenNegative = std::nullopt,
+            .bothPositiveWhy = rules.bothPositiveWhy,
+            .positiveThenNegativeWhy = rules.positiveThenNegativeWhy,
+            .bothPositiveInterval = std::nullopt,
+            .positiveThenNegativeInterval = std::nullopt,
+            .frequencies = {},
+            .bothPositiveRule = rules.bothPositiveRule,
+            .eitherPositiveRule = rules.eitherPositiveRule};
 }
 
 std::optional<PostTest> PostTestAt(const Level &level, const Prevalence &prevalence)

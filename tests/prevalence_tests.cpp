@@ -141,6 +141,10 @@ TEST(Prevalence, TwoTests)
     EXPECT_EQ(exact.bothPositive, today.bothPositive);
     EXPECT_EQ(exact.bothPositiveInterval->low, today.bothPositiveInterval->low);
     EXPECT_EQ(exact.positiveThenNegativeInterval->high, today.positiveThenNegativeInterval->high);
+
+    const TwoTests none = CombineTests(first, second, Sampled(0, 400));
+    EXPECT_FALSE(none.bothPositive || none.positiveThenNegative || none.bothPositiveInterval);
+    EXPECT_EQ(none.bothPositiveRule.sensitivity, today.bothPositiveRule.sensitivity);
 }
 
 // Levels with 30 20 10 0 with and 5 15 40 60 without the disorder; a level
