@@ -32,11 +32,11 @@ struct PrevalenceSample {
 
 enum class SampleFault {
     None,
-    NoPeople,     // n is 0
-    MoreThanAll,  // x > n
-    Negative,     // x or n below 0
-    NotWhole,     // x or n with a fraction
-    TooLarge,     // n past the largest count a table takes
+    NoPeople,    // n is 0
+    MoreThanAll, // x > n
+    Negative,    // x or n below 0
+    NotWhole,    // x or n with a fraction
+    TooLarge,    // n past the largest count a table takes
 };
 [[nodiscard]] SampleFault CheckSample(double x, double n);
 
@@ -57,7 +57,8 @@ struct Prevalence {
 // x of 0 or n: no values (the prevalence's logit is infinite).
 [[nodiscard]] PredictiveValues PredictiveValuesAt(const Measures &measures, const Prevalence &prevalence);
 
-// CombineTests at the prevalence, its intervals widened likewise.
+// CombineTests at the prevalence, its intervals widened likewise; outside
+// 0 < fraction < 1 (x of 0 or n) no probabilities, only the rules.
 [[nodiscard]] TwoTests CombineTests(const Measures &first, const SecondTest &second, const Prevalence &prevalence);
 
 // The probability of the disorder after a result at level, as
