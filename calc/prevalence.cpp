@@ -170,7 +170,7 @@ SampleFault CheckSample(double x, double n)
 {
     if (x < 0 || n < 0)
         return SampleFault::Negative;
-    if (std::isinf(x) || std::isinf(n))
+    if (n > kMostSamplePeople)
         return SampleFault::TooLarge;
     if (std::floor(x) != x || std::floor(n) != n)
         return SampleFault::NotWhole; // NaN too

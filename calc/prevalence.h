@@ -36,8 +36,10 @@ enum class SampleFault {
     MoreThanAll, // x > n
     Negative,    // x or n below 0
     NotWhole,    // x or n with a fraction
-    TooLarge,    // n past the largest count a table takes
+    TooLarge,    // n past kMostSamplePeople
 };
+// The most people the calculator's table takes, a sample's too.
+inline constexpr double kMostSamplePeople = 1e15;
 [[nodiscard]] SampleFault CheckSample(double x, double n);
 
 struct Prevalence {

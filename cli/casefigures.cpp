@@ -102,7 +102,7 @@ std::optional<WhatIfFigures> WhatIfFiguresOf(const calc::Measures &measures, con
     const calc::PrevalenceSample &sample = *chosen->sample;
     const calc::BayesianIntervals bayes = calc::JeffreysIntervals(measures, sample);
     // x of 0 or n: the logit intervals do not exist, the Bayesian ones do.
-    const QString infinite = PrevalenceText::infiniteLogit();
+    const QString infinite = PrevalenceText::infiniteLogit(sample);
     const auto why = [&](calc::Row row) { return chosen->fraction > 0 && chosen->fraction < 1 ? WhyMissing(measures, row) : infinite; };
     const auto bayesian = [](const std::optional<calc::Interval> &interval) {
         return Figure{.kind = Figure::Kind::Percent,

@@ -270,7 +270,7 @@ QString LevelsReport::prevalenceNote() const
         return {};
     QString note = PrevalenceText::sampleSentence(*reading.prevalence->sample);
     if (!chosen())
-        note += u' ' + PrevalenceText::infiniteLogit() + u' ' +
+        note += u' ' + PrevalenceText::infiniteLogit(*reading.prevalence->sample) + u' ' +
                 tr("The probabilities after a result are given at this study’s prevalence.");
     return note;
 }

@@ -69,7 +69,7 @@ QString PrevalenceText::kept(const QString &typed)
 {
     const PrevalenceReading reading = read(typed);
     if (reading.form == PrevalenceReading::Form::Sample)
-        return calc::CountFigure(reading.x).c_str() + u"/"_s + calc::CountFigure(reading.n).c_str();
+        return QString::fromStdString(calc::CountFigure(reading.x) + '/' + calc::CountFigure(reading.n));
     return typed.trimmed().replace(u',', u'.');
 }
 
@@ -117,10 +117,12 @@ QString PrevalenceText::problem(const PrevalenceReading &reading)
     return {};
 }
 
-QString PrevalenceText::infiniteLogit()
+QString PrevalenceText::infiniteLogit(const calc::PrevalenceSample &sample)
 {
-    return tr("The sample has none or all with the disorder, so the logit of the group’s prevalence is infinite and "
-              "there are no logit intervals.");
+    return sample.x == 0 ? tr("Nobody in the sample has the disorder, so the logit of the group’s prevalence is "
+                              "infinite and there are no logit intervals.")
+                         : tr("Everybody in the sample has the disorder, so the logit of the group’s prevalence is "
+                              "infinite and there are no logit intervals.");
 }
 
 QString PrevalenceText::sampleSentence(const calc::PrevalenceSample &sample)

@@ -50,7 +50,7 @@ public:
     [[nodiscard]] static QString problem(const PrevalenceReading &reading);
     // Why a sample of which none or all have the disorder gives no logit
     // interval.
-    [[nodiscard]] static QString infiniteLogit();
+    [[nodiscard]] static QString infiniteLogit(const calc::PrevalenceSample &sample);
 
     // "A sample of 200 people from the group has 12 with the disorder:
     // 6.00 % (Wilson 95 % interval 3.47–10.2 %)."

@@ -20,7 +20,7 @@ QString Wording::SampledWhatIfSentence(const calc::Measures &measures, const cal
         calc::PredictiveValuesAt(measures, calc::Prevalence{.fraction = sample.x / sample.n, .sample = sample});
     if (!values.ppv) {
         const calc::BayesianIntervals bayes = calc::JeffreysIntervals(measures, sample);
-        text += u' ' + PrevalenceText::infiniteLogit();
+        text += u' ' + PrevalenceText::infiniteLogit(sample);
         if (bayes.ppv && bayes.npv) {
             //: %1 and %2 are ranges of percentages, "0.00–12.3 %".
             text += u' ' + tr("With Jeffreys priors, the 95\u00a0% Bayesian credible interval of the positive "

@@ -7,10 +7,12 @@
 #include "detailsfixture.h"
 
 #include "caserecord.h"
+#include "controlwindow.h"
 #include "prevalencecurves.h"
 #include "prevalencetext.h"
 
 #include <QClipboard>
+#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -72,8 +74,8 @@ void DetailsSampleTest::typedInTheLanguagesOwnWords()
     QVERIFY2(sentence.contains(Figures("1.02–3.90")), qPrintable(sentence));
     QVERIFY2(sentence.contains(Figures("31.5")), qPrintable(sentence));
     QVERIFY2(sentence.contains(Figures("13.8–56.9")), qPrintable(sentence));
-    QVERIFY2(sentence.contains(Figures("99.37–99.93")) || sentence.contains(Figures("99.4–99.9")),
-             qPrintable(sentence));
+    QVERIFY2(sentence.contains(Figures("99.79")), qPrintable(sentence));
+    QVERIFY2(sentence.contains(Figures("99.37–99.9")), qPrintable(sentence));
     // The percent sign after the field would misname a sample.
     QVERIFY(!m_details->findChild<QLabel *>(u"percentLabel"_s)->isVisible());
     // The methods give the Bayesian intervals beside the logit ones.
@@ -135,7 +137,7 @@ void DetailsSampleTest::textsThatGiveNoPrevalence()
 {
     QFETCH(QString, pasted);
     QFETCH(QString, says);
-    if (!QLocale().name().startsWith(u"en"_s))
+    if (QLocale().language() != QLocale::C && QLocale().language() != QLocale::English)
         QSKIP("the sentences are checked in English");
     QApplication::clipboard()->setText(pasted);
     whatIfField()->setFocus();

@@ -2282,10 +2282,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>A sample can have at most 10^15 people.</source>
         <translation>Eine Stichprobe kann höchstens 10^15 Personen haben.</translation>
     </message>
-    <message>
-        <source>The sample has none or all with the disorder, so the logit of the group’s prevalence is infinite and there are no logit intervals.</source>
-        <translation>In der Stichprobe hat niemand oder jeder die Erkrankung; daher ist der Logit der Prävalenz der Gruppe unendlich, und es gibt keine Logit-Intervalle.</translation>
-    </message>
     <message numerus="yes">
         <source>A sample of %1 people from the group has %2 with the disorder: %3 (Wilson 95&#xa0;% interval %4).</source>
         <extracomment>%1 is the people of the sample (the plural form follows it), %2 those of them with the disorder, %3 their share, &quot;6.00 %&quot;, %4 its interval, &quot;3.47–10.2 %&quot;.</extracomment>
@@ -2293,6 +2289,14 @@ Möchten Sie die Datei ersetzen?</translation>
             <numerusform>Eine Stichprobe von %1 Person aus der Gruppe hat %2 mit der Erkrankung: %3 (95‑%‑Wilson-Intervall %4).</numerusform>
             <numerusform>Eine Stichprobe von %1 Personen aus der Gruppe hat %2 mit der Erkrankung: %3 (95‑%‑Wilson-Intervall %4).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nobody in the sample has the disorder, so the logit of the group’s prevalence is infinite and there are no logit intervals.</source>
+        <translation>Niemand in der Stichprobe hat die Erkrankung; daher ist der Logit der Prävalenz der Gruppe unendlich, und es gibt keine Logit-Intervalle.</translation>
+    </message>
+    <message>
+        <source>Everybody in the sample has the disorder, so the logit of the group’s prevalence is infinite and there are no logit intervals.</source>
+        <translation>Alle in der Stichprobe haben die Erkrankung; daher ist der Logit der Prävalenz der Gruppe unendlich, und es gibt keine Logit-Intervalle.</translation>
     </message>
 </context>
 <context>

@@ -2282,10 +2282,6 @@ Do you want to replace it?</source>
         <source>A sample can have at most 10^15 people.</source>
         <translation>Una muestra puede tener como mucho 10^15 personas.</translation>
     </message>
-    <message>
-        <source>The sample has none or all with the disorder, so the logit of the group’s prevalence is infinite and there are no logit intervals.</source>
-        <translation>En la muestra nadie o todos tienen la enfermedad, así que el logit de la prevalencia del grupo es infinito y no hay intervalos logit.</translation>
-    </message>
     <message numerus="yes">
         <source>A sample of %1 people from the group has %2 with the disorder: %3 (Wilson 95&#xa0;% interval %4).</source>
         <extracomment>%1 is the people of the sample (the plural form follows it), %2 those of them with the disorder, %3 their share, &quot;6.00 %&quot;, %4 its interval, &quot;3.47–10.2 %&quot;.</extracomment>
@@ -2293,6 +2289,14 @@ Do you want to replace it?</source>
             <numerusform>Una muestra de %1 persona del grupo tiene %2 con la enfermedad: %3 (intervalo de Wilson del 95&#xa0;% %4).</numerusform>
             <numerusform>Una muestra de %1 personas del grupo tiene %2 con la enfermedad: %3 (intervalo de Wilson del 95&#xa0;% %4).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nobody in the sample has the disorder, so the logit of the group’s prevalence is infinite and there are no logit intervals.</source>
+        <translation>Nadie en la muestra tiene la enfermedad, así que el logit de la prevalencia del grupo es infinito y no hay intervalos logit.</translation>
+    </message>
+    <message>
+        <source>Everybody in the sample has the disorder, so the logit of the group’s prevalence is infinite and there are no logit intervals.</source>
+        <translation>Todos en la muestra tienen la enfermedad, así que el logit de la prevalencia del grupo es infinito y no hay intervalos logit.</translation>
     </message>
 </context>
 <context>

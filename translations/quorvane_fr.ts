@@ -2282,17 +2282,21 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>A sample can have at most 10^15 people.</source>
         <translation>Un échantillon peut compter au plus 10^15 personnes.</translation>
     </message>
-    <message>
-        <source>The sample has none or all with the disorder, so the logit of the group’s prevalence is infinite and there are no logit intervals.</source>
-        <translation>Dans l’échantillon, personne n’a la maladie ou tout le monde l’a&#x202f;; le logit de la prévalence du groupe est donc infini, et il n’y a pas d’intervalle logit.</translation>
-    </message>
     <message numerus="yes">
         <source>A sample of %1 people from the group has %2 with the disorder: %3 (Wilson 95&#xa0;% interval %4).</source>
         <extracomment>%1 is the people of the sample (the plural form follows it), %2 those of them with the disorder, %3 their share, &quot;6.00 %&quot;, %4 its interval, &quot;3.47–10.2 %&quot;.</extracomment>
         <translation>
-            <numerusform>Un échantillon de %1 personne du groupe en compte %2 atteinte de la maladie&#x202f;: %3 (intervalle de Wilson à 95&#x202f;% %4).</numerusform>
-            <numerusform>Un échantillon de %1 personnes du groupe en compte %2 atteintes de la maladie&#x202f;: %3 (intervalle de Wilson à 95&#x202f;% %4).</numerusform>
+            <numerusform>Un échantillon de %1 personne du groupe compte %2 cas de la maladie&#x202f;: %3 (intervalle de Wilson à 95&#x202f;% %4).</numerusform>
+            <numerusform>Un échantillon de %1 personnes du groupe compte %2 cas de la maladie&#x202f;: %3 (intervalle de Wilson à 95&#x202f;% %4).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Nobody in the sample has the disorder, so the logit of the group’s prevalence is infinite and there are no logit intervals.</source>
+        <translation>Personne dans l’échantillon n’a la maladie&#x202f;; le logit de la prévalence du groupe est donc infini, et il n’y a pas d’intervalle logit.</translation>
+    </message>
+    <message>
+        <source>Everybody in the sample has the disorder, so the logit of the group’s prevalence is infinite and there are no logit intervals.</source>
+        <translation>Tout l’échantillon a la maladie&#x202f;; le logit de la prévalence du groupe est donc infini, et il n’y a pas d’intervalle logit.</translation>
     </message>
 </context>
 <context>
@@ -3380,8 +3384,8 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>a group whose sample of %1 people has %2 with the disorder</source>
         <extracomment>Follows &quot;In&quot; in the second test&apos;s sentence; %1 is the people of a sample (the plural form follows it), %2 those of them with the disorder.</extracomment>
         <translation>
-            <numerusform>un groupe dont l’échantillon de %1 personne en compte %2 atteinte de la maladie</numerusform>
-            <numerusform>un groupe dont l’échantillon de %1 personnes en compte %2 atteintes de la maladie</numerusform>
+            <numerusform>un groupe dont l’échantillon de %1 personne compte %2 cas de la maladie</numerusform>
+            <numerusform>un groupe dont l’échantillon de %1 personnes compte %2 cas de la maladie</numerusform>
         </translation>
     </message>
     <message>
