@@ -109,7 +109,7 @@ std::optional<WhatIfFigures> WhatIfFiguresOf(const calc::Measures &measures, con
                       .value = std::nullopt,
                       .interval = interval ? std::optional(calc::Interval{100 * interval->low, 100 * interval->high})
                                            : std::nullopt,
-                      .why = {}};
+                      .why = PrevalenceText::intervalOnly()};
     };
     return WhatIfFigures{
         .prevalence = 100 * chosen->fraction,

@@ -125,6 +125,11 @@ QString PrevalenceText::infiniteLogit(const calc::PrevalenceSample &sample)
                               "infinite and there are no logit intervals.");
 }
 
+QString PrevalenceText::intervalOnly()
+{
+    return tr("The interval only: the estimate is the predictive value’s, above.");
+}
+
 QString PrevalenceText::sampleSentence(const calc::PrevalenceSample &sample)
 {
     const calc::Interval wilson = calc::WilsonInterval(sample.x / sample.n, sample.n);

@@ -51,6 +51,8 @@ public:
     // Why a sample of which none or all have the disorder gives no logit
     // interval.
     [[nodiscard]] static QString infiniteLogit(const calc::PrevalenceSample &sample);
+    // What a row of a Bayesian interval holds: no value of its own.
+    [[nodiscard]] static QString intervalOnly();
 
     // "A sample of 200 people from the group has 12 with the disorder:
     // 6.00 % (Wilson 95 % interval 3.47–10.2 %)."

@@ -2298,6 +2298,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Everybody in the sample has the disorder, so the logit of the group’s prevalence is infinite and there are no logit intervals.</source>
         <translation>Alle in der Stichprobe haben die Erkrankung; daher ist der Logit der Prävalenz der Gruppe unendlich, und es gibt keine Logit-Intervalle.</translation>
     </message>
+    <message>
+        <source>The interval only: the estimate is the predictive value’s, above.</source>
+        <translation>Nur das Intervall: Der Schätzwert ist der des Vorhersagewerts darüber.</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -2298,6 +2298,10 @@ Do you want to replace it?</source>
         <source>Everybody in the sample has the disorder, so the logit of the group’s prevalence is infinite and there are no logit intervals.</source>
         <translation>Todos en la muestra tienen la enfermedad, así que el logit de la prevalencia del grupo es infinito y no hay intervalos logit.</translation>
     </message>
+    <message>
+        <source>The interval only: the estimate is the predictive value’s, above.</source>
+        <translation>Solo el intervalo: la estimación es la del valor predictivo, más arriba.</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>

@@ -2298,6 +2298,10 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>Everybody in the sample has the disorder, so the logit of the group’s prevalence is infinite and there are no logit intervals.</source>
         <translation>Tout l’échantillon a la maladie&#x202f;; le logit de la prévalence du groupe est donc infini, et il n’y a pas d’intervalle logit.</translation>
     </message>
+    <message>
+        <source>The interval only: the estimate is the predictive value’s, above.</source>
+        <translation>L’intervalle seul : l’estimation est celle de la valeur prédictive, plus haut.</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
