@@ -2300,7 +2300,7 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>The interval only: the estimate is the predictive value’s, above.</source>
-        <translation>L’intervalle seul : l’estimation est celle de la valeur prédictive, plus haut.</translation>
+        <translation>L’intervalle seul&#x202f;: l’estimation est celle de la valeur prédictive, plus haut.</translation>
     </message>
 </context>
 <context>
