@@ -231,7 +231,15 @@ void PrevalenceCurves::paintChart(QPainter &painter, const QRectF &area, const c
         painter.setPen(chart::Pen(chart::kWhatIf, 2, Qt::DotLine));
         painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
         //: A marker on the curves: %1 is the prevalence, "10 %".
-        const QString text = tr("what if: %1").arg(FigureText::withPercentSign(m_whatIf->text));
+        QString text = tr("what if: %1").arg(FigureText::withPercentSign(m_whatIf->text));
+        if (const std::optional<calc::PrevalenceSample> &sample = m_whatIf->prevalence.sample) {
+            const calc::Interval wilson = calc::WilsonInterval(sample->x / sample->n, sample->n);
+            //: A marker on the curves: %1 is the prevalence of a sample, "2.00 %", %2 its interval, shaded on the
+            //: axis, "1.02–3.90 %".
+            text = tr("what if: %1 (%2)")
+                       .arg(FigureText::withPercentSign(m_whatIf->text),
+                            FigureText::withPercentSign(FigureText::fractionRange(wilson)));
+        }
         markers.push_back({at, text, labelMetrics.horizontalAdvance(text) + 8});
 
         std::vector<chart::Label> values;

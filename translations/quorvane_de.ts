@@ -2257,6 +2257,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <extracomment>%1 is a range of percentages, &quot;3.47–10.2 %&quot;.</extracomment>
         <translation>Diese Prävalenz stammt aus einer Stichprobe: Ihr 95‑%‑Wilson-Intervall, %1, ist auf der Prävalenzachse schattiert.</translation>
     </message>
+    <message>
+        <source>what if: %1 (%2)</source>
+        <extracomment>A marker on the curves: %1 is the prevalence of a sample, &quot;2.00 %&quot;, %2 its interval, shaded on the axis, &quot;1.02–3.90 %&quot;.</extracomment>
+        <translation>andere Gruppe: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>PrevalenceText</name>

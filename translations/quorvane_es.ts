@@ -2257,6 +2257,11 @@ Do you want to replace it?</source>
         <extracomment>%1 is a range of percentages, &quot;3.47–10.2 %&quot;.</extracomment>
         <translation>Esa prevalencia procede de una muestra: su intervalo de Wilson del 95&#xa0;%, %1, aparece sombreado en el eje de la prevalencia.</translation>
     </message>
+    <message>
+        <source>what if: %1 (%2)</source>
+        <extracomment>A marker on the curves: %1 is the prevalence of a sample, &quot;2.00 %&quot;, %2 its interval, shaded on the axis, &quot;1.02–3.90 %&quot;.</extracomment>
+        <translation>otro grupo: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>PrevalenceText</name>

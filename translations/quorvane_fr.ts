@@ -2257,6 +2257,11 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <extracomment>%1 is a range of percentages, &quot;3.47–10.2 %&quot;.</extracomment>
         <translation>Cette prévalence vient d’un échantillon&#x202f;: son intervalle de Wilson à 95&#x202f;%, %1, est ombré sur l’axe des prévalences.</translation>
     </message>
+    <message>
+        <source>what if: %1 (%2)</source>
+        <extracomment>A marker on the curves: %1 is the prevalence of a sample, &quot;2.00 %&quot;, %2 its interval, shaded on the axis, &quot;1.02–3.90 %&quot;.</extracomment>
+        <translation>autre groupe&#x202f;: %1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>PrevalenceText</name>
