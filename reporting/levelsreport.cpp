@@ -152,6 +152,17 @@ double LevelsReport::after(std::size_t level) const
     return calc::PostTestProbability(figures, prevalence()).value_or(figures.postTest);
 }
 
+// At a prevalence from a sample, the probability's interval carries the
+// sample's uncertainty with the level's; none at any other.
+std::optional<calc::Interval> LevelsReport::afterInterval(std::size_t level) const
+{
+    const std::optional<calc::Prevalence> prevalence = chosen();
+    if (!prevalence || !prevalence->sample)
+        return std::nullopt;
+    const std::optional<calc::PostTest> post = calc::PostTestAt(m_levels.levels[level], *prevalence);
+    return post ? post->interval : std::nullopt;
+}
+
 QList<LevelsReport::Cell> LevelsReport::levelColumns()
 {
     return {
@@ -223,13 +234,9 @@ QString LevelsReport::levelSentence(std::size_t level) const
     const calc::Level &figures = m_levels.levels[level];
     const QString from = prevalenceText();
     QString to = Percentage(after(level));
-    // From a sample, the probability's interval carries the sample's
-    // uncertainty with the level's.
-    if (const std::optional<calc::Prevalence> prevalence = chosen(); prevalence && prevalence->sample) {
-        if (const std::optional<calc::PostTest> post = calc::PostTestAt(figures, *prevalence); post && post->interval)
-            //: %1 is a percentage, %2 its interval: "7.10 % (95 % logit interval 5.91–8.58 %)".
-            to = tr("%1 (95\u00a0% logit interval %2)").arg(to, PercentRange(*post->interval));
-    }
+    if (const std::optional<calc::Interval> interval = afterInterval(level))
+        //: %1 is a percentage, %2 its interval: "7.10 % (95 % logit interval 5.91–8.58 %)".
+        to = tr("%1 (95\u00a0% logit interval %2)").arg(to, PercentRange(*interval));
     const bool study = !prevalenceChosen();
     QString sentence;
     if (figures.ratio >= 1) {
@@ -337,11 +344,14 @@ QList<QStringList> LevelsReport::levelRows() const
     for (std::size_t i = 0; i < m_levels.levels.size(); ++i) {
         const calc::Level &level = m_levels.levels[i];
         const QString ratioName = tr("Likelihood ratio") + (level.corrected ? u" \u2020"_s : QString());
+        const std::optional<calc::Interval> interval = afterInterval(i);
         rows << MeasureRow(label(i), columns[0].text, Percent(level.shareWith, true), {}, {}, u"%"_s)
              << MeasureRow(label(i), columns[1].text, Percent(level.shareWithout, true), {}, {}, u"%"_s)
              << MeasureRow(label(i), ratioName, Ratio(level.ratio, true), Ratio(level.ratioInterval.low, true),
                            Ratio(level.ratioInterval.high, true))
-             << MeasureRow(label(i), columns[3].text, Percent(after(i), true), {}, {}, u"%"_s);
+             << MeasureRow(label(i), columns[3].text, Percent(after(i), true),
+                           interval ? Percent(interval->low, true) : QString(),
+                           interval ? Percent(interval->high, true) : QString(), u"%"_s);
     }
     return rows;
 }
@@ -399,6 +409,8 @@ QList<LevelsReport::Part> LevelsReport::parts(bool forSpreadsheet, std::optional
                              Count(level.withoutDisorder, forSpreadsheet)};
     }
     QStringList levelWords;
+    if (const QString note = prevalenceNote(); !note.isEmpty())
+        levelWords << note;
     for (std::size_t i = 0; i < m_levels.levels.size(); ++i)
         levelWords << levelSentence(i);
     if (const QString note = correctionNote(); !note.isEmpty())

@@ -114,6 +114,7 @@ private:
     [[nodiscard]] QList<QStringList> cutOffRows() const;
     [[nodiscard]] QString prevalenceText() const;
     [[nodiscard]] std::optional<calc::Prevalence> chosen() const;
+    [[nodiscard]] std::optional<calc::Interval> afterInterval(std::size_t level) const;
 
     calc::Levels m_levels;
     QStringList m_rowLabels;
