@@ -163,7 +163,7 @@ LevelsFigures LevelsFiguresOf(const LevelsReport &report)
                                   .shareWithDisorder = Percent(level.shareWith),
                                   .shareWithoutDisorder = Percent(level.shareWithout),
                                   .likelihoodRatio = Ratio(level.ratio, level.ratioInterval, {}),
-                                  .probabilityAfter = Percent(report.after(i)),
+                                  .probabilityAfter = Percent(report.after(i), report.afterInterval(i)),
                                   .corrected = level.corrected});
     }
     for (std::size_t i = 0; i < levels.cutOffs.size(); ++i) {

@@ -72,6 +72,8 @@ public:
     [[nodiscard]] double prevalence() const;
     // The probability of the disorder after a level's result, at prevalence().
     [[nodiscard]] double after(std::size_t level) const;
+    // Its 95 % logit interval at a prevalence from a sample; none at any other.
+    [[nodiscard]] std::optional<calc::Interval> afterInterval(std::size_t level) const;
     // The saved case's title and note, written below the date as Details' report does.
     void setCaseHeading(QString title, QString note);
 
@@ -114,7 +116,6 @@ private:
     [[nodiscard]] QList<QStringList> cutOffRows() const;
     [[nodiscard]] QString prevalenceText() const;
     [[nodiscard]] std::optional<calc::Prevalence> chosen() const;
-    [[nodiscard]] std::optional<calc::Interval> afterInterval(std::size_t level) const;
 
     calc::Levels m_levels;
     QStringList m_rowLabels;
