@@ -89,21 +89,24 @@ std::optional<WhatIfFigures> WhatIfFiguresOf(const calc::Measures &measures, con
         return std::nullopt;
     const calc::PredictiveValues values = calc::PredictiveValuesAt(measures, *chosen);
     if (!chosen->sample) {
-        return WhatIfFigures{.prevalence = TypedPercent(whatIf),
-                             .positivePredictiveValue = Percent(values.ppv, values.ppvInterval,
-                                                                WhyMissing(measures, calc::Row::PositivePredictiveValue)),
-                             .negativePredictiveValue = Percent(values.npv, values.npvInterval,
-                                                                WhyMissing(measures, calc::Row::NegativePredictiveValue)),
-                             .sample = std::nullopt,
-                             .samplePrevalence = {},
-                             .bayesianPositive = {},
-                             .bayesianNegative = {}};
+        return WhatIfFigures{
+            .prevalence = TypedPercent(whatIf),
+            .positivePredictiveValue =
+                Percent(values.ppv, values.ppvInterval, WhyMissing(measures, calc::Row::PositivePredictiveValue)),
+            .negativePredictiveValue =
+                Percent(values.npv, values.npvInterval, WhyMissing(measures, calc::Row::NegativePredictiveValue)),
+            .sample = std::nullopt,
+            .samplePrevalence = {},
+            .bayesianPositive = {},
+            .bayesianNegative = {}};
     }
     const calc::PrevalenceSample &sample = *chosen->sample;
     const calc::BayesianIntervals bayes = calc::JeffreysIntervals(measures, sample);
     // x of 0 or n: the logit intervals do not exist, the Bayesian ones do.
     const QString infinite = PrevalenceText::infiniteLogit(sample);
-    const auto why = [&](calc::Row row) { return chosen->fraction > 0 && chosen->fraction < 1 ? WhyMissing(measures, row) : infinite; };
+    const auto why = [&](calc::Row row) {
+        return chosen->fraction > 0 && chosen->fraction < 1 ? WhyMissing(measures, row) : infinite;
+    };
     const auto bayesian = [](const std::optional<calc::Interval> &interval) {
         return Figure{.kind = Figure::Kind::Percent,
                       .value = std::nullopt,
@@ -113,10 +116,8 @@ std::optional<WhatIfFigures> WhatIfFiguresOf(const calc::Measures &measures, con
     };
     return WhatIfFigures{
         .prevalence = 100 * chosen->fraction,
-        .positivePredictiveValue =
-            Percent(values.ppv, values.ppvInterval, why(calc::Row::PositivePredictiveValue)),
-        .negativePredictiveValue =
-            Percent(values.npv, values.npvInterval, why(calc::Row::NegativePredictiveValue)),
+        .positivePredictiveValue = Percent(values.ppv, values.ppvInterval, why(calc::Row::PositivePredictiveValue)),
+        .negativePredictiveValue = Percent(values.npv, values.npvInterval, why(calc::Row::NegativePredictiveValue)),
         .sample = sample,
         .samplePrevalence = Percent(chosen->fraction, calc::WilsonInterval(chosen->fraction, sample.n)),
         .bayesianPositive = bayesian(bayes.ppv),

@@ -103,8 +103,9 @@ QJsonValue WhatIf(const ReportedCase &reported)
         object.insert(u"sample"_s, QJsonObject{{u"people"_s, sample->n},
                                                {u"withDisorder"_s, sample->x},
                                                {u"prevalence"_s, FigureObject(whatIf->samplePrevalence)}});
-        object.insert(u"bayesian"_s, QJsonObject{{u"positivePredictiveValue"_s, FigureObject(whatIf->bayesianPositive)},
-                                                 {u"negativePredictiveValue"_s, FigureObject(whatIf->bayesianNegative)}});
+        object.insert(u"bayesian"_s,
+                      QJsonObject{{u"positivePredictiveValue"_s, FigureObject(whatIf->bayesianPositive)},
+                                  {u"negativePredictiveValue"_s, FigureObject(whatIf->bayesianNegative)}});
     }
     return object;
 }

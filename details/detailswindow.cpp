@@ -378,7 +378,8 @@ void DetailsWindow::SetWhatIf(const QString &text)
     ui->percentLabel->setVisible(reading.form != PrevalenceReading::Form::Sample);
     if (reading.prevalence && IsPrevalence(reading.prevalence->fraction)) {
         const double prevalence = reading.prevalence->fraction;
-        const QString echo = reading.prevalence->sample ? FigureText::fraction(prevalence) : Wording::typedPercent(text);
+        const QString echo =
+            reading.prevalence->sample ? FigureText::fraction(prevalence) : Wording::typedPercent(text);
         ui->prevalenceCurves->setWhatIf(*reading.prevalence, echo);
         ui->faganNomogram->setPrevalence(prevalence, echo);
         sentence = Wording::whatIfSentence(*measures, *reading.prevalence, echo);

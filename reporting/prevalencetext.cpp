@@ -1,8 +1,8 @@
 #include "prevalencetext.h"
 
+#include "figures.h"
 #include "figuretext.h"
 #include "keyfilter.h"
-#include "figures.h"
 #include "number.h"
 
 #include <QRegularExpression>
@@ -87,8 +87,9 @@ QString PrevalenceText::shown(const QString &kept)
         return kept;
     //: A prevalence typed as people of a sample: "12 of 200". The word (or a
     //: slash) between two whole numbers is what the field reads back.
-    return tr("%1 of %2").arg(QString::fromStdString(calc::CountFigure(reading.x)),
-                              QString::fromStdString(calc::CountFigure(reading.n)));
+    return tr("%1 of %2")
+        .arg(QString::fromStdString(calc::CountFigure(reading.x)),
+             QString::fromStdString(calc::CountFigure(reading.n)));
 }
 
 QString PrevalenceText::problem(const PrevalenceReading &reading)

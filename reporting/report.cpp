@@ -71,8 +71,7 @@ Report::Group Report::SecondTestGroup(const calc::Measures &measures, const QStr
 {
     if (const std::optional<calc::Prevalence> chosen = ChosenPrevalence(whatIfText)) {
         if (chosen->sample) {
-            return {*chosen, FigureText::fraction(chosen->fraction),
-                    Wording::sampledGroup(*chosen->sample)};
+            return {*chosen, FigureText::fraction(chosen->fraction), Wording::sampledGroup(*chosen->sample)};
         }
         const QString percent = Wording::typedPercent(whatIfText);
         return {*chosen, percent, Wording::group(Wording::GroupKind::Chosen, percent)};
@@ -214,8 +213,7 @@ QList<Report::Row> Report::whatIfRows(bool forSpreadsheet) const
     if (const std::optional<calc::PrevalenceSample> &sample = chosen->sample) {
         return {Row{tr("People in the other group’s sample"), {InputNumber(sample->n, forSpreadsheet)}, {}},
                 Row{tr("Of them with the disorder"), {InputNumber(sample->x, forSpreadsheet)}, {}},
-                Row{tr("Prevalence in another group"), {InputNumber(100 * chosen->fraction, forSpreadsheet)},
-                    u"%"_s}};
+                Row{tr("Prevalence in another group"), {InputNumber(100 * chosen->fraction, forSpreadsheet)}, u"%"_s}};
     }
     return {Row{tr("Prevalence in another group"),
                 {InputNumber(calc::PercentVal(m_whatIfText.toStdString()), forSpreadsheet)},
@@ -304,7 +302,8 @@ QString Report::headerHtml() const
     for (const Row &row : whatIfRows(false)) {
         const QString figure = row.cells.value(0);
         //: %1 is "Prevalence in another group", %2 a percentage (or a count of people).
-        html += Paragraph(tr("%1: %2").arg(row.name, row.unit.isEmpty() ? figure : FigureText::withPercentSign(figure)));
+        html +=
+            Paragraph(tr("%1: %2").arg(row.name, row.unit.isEmpty() ? figure : FigureText::withPercentSign(figure)));
     }
     return html;
 }
@@ -349,7 +348,4 @@ QString Report::secondTestHtml() const
     return html + Html(ruleRows(*tests, false), true) + Paragraph(Wording::twoTestsAssumption());
 }
 
-QString Report::methodsHtml() const
-{
-    return Heading(Section::Methods) + Paragraph(methods());
-}
+QString Report::methodsHtml() const { return Heading(Section::Methods) + Paragraph(methods()); }

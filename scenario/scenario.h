@@ -63,7 +63,7 @@ struct Scenario {
     // empty for plain text. Write keeps them while title (or note) is one of
     // them, so that an edited text replaces them.
     QList<Translation> titles, notes;
-    QStringList entries = QStringList(kEntryCount);         // counts, then per cent
+    QStringList entries = QStringList(kEntryCount); // counts, then per cent
     QString whatIf; // the "what if" prevalence, per cent, or of a sample: "12/200"; empty for none
     QStringList secondTest = QStringList(kSecondTestCount); // all empty for none
     QList<LevelRow> levels;                                 // the results at several levels, most suggestive

@@ -153,9 +153,9 @@ TEST(ScenarioWrite, APrevalenceFromASampleIsVersion6)
 {
     Scenario s;
     s.pairedCounts = {u"40"_s, u"15"_s, u"5"_s, u"10"_s, u"8"_s, u"4"_s, u"12"_s, u"176"_s};
-    for (const auto &[whatIf, levelsPrevalence, version] :
-         {std::tuple{u"2"_s, QString(), R"("version": 5,)"}, {u"8/400"_s, QString(), R"("version": 6,)"},
-          {u"2"_s, u"12/200"_s, R"("version": 6,)"}}) {
+    for (const auto &[whatIf, levelsPrevalence, version] : {std::tuple{u"2"_s, QString(), R"("version": 5,)"},
+                                                            {u"8/400"_s, QString(), R"("version": 6,)"},
+                                                            {u"2"_s, u"12/200"_s, R"("version": 6,)"}}) {
         s.whatIf = whatIf;
         s.levelsPrevalence = levelsPrevalence;
         const QByteArray bytes = Write(s, kVersion);
