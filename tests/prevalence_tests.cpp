@@ -271,8 +271,13 @@ TEST(JeffreysIntervals, AgreeWithSimulation)
         const char *tp, *fp, *fn, *tn;
         double x, n;
     } cases[] = {
-        {"45", "6", "5", "144", 8, 400}, {"10", "3", "2", "20", 0, 50}, {"10", "3", "2", "20", 50, 50},
-        {"3", "1", "1", "4", 2, 9},      {"1", "1", "1", "1", 1, 3},
+        {"45", "6", "5", "144", 8, 400},
+        {"10", "3", "2", "20", 0, 50},
+        {"10", "3", "2", "20", 50, 50},
+        {"3", "1", "1", "4", 2, 9},
+        {"1", "1", "1", "1", 1, 3},
+        // A prevalence far more certain than the test.
+        {"3", "1", "1", "4", 5000, 10000},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.tp << " " << c.fp << " " << c.fn << " " << c.tn << ", " << c.x << " of "
