@@ -64,10 +64,10 @@ const Rule &Legendre()
     return rule;
 }
 
-// The distribution function of the prevalence's logit, tabulated between its
-// 10^-12 and 1 - 10^-12 quantiles and interpolated by cubic Hermite pieces with
-// the exact density as slope: incomplete beta functions cost too much to call
-// for each node of the integral at each step of the search.
+// The distribution function of a Beta variable's logit, tabulated between
+// its 10^-12 and 1 - 10^-12 quantiles and interpolated by cubic Hermite pieces
+// with the exact density as slope: incomplete beta functions cost too much to
+// call for each node of the integral at each step of the search.
 class LogitCdf {
 public:
     LogitCdf(double a, double b) : m_low(BetaLogitQuantile(a, b, 1e-12))
