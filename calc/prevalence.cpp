@@ -64,10 +64,10 @@ const Rule &Legendre()
     return rule;
 }
 
-// The distribution function of the prevalence's logit, tabulated between its
-// 10^-12 and 1 - 10^-12 quantiles and interpolated by cubic Hermite pieces with
-// the exact density as slope: incomplete beta functions cost too much to call
-// for each node of the integral at each step of the search.
+// The distribution function of a Beta variable's logit, tabulated between
+// its 10^-12 and 1 - 10^-12 quantiles and interpolated by cubic Hermite pieces
+// with the exact density as slope: incomplete beta functions cost too much to
+// call for each node of the integral at each step of the search.
 class LogitCdf {
 public:
     LogitCdf(double a, double b) : m_low(BetaLogitQuantile(a, b, 1e-12))
@@ -105,44 +105,99 @@ private:
     std::array<double, kPieces + 1> m_cdf{}, m_slope{};
 };
 
-// The logits of a Beta(a, b) at the rule's nodes.
-std::array<double, kNodes> LogitNodes(double a, double b)
+// A term of logit(predictive value): sign * h(Z), Z the logit of a
+// Beta(a, b) variable p and h increasing: Z itself, ln p, or -ln(1 - p).
+enum class Map { Logit, LogShare, LogOfRest };
+struct Term {
+    double a = 1, b = 1;
+    Map map = Map::Logit;
+    double sign = 1;
+};
+
+double Apply(Map map, double z)
 {
-    std::array<double, kNodes> logits{};
+    switch (map) {
+    case Map::LogShare:
+        return -Softplus(-z);
+    case Map::LogOfRest:
+        return Softplus(z);
+    case Map::Logit:
+        break;
+    }
+    return z;
+}
+
+// The z with Apply(map, z) = t, infinite past h's range.
+double Invert(Map map, double t)
+{
+    switch (map) {
+    case Map::LogShare:
+        return t < 0 ? t - std::log(-std::expm1(t)) : kInfinity;
+    case Map::LogOfRest:
+        return t > 0 ? std::log(std::expm1(t)) : -kInfinity;
+    case Map::Logit:
+        break;
+    }
+    return t;
+}
+
+// The term's values at the rule's nodes.
+std::array<double, kNodes> Nodes(const Term &term)
+{
+    std::array<double, kNodes> values{};
     for (std::size_t i = 0; i < kNodes; ++i)
-        logits[i] = BetaLogitQuantile(a, b, Legendre().node[i]);
-    return logits;
+        values[i] = term.sign * Apply(term.map, BetaLogitQuantile(term.a, term.b, Legendre().node[i]));
+    return values;
+}
+
+double Spread(const Term &term)
+{
+    return std::abs(Apply(term.map, BetaLogitQuantile(term.a, term.b, kHighTail)) -
+                    Apply(term.map, BetaLogitQuantile(term.a, term.b, kLowTail)));
 }
 
 // The c where the increasing cdf(c) reaches q, by bisection in [low, high].
 double Solve(const std::function<double(double)> &cdf, double q, double low, double high)
 {
-    for (int step = 0; step < 200 && high - low > 1e-10 * (1 + std::abs(low)); ++step) {
+    for (int step = 0; step < 200 && high - low > 1e-9 * (1 + std::abs(low)); ++step) {
         const double middle = (low + high) / 2;
         (cdf(middle) < q ? low : high) = middle;
     }
     return (low + high) / 2;
 }
 
-// The 2.5 % and 97.5 % quantiles of logit(predictive value) = sign * Y + shift,
-// Y the prevalence's logit and shift a variable of the rule's weighted points.
-struct Shifted {
-    std::vector<double> shift, weight;
-};
-
-std::optional<Interval> Quantiles(const LogitCdf &prevalence, const Shifted &points, bool increasing)
+// The 2.5 % and 97.5 % quantiles of the sum of three independent terms: the
+// widest is taken exactly, from its tabulated distribution function, the other
+// two by the product rule over their quantiles. A narrow term taken by the
+// rule would make the sum's distribution function a staircase of its nodes.
+std::optional<Interval> Quantiles(std::array<Term, 3> terms)
 {
-    const auto [least, most] = std::ranges::minmax(points.shift);
+    std::ranges::sort(terms, std::greater<>(), Spread);
+    const Term &exact = terms[0];
+    const std::array<double, kNodes> first = Nodes(terms[1]);
+    const std::array<double, kNodes> second = Nodes(terms[2]);
+    std::vector<double> shift, weight;
+    for (std::size_t i = 0; i < kNodes; ++i) {
+        for (std::size_t j = 0; j < kNodes; ++j) {
+            shift.push_back(first[i] + second[j]);
+            weight.push_back(Legendre().weight[i] * Legendre().weight[j]);
+        }
+    }
+    const LogitCdf table(exact.a, exact.b);
+    // P(sign * h(Z) <= t).
+    const auto below = [&](double t) {
+        return exact.sign > 0 ? table(Invert(exact.map, t)) : 1 - table(Invert(exact.map, -t));
+    };
     const auto cdf = [&](double c) {
         double sum = 0;
-        for (std::size_t k = 0; k < points.shift.size(); ++k) {
-            const double f = increasing ? prevalence(c - points.shift[k]) : 1 - prevalence(points.shift[k] - c);
-            sum += points.weight[k] * f;
-        }
+        for (std::size_t k = 0; k < shift.size(); ++k)
+            sum += weight[k] * below(c - shift[k]);
         return sum;
     };
-    const double low = increasing ? prevalence.low() + least : least - prevalence.high();
-    const double high = increasing ? prevalence.high() + most : most - prevalence.low();
+    const double ends[] = {exact.sign * Apply(exact.map, table.low()), exact.sign * Apply(exact.map, table.high())};
+    const auto [least, most] = std::ranges::minmax(shift);
+    const double low = std::min(ends[0], ends[1]) + least;
+    const double high = std::max(ends[0], ends[1]) + most;
     if (!std::isfinite(low) || !std::isfinite(high))
         return std::nullopt;
     return Interval{Expit(Solve(cdf, kLowTail, low, high)), Expit(Solve(cdf, kHighTail, low, high))};
@@ -230,11 +285,11 @@ std::optional<PostTest> PostTestAt(const Level &level, const Prevalence &prevale
     return result;
 }
 
-// PPV <= t  <=>  logit(prevalence) <= logit(t) - ln(se / (1 - sp)), and
-// NPV <= t  <=>  logit(prevalence) >= ln(sp / (1 - se)) - logit(t): each
-// distribution function is the mean, over the sensitivity and specificity, of
-// the prevalence's. The mean is a product Gauss-Legendre rule over their
-// quantiles, so every node weighs what it stands for.
+// logit PPV = logit(prevalence) + ln se - ln(1 - sp) and
+// logit NPV = -logit(prevalence) + ln sp - ln(1 - se): sums of three
+// independent terms, whose distribution functions are means over two of them
+// of the third's, on a product Gauss-Legendre rule over their quantiles, so
+// that every node weighs what it stands for.
 BayesianIntervals JeffreysIntervals(const Measures &measures, const PrevalenceSample &sample)
 {
     if (CheckSample(sample.x, sample.n) != SampleFault::None)
@@ -245,21 +300,14 @@ BayesianIntervals JeffreysIntervals(const Measures &measures, const PrevalenceSa
         return FixedTest(measures, a, b);
 
     const Entries &e = measures.entries;
-    const std::array<double, kNodes> sensitivity = LogitNodes(e.tp + 0.5, e.fn + 0.5);
-    const std::array<double, kNodes> specificity = LogitNodes(e.tn + 0.5, e.fp + 0.5);
-    Shifted positive, negative;
-    for (std::size_t i = 0; i < kNodes; ++i) {
-        for (std::size_t j = 0; j < kNodes; ++j) {
-            const double weight = Legendre().weight[i] * Legendre().weight[j];
-            // ln se - ln(1 - sp) and ln sp - ln(1 - se), from the logits.
-            positive.shift.push_back(Softplus(specificity[j]) - Softplus(-sensitivity[i]));
-            negative.shift.push_back(Softplus(sensitivity[i]) - Softplus(-specificity[j]));
-            positive.weight.push_back(weight);
-            negative.weight.push_back(weight);
-        }
-    }
-    const LogitCdf prevalence(a, b);
-    return {.ppv = Quantiles(prevalence, positive, true), .npv = Quantiles(prevalence, negative, false)};
+    const Term prevalence{.a = a, .b = b, .map = Map::Logit, .sign = 1};
+    const Term notPrevalence{.a = a, .b = b, .map = Map::Logit, .sign = -1};
+    const Term logSensitivity{.a = e.tp + 0.5, .b = e.fn + 0.5, .map = Map::LogShare, .sign = 1};
+    const Term logSpecificity{.a = e.tn + 0.5, .b = e.fp + 0.5, .map = Map::LogShare, .sign = 1};
+    const Term minusLogFalseNegatives{.a = e.tp + 0.5, .b = e.fn + 0.5, .map = Map::LogOfRest, .sign = 1};
+    const Term minusLogFalsePositives{.a = e.tn + 0.5, .b = e.fp + 0.5, .map = Map::LogOfRest, .sign = 1};
+    return {.ppv = Quantiles({prevalence, logSensitivity, minusLogFalsePositives}),
+            .npv = Quantiles({notPrevalence, logSpecificity, minusLogFalseNegatives})};
 }
 
 } // namespace calc

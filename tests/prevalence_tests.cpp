@@ -46,6 +46,70 @@ void ExpectNear(const std::optional<double> &value, const std::optional<Interval
     EXPECT_NEAR(interval->high, high, 1e-6 * high);
 }
 
+// The 2.5 % and 97.5 % quantiles of a seeded simulation of the posterior, with
+// their own standard errors: half the spread of the order statistics one
+// binomial standard deviation either side.
+struct Quantile {
+    double value = 0, error = 0;
+};
+struct SimulatedInterval {
+    Quantile low, high;
+};
+struct Simulation {
+    SimulatedInterval ppv, npv;
+};
+
+Simulation Simulate(const Entries &e, double x, double n)
+{
+    std::mt19937_64 random(20270103);
+    const auto beta = [&random](double a, double b) {
+        std::gamma_distribution<double> ga(a), gb(b);
+        return [&random, ga, gb]() mutable {
+            const double u = ga(random);
+            return u / (u + gb(random));
+        };
+    };
+    auto prevalence = beta(x + 0.5, n - x + 0.5);
+    auto sensitivity = beta(e.tp + 0.5, e.fn + 0.5);
+    auto specificity = beta(e.tn + 0.5, e.fp + 0.5);
+    constexpr std::size_t kDraws = 1000000;
+    std::vector<double> ppv(kDraws), npv(kDraws);
+    for (std::size_t i = 0; i < kDraws; ++i) {
+        const double p = prevalence();
+        const double se = sensitivity();
+        const double sp = specificity();
+        ppv[i] = p * se / (p * se + (1 - p) * (1 - sp));
+        npv[i] = (1 - p) * sp / ((1 - p) * sp + p * (1 - se));
+    }
+    const auto spread = static_cast<std::size_t>(std::sqrt(kDraws * 0.025 * 0.975));
+    const auto quantile = [spread](const std::vector<double> &draws, std::size_t k) {
+        return Quantile{draws[k], (draws[k + spread] - draws[k - spread]) / 2};
+    };
+    const auto interval = [&](std::vector<double> &draws) {
+        std::ranges::sort(draws);
+        return SimulatedInterval{quantile(draws, kDraws / 40), quantile(draws, kDraws - kDraws / 40)};
+    };
+    return {.ppv = interval(ppv), .npv = interval(npv)};
+}
+
+void ExpectInterval(const std::optional<Interval> &actual, const Interval &expected, double tolerance)
+{
+    ASSERT_TRUE(actual);
+    EXPECT_NEAR(actual->low, expected.low, tolerance);
+    EXPECT_NEAR(actual->high, expected.high, tolerance);
+}
+
+// Within 0.0005 of the simulation, give or take three of its standard errors:
+// with a posterior as wide as that of 3 1 1 4 those are a few 10^-4 themselves.
+void ExpectSimulated(const std::optional<Interval> &actual, const SimulatedInterval &simulated)
+{
+    ASSERT_TRUE(actual);
+    EXPECT_NEAR(actual->low, simulated.low.value, 5e-4 + 3 * simulated.low.error);
+    EXPECT_NEAR(actual->high, simulated.high.value, 5e-4 + 3 * simulated.high.error);
+}
+
+} // namespace
+
 TEST(CheckSample, Faults)
 {
     const struct {
@@ -204,76 +268,19 @@ TEST(Beta, AgreesWithR)
         EXPECT_NEAR(BetaLogitQuantile(c.a, c.b, c.q), c.y, 1e-9 * std::abs(c.y)) << c.a << ", " << c.b << " at " << c.q;
 }
 
-// The 2.5 % and 97.5 % quantiles of a seeded simulation of the posterior, with
-// their own standard errors: half the spread of the order statistics one
-// binomial standard deviation either side.
-struct Quantile {
-    double value = 0, error = 0;
-};
-struct SimulatedInterval {
-    Quantile low, high;
-};
-struct Simulation {
-    SimulatedInterval ppv, npv;
-};
-
-Simulation Simulate(const Entries &e, double x, double n)
-{
-    std::mt19937_64 random(20270103);
-    const auto beta = [&random](double a, double b) {
-        std::gamma_distribution<double> ga(a), gb(b);
-        return [&random, ga, gb]() mutable {
-            const double u = ga(random);
-            return u / (u + gb(random));
-        };
-    };
-    auto prevalence = beta(x + 0.5, n - x + 0.5);
-    auto sensitivity = beta(e.tp + 0.5, e.fn + 0.5);
-    auto specificity = beta(e.tn + 0.5, e.fp + 0.5);
-    constexpr std::size_t kDraws = 1000000;
-    std::vector<double> ppv(kDraws), npv(kDraws);
-    for (std::size_t i = 0; i < kDraws; ++i) {
-        const double p = prevalence();
-        const double se = sensitivity();
-        const double sp = specificity();
-        ppv[i] = p * se / (p * se + (1 - p) * (1 - sp));
-        npv[i] = (1 - p) * sp / ((1 - p) * sp + p * (1 - se));
-    }
-    const auto spread = static_cast<std::size_t>(std::sqrt(kDraws * 0.025 * 0.975));
-    const auto quantile = [spread](const std::vector<double> &draws, std::size_t k) {
-        return Quantile{draws[k], (draws[k + spread] - draws[k - spread]) / 2};
-    };
-    const auto interval = [&](std::vector<double> &draws) {
-        std::ranges::sort(draws);
-        return SimulatedInterval{quantile(draws, kDraws / 40), quantile(draws, kDraws - kDraws / 40)};
-    };
-    return {.ppv = interval(ppv), .npv = interval(npv)};
-}
-
-void ExpectInterval(const std::optional<Interval> &actual, const Interval &expected, double tolerance)
-{
-    ASSERT_TRUE(actual);
-    EXPECT_NEAR(actual->low, expected.low, tolerance);
-    EXPECT_NEAR(actual->high, expected.high, tolerance);
-}
-
-// Within 0.0005 of the simulation, give or take three of its standard errors:
-// with a posterior as wide as that of 3 1 1 4 those are a few 10^-4 themselves.
-void ExpectSimulated(const std::optional<Interval> &actual, const SimulatedInterval &simulated)
-{
-    ASSERT_TRUE(actual);
-    EXPECT_NEAR(actual->low, simulated.low.value, 5e-4 + 3 * simulated.low.error);
-    EXPECT_NEAR(actual->high, simulated.high.value, 5e-4 + 3 * simulated.high.error);
-}
-
 TEST(JeffreysIntervals, AgreeWithSimulation)
 {
     const struct {
         const char *tp, *fp, *fn, *tn;
         double x, n;
     } cases[] = {
-        {"45", "6", "5", "144", 8, 400}, {"10", "3", "2", "20", 0, 50}, {"10", "3", "2", "20", 50, 50},
-        {"3", "1", "1", "4", 2, 9},      {"1", "1", "1", "1", 1, 3},
+        {"45", "6", "5", "144", 8, 400},
+        {"10", "3", "2", "20", 0, 50},
+        {"10", "3", "2", "20", 50, 50},
+        {"3", "1", "1", "4", 2, 9},
+        {"1", "1", "1", "1", 1, 3},
+        // A prevalence far more certain than the test.
+        {"3", "1", "1", "4", 5000, 10000},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << c.tp << " " << c.fp << " " << c.fn << " " << c.tn << ", " << c.x << " of "
@@ -301,5 +308,3 @@ TEST(JeffreysIntervals, AgreeWithR)
     ExpectInterval(rates.npv, {0.9978197, 0.9989339}, 1e-7);
     EXPECT_FALSE(JeffreysIntervals(Rates("0.3", "50", "3"), {.x = 3, .n = 2}).ppv);
 }
-
-} // namespace
