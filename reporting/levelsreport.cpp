@@ -269,7 +269,7 @@ QString LevelsReport::prevalenceNote() const
     if (m_prevalenceText.trimmed().isEmpty())
         return {};
     const PrevalenceReading reading = PrevalenceText::read(m_prevalenceText);
-    if (const QString problem = PrevalenceText::problem(reading); !problem.isEmpty())
+    if (QString problem = PrevalenceText::problem(reading); !problem.isEmpty())
         return problem;
     if (!reading.prevalence)
         return Wording::chooseAPrevalence();
