@@ -32,8 +32,6 @@ Measures Rates(const char *pre, const char *dt, const char *t)
     return *ComputeMeasures({.pre = pre, .dt = dt, .t = t});
 }
 
-Prevalence Known(double fraction) { return {.fraction = fraction, .sample = std::nullopt}; }
-
 Prevalence Sampled(double x, double n) { return {.fraction = x / n, .sample = PrevalenceSample{.x = x, .n = n}}; }
 
 // R's figures have seven significant figures.
