@@ -174,6 +174,14 @@ TEST(Prevalence, WidenedIntervals)
     ExpectNear(sampled.ppv, sampled.ppvInterval, 0.3146853, 0.1378379, 0.5687505);
     ExpectNear(sampled.npv, sampled.npvInterval, 0.9978787, 0.9937329, 0.9992839);
 
+    // The colorectal table at 30 in 10,000: tp 15, fp 299, fn 15, tn 9671 in
+    // the commands above give lp, vp: ci(lp, vp) and ci(lp, vp + 1/30 + 1/9970).
+    const Measures screened = Table("15", "299", "15", "9671");
+    const PredictiveValues screenedKnown = PredictiveValuesAt(screened, 0.003);
+    ExpectNear(screenedKnown.ppv, screenedKnown.ppvInterval, 0.04777070, 0.03333509, 0.06801773);
+    const PredictiveValues screenedSampled = PredictiveValuesAt(screened, Sampled(30, 10000));
+    ExpectNear(screenedSampled.ppv, screenedSampled.ppvInterval, 0.04777070, 0.02900108, 0.07771583);
+
     const Measures colorectal = Rates("0.3", "50", "3");
     EXPECT_FALSE(PredictiveValuesAt(colorectal, 0.003).ppvInterval);
     const PredictiveValues rates = PredictiveValuesAt(colorectal, Sampled(30, 10000));
