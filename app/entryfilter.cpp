@@ -1,6 +1,7 @@
 #include "entryfilter.h"
 
 #include "keyfilter.h"
+#include "prevalencetext.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
@@ -56,6 +57,16 @@ bool PercentKeyDown(QLineEdit *field, const QString &key, const std::function<vo
     alert();
     return true;
 }
+
+bool PrevalenceKeyDown(QLineEdit *field, const QString &key, const std::function<void()> &alert)
+{
+    static const QString sampleKeys = QStringLiteral("/ ofinvsurdeOFINVSURDE");
+    if (key.size() == 1 && sampleKeys.contains(key))
+        return false;
+    return PercentKeyDown(field, key, alert);
+}
+
+QString ShownPrevalence(const QString &kept) { return WithDecimalSeparator(PrevalenceText::shown(kept)); }
 
 bool CountKeyDown(const QString &key, const std::function<void()> &alert)
 {

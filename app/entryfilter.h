@@ -30,6 +30,16 @@ class QObject;
 // rejects sounds alert and is swallowed. True when the key is swallowed.
 [[nodiscard]] bool PercentKeyDown(QLineEdit *field, const QString &key, const std::function<void()> &alert);
 
+// The key handler of a field that takes a prevalence in per cent or as
+// people of a sample ("12 of 200", "12/200"): the percentage field's keys,
+// and the slash, the space and the letters of "of", "in", "von", "sur" and
+// "de".
+[[nodiscard]] bool PrevalenceKeyDown(QLineEdit *field, const QString &key, const std::function<void()> &alert);
+
+// A kept prevalence as its field shows it: "12 of 200" in the reader's
+// language, a percentage with the separator the fields show.
+[[nodiscard]] QString ShownPrevalence(const QString &kept);
+
 // The decimal separator the percentage fields show: "," where the reader's
 // locale writes one, else ".".
 [[nodiscard]] QString DecimalSeparator();

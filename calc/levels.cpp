@@ -46,6 +46,7 @@ void SetRatio(Level &level, double with, double without)
     }
     level.ratio = a * without / (with * b);
     const LogRatios logs = LikelihoodRatios(Method::Counts, {.tp = a, .fp = b, .fn = with - a, .tn = without - b});
+    level.logRatioVariance = logs.positive.variance;
     // Counts from 0.5 to a few times 10^13 keep both bounds finite.
     if (const std::optional<Interval> interval = LogInterval(level.ratio, logs.positive))
         level.ratioInterval = *interval;

@@ -62,6 +62,7 @@ struct Level {
     double shareWith = 0, shareWithout = 0;       // of all with, of all without the disorder: fractions
     double ratio = 0;                             // likelihood ratio, shareWith / shareWithout
     Interval ratioInterval;                       // 95 %, log method
+    double logRatioVariance = 0;                  // the variance of ln ratio behind ratioInterval
     bool corrected = false;                       // a count was 0: 0.5 added to both (and to the totals)
                                                   // for ratio and interval
     double postTest = 0;                          // the probability of the disorder at this level, at the

@@ -300,9 +300,22 @@ std::optional<Measures> ComputeMeasures(const EntryTexts &texts)
     return m;
 }
 
-// logit PPV = ln prior odds + ln LR+, logit NPV = -(ln prior odds + ln LR-);
-// with counts each has the variance of its likelihood ratio.
+std::optional<double> WidenedVariance(bool sample, double testVariance, double prevalenceVariance)
+{
+    if (!sample && !(prevalenceVariance > 0))
+        return std::nullopt;
+    return testVariance + prevalenceVariance;
+}
+
 PredictiveValues PredictiveValuesAt(const Measures &measures, double prevalence)
+{
+    return PredictiveValuesWidened(measures, prevalence, 0);
+}
+
+// logit PPV = ln prior odds + ln LR+, logit NPV = -(ln prior odds + ln LR-);
+// with counts each has the variance of its likelihood ratio, and an estimated
+// prevalence adds the variance of its logit, the two samples being independent.
+PredictiveValues PredictiveValuesWidened(const Measures &measures, double prevalence, double prevalenceVariance)
 {
     if (!(prevalence > 0 && prevalence < 1))
         return {};
@@ -310,10 +323,10 @@ PredictiveValues PredictiveValuesAt(const Measures &measures, double prevalence)
     const double logPriorOdds = std::log(prevalence) - std::log1p(-prevalence);
     const bool sample = measures.method == Method::Counts;
     PredictiveValues values;
-    SetFromLogit(logPriorOdds + ratios.positive.log, sample ? std::optional(ratios.positive.variance) : std::nullopt,
-                 values.ppv, values.ppvInterval);
-    SetFromLogit(-(logPriorOdds + ratios.negative.log), sample ? std::optional(ratios.negative.variance) : std::nullopt,
-                 values.npv, values.npvInterval);
+    SetFromLogit(logPriorOdds + ratios.positive.log,
+                 WidenedVariance(sample, ratios.positive.variance, prevalenceVariance), values.ppv, values.ppvInterval);
+    SetFromLogit(-(logPriorOdds + ratios.negative.log),
+                 WidenedVariance(sample, ratios.negative.variance, prevalenceVariance), values.npv, values.npvInterval);
     return values;
 }
 

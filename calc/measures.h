@@ -142,6 +142,15 @@ struct PredictiveValues {
     std::optional<Interval> ppvInterval, npvInterval;
 };
 [[nodiscard]] PredictiveValues PredictiveValuesAt(const Measures &measures, double prevalence);
+// The same with prevalenceVariance, the variance of the estimate of the
+// prevalence's logit, added to each logit variance; percentages then have
+// intervals too when it is positive. A variance of 0 gives exactly
+// PredictiveValuesAt(measures, prevalence).
+[[nodiscard]] PredictiveValues PredictiveValuesWidened(const Measures &measures, double prevalence,
+                                                       double prevalenceVariance);
+// A logit variance with prevalenceVariance added: none without a sample of
+// either kind.
+[[nodiscard]] std::optional<double> WidenedVariance(bool sample, double testVariance, double prevalenceVariance);
 
 // A fraction of people as a person says it: none, all, about 1 in n (up to
 // 10 %), all but about 1 in n (from 90 %), or the nearest k in m with m up to

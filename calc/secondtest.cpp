@@ -100,6 +100,12 @@ SecondTestReading ReadSecondTest(const SecondTestTexts &texts)
 
 TwoTests CombineTests(const Measures &first, const SecondTest &second, double prevalence)
 {
+    return CombineTestsWidened(first, second, prevalence, 0);
+}
+
+TwoTests CombineTestsWidened(const Measures &first, const SecondTest &second, double prevalence,
+                             double prevalenceVariance)
+{
     TwoTests result;
     result.prevalence = prevalence;
     const LogRatios one = LikelihoodRatios(first.method, first.entries);
@@ -111,11 +117,11 @@ TwoTests CombineTests(const Measures &first, const SecondTest &second, double pr
     result.positiveThenNegativeWhy = Why(two.negative.log);
     if (result.bothPositiveWhy == NoProbability::No)
         SetFromLogit(logFirst + two.positive.log,
-                     samples ? std::optional(one.positive.variance + two.positive.variance) : std::nullopt,
+                     WidenedVariance(samples, one.positive.variance + two.positive.variance, prevalenceVariance),
                      result.bothPositive, result.bothPositiveInterval);
     if (result.positiveThenNegativeWhy == NoProbability::No)
         SetFromLogit(logFirst + two.negative.log,
-                     samples ? std::optional(one.positive.variance + two.negative.variance) : std::nullopt,
+                     WidenedVariance(samples, one.positive.variance + two.negative.variance, prevalenceVariance),
                      result.positiveThenNegative, result.positiveThenNegativeInterval);
     if (result.bothPositive)
         result.frequencies = NaturalFrequencies(prevalence, first, second, *result.bothPositive);

@@ -89,5 +89,10 @@ struct TwoTests {
 
 // prevalence a fraction, 0 < prevalence < 1.
 [[nodiscard]] TwoTests CombineTests(const Measures &first, const SecondTest &second, double prevalence);
+// The same with prevalenceVariance, the variance of the estimate of the
+// prevalence's logit, added to each logit variance (as
+// PredictiveValuesWidened); 0 gives exactly the result above.
+[[nodiscard]] TwoTests CombineTestsWidened(const Measures &first, const SecondTest &second, double prevalence,
+                                           double prevalenceVariance);
 
 } // namespace calc

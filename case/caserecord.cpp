@@ -1,6 +1,7 @@
 #include "caserecord.h"
 
 #include "keyfilter.h"
+#include "prevalencetext.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -101,10 +102,10 @@ CaseRecord::CaseRecord(QObject *parent)
       m_pairedCounts(KeptPairedCounts(m_settings.value(kPairedCountsKey).toStringList())),
       m_testNames(Sized(m_settings.value(kTestNamesKey).toStringList(), 2))
 {
-    if (const QString kept = m_settings.value(kWhatIfKey).toString(); IsTypedPercent(kept))
-        m_whatIf = KeptPercent(kept);
-    if (const QString kept = m_settings.value(kLevelsPrevalenceKey).toString(); IsTypedPercent(kept))
-        m_levelsPrevalence = KeptPercent(kept);
+    if (const QString kept = m_settings.value(kWhatIfKey).toString(); PrevalenceText::isKept(kept))
+        m_whatIf = PrevalenceText::kept(kept);
+    if (const QString kept = m_settings.value(kLevelsPrevalenceKey).toString(); PrevalenceText::isKept(kept))
+        m_levelsPrevalence = PrevalenceText::kept(kept);
 }
 
 void CaseRecord::setEntries(const QStringList &texts)
@@ -174,9 +175,9 @@ void CaseRecord::set(const QString &whatIf, const QStringList &secondTest, const
                      const QList<scenario::LevelRow> &levels, const QString &levelsPrevalence,
                      const QStringList &pairedCounts, const QStringList &testNames)
 {
-    const QString kept = KeptPercent(whatIf.trimmed());
+    const QString kept = PrevalenceText::kept(whatIf);
     const QStringList texts = SixTexts(secondTest);
-    const QString keptLevelsPrevalence = KeptPercent(levelsPrevalence.trimmed());
+    const QString keptLevelsPrevalence = PrevalenceText::kept(levelsPrevalence);
     const QStringList counts = Sized(pairedCounts, kPairedCounts);
     const QStringList names = Sized(testNames, 2);
     if (kept == m_whatIf && texts == m_secondTest && title == m_title && note == m_note && levels == m_levels &&

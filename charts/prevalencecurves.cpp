@@ -70,9 +70,9 @@ void PrevalenceCurves::setMeasures(const calc::Measures &measures)
     changed();
 }
 
-void PrevalenceCurves::setWhatIf(double prevalenceFraction, const QString &percentText)
+void PrevalenceCurves::setWhatIf(const calc::Prevalence &prevalence, const QString &percentText)
 {
-    m_whatIf = WhatIf{prevalenceFraction, percentText};
+    m_whatIf = WhatIf{prevalence, percentText};
     changed();
 }
 
@@ -104,6 +104,13 @@ QString PrevalenceCurves::description() const
         //: %1 is the prevalence, "10 %"; %2 and %3 percentages with their intervals, or "not defined".
         text += u' ' + tr("What if the prevalence were %1: PPV %2, NPV %3.")
                            .arg(FigureText::withPercentSign(m_whatIf->text), ppv, npv);
+        if (const std::optional<calc::PrevalenceSample> &sample = m_whatIf->prevalence.sample) {
+            const calc::Interval wilson = calc::WilsonInterval(sample->x / sample->n, sample->n);
+            //: %1 is a range of percentages, "3.47–10.2 %".
+            text += u' ' + tr("That prevalence comes from a sample: its Wilson 95\u00a0% interval, %1, is shaded on "
+                              "the prevalence axis.")
+                               .arg(FigureText::withPercentSign(FigureText::fractionRange(wilson)));
+        }
     }
     return text;
 }
@@ -210,12 +217,29 @@ void PrevalenceCurves::paintChart(QPainter &painter, const QRectF &area, const c
         const QString text = tr("this test's group");
         markers.push_back({at, text, labelMetrics.horizontalAdvance(text) + 8});
     }
-    if (m_whatIf && m_whatIf->prevalence >= kLowest && m_whatIf->prevalence <= kHighest) {
-        const qreal at = x.map(m_whatIf->prevalence);
+    if (m_whatIf && m_whatIf->prevalence.sample) {
+        const calc::PrevalenceSample &sample = *m_whatIf->prevalence.sample;
+        const calc::Interval wilson = calc::WilsonInterval(sample.x / sample.n, sample.n);
+        const qreal from = x.map(std::clamp(wilson.low, kLowest, kHighest));
+        const qreal to = x.map(std::clamp(wilson.high, kLowest, kHighest));
+        QColor band = chart::kWhatIf;
+        band.setAlphaF(0.35F);
+        painter.fillRect(QRectF(from, plot.bottom() - 6, std::max(to - from, 2.0), 6), band);
+    }
+    if (m_whatIf && m_whatIf->prevalence.fraction >= kLowest && m_whatIf->prevalence.fraction <= kHighest) {
+        const qreal at = x.map(m_whatIf->prevalence.fraction);
         painter.setPen(chart::Pen(chart::kWhatIf, 2, Qt::DotLine));
         painter.drawLine(QPointF(at, plot.top()), QPointF(at, plot.bottom()));
         //: A marker on the curves: %1 is the prevalence, "10 %".
-        const QString text = tr("what if: %1").arg(FigureText::withPercentSign(m_whatIf->text));
+        QString text = tr("what if: %1").arg(FigureText::withPercentSign(m_whatIf->text));
+        if (const std::optional<calc::PrevalenceSample> &sample = m_whatIf->prevalence.sample) {
+            const calc::Interval wilson = calc::WilsonInterval(sample->x / sample->n, sample->n);
+            //: A marker on the curves: %1 is the prevalence of a sample, "2.00 %", %2 its interval, shaded on the
+            //: axis, "1.02–3.90 %".
+            text = tr("what if: %1 (%2)")
+                       .arg(FigureText::withPercentSign(m_whatIf->text),
+                            FigureText::withPercentSign(FigureText::fractionRange(wilson)));
+        }
         markers.push_back({at, text, labelMetrics.horizontalAdvance(text) + 8});
 
         std::vector<chart::Label> values;

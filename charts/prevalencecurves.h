@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chartstyle.h"
+#include "prevalence.h"
 
 #include <optional>
 #include <vector>
@@ -15,9 +16,10 @@ public:
     explicit PrevalenceCurves(QWidget *parent = nullptr);
 
     void setMeasures(const calc::Measures &measures);
-    // A prevalence as a fraction, and as the person typed it in per cent;
-    // outside 0.1 % to 99.9 % it is not marked.
-    void setWhatIf(double prevalenceFraction, const QString &percentText);
+    // A prevalence, and as the person typed it in per cent; outside 0.1 %
+    // to 99.9 % it is not marked. One from a sample has its Wilson interval
+    // shaded on the prevalence axis.
+    void setWhatIf(const calc::Prevalence &prevalence, const QString &percentText);
     void clearWhatIf();
 
     [[nodiscard]] QString description() const override;
@@ -34,7 +36,7 @@ private:
     std::optional<calc::Measures> m_measures;
     std::vector<Sample> m_samples; // the curves, left to right
     struct WhatIf {
-        double prevalence;
+        calc::Prevalence prevalence;
         QString text;
     };
     std::optional<WhatIf> m_whatIf;

@@ -2,6 +2,7 @@
 
 #include "comparisonfigures.h"
 #include "figures.h"
+#include "prevalencetext.h"
 #include "report.h"
 #include "wording.h"
 
@@ -65,6 +66,8 @@ std::string Figure::shown(double number) const
         return comparisonfigures::Chi(number, QLocale::c()).toStdString();
     case Kind::PValue:
         return comparisonfigures::PFigure(number, 3, true, QLocale::c()).toStdString();
+    case Kind::Count:
+        return calc::CountFigure(number);
     }
     Q_UNREACHABLE();
 }
@@ -81,14 +84,44 @@ Figure MeasureFigure(const calc::Measure &measure)
 
 std::optional<WhatIfFigures> WhatIfFiguresOf(const calc::Measures &measures, const QString &whatIf)
 {
-    const std::optional<double> chosen = Report::ChosenPrevalence(whatIf);
+    const std::optional<calc::Prevalence> chosen = Report::ChosenPrevalence(whatIf);
     if (!chosen)
         return std::nullopt;
     const calc::PredictiveValues values = calc::PredictiveValuesAt(measures, *chosen);
+    if (!chosen->sample) {
+        return WhatIfFigures{
+            .prevalence = TypedPercent(whatIf),
+            .positivePredictiveValue =
+                Percent(values.ppv, values.ppvInterval, WhyMissing(measures, calc::Row::PositivePredictiveValue)),
+            .negativePredictiveValue =
+                Percent(values.npv, values.npvInterval, WhyMissing(measures, calc::Row::NegativePredictiveValue)),
+            .sample = std::nullopt,
+            .samplePrevalence = {},
+            .bayesianPositive = {},
+            .bayesianNegative = {}};
+    }
+    const calc::PrevalenceSample &sample = *chosen->sample;
+    const calc::BayesianIntervals bayes = calc::JeffreysIntervals(measures, sample);
+    // x of 0 or n: the logit intervals do not exist, the Bayesian ones do.
+    const QString infinite = PrevalenceText::infiniteLogit(sample);
+    const auto why = [&](calc::Row row) {
+        return chosen->fraction > 0 && chosen->fraction < 1 ? WhyMissing(measures, row) : infinite;
+    };
+    const auto bayesian = [](const std::optional<calc::Interval> &interval) {
+        return Figure{.kind = Figure::Kind::Percent,
+                      .value = std::nullopt,
+                      .interval = interval ? std::optional(calc::Interval{100 * interval->low, 100 * interval->high})
+                                           : std::nullopt,
+                      .why = PrevalenceText::intervalOnly()};
+    };
     return WhatIfFigures{
-        TypedPercent(whatIf),
-        Percent(values.ppv, values.ppvInterval, WhyMissing(measures, calc::Row::PositivePredictiveValue)),
-        Percent(values.npv, values.npvInterval, WhyMissing(measures, calc::Row::NegativePredictiveValue))};
+        .prevalence = 100 * chosen->fraction,
+        .positivePredictiveValue = Percent(values.ppv, values.ppvInterval, why(calc::Row::PositivePredictiveValue)),
+        .negativePredictiveValue = Percent(values.npv, values.npvInterval, why(calc::Row::NegativePredictiveValue)),
+        .sample = sample,
+        .samplePrevalence = Percent(chosen->fraction, calc::WilsonInterval(chosen->fraction, sample.n)),
+        .bayesianPositive = bayesian(bayes.ppv),
+        .bayesianNegative = bayesian(bayes.npv)};
 }
 
 std::optional<SecondTestFigures> SecondTestFiguresOf(const calc::Measures &measures, const QString &whatIf,
@@ -100,7 +133,9 @@ std::optional<SecondTestFigures> SecondTestFiguresOf(const calc::Measures &measu
     const Report::Group group = Report::SecondTestGroup(measures, whatIf);
     const calc::TwoTests tests = calc::CombineTests(measures, *second.test, group.prevalence);
     return SecondTestFigures{second.test->method,
-                             Report::ChosenPrevalence(whatIf) ? TypedPercent(whatIf) : 100 * group.prevalence,
+                             Report::ChosenPrevalence(whatIf) && !group.prevalence.sample
+                                 ? TypedPercent(whatIf)
+                                 : 100 * group.prevalence.fraction,
                              Percent(tests.bothPositive, tests.bothPositiveInterval,
                                      Wording::NoProbabilityAfter(true, tests.bothPositiveWhy)),
                              Percent(tests.positiveThenNegative, tests.positiveThenNegativeInterval,
@@ -129,7 +164,7 @@ LevelsFigures LevelsFiguresOf(const LevelsReport &report)
                                   .shareWithDisorder = Percent(level.shareWith),
                                   .shareWithoutDisorder = Percent(level.shareWithout),
                                   .likelihoodRatio = Ratio(level.ratio, level.ratioInterval, {}),
-                                  .probabilityAfter = Percent(report.after(i)),
+                                  .probabilityAfter = Percent(report.after(i), report.afterInterval(i)),
                                   .corrected = level.corrected});
     }
     for (std::size_t i = 0; i < levels.cutOffs.size(); ++i) {

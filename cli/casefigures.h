@@ -29,6 +29,7 @@ struct Figure {
         Ratio2,   // "1.19", a ratio of two predictive values, two decimals
         Chi,      // "5.00", a chi-square, two decimals
         PValue,   // "0.0414", three significant figures; "<0.0001" below
+        Count,    // "200", people
     };
     Kind kind = Kind::Percent;
     std::optional<double> value;            // in the unit shown: per cent for Percent
@@ -45,8 +46,13 @@ struct Figure {
 
 // The predictive values in the group whose prevalence the person chose.
 struct WhatIfFigures {
-    double prevalence = 0; // per cent, as typed
+    double prevalence = 0; // per cent, as typed, or of a sample
     Figure positivePredictiveValue, negativePredictiveValue;
+    // A prevalence from a sample: its people, those of them with the
+    // disorder, the prevalence with its Wilson interval, and the Bayesian
+    // (Jeffreys) intervals beside the logit ones.
+    std::optional<calc::PrevalenceSample> sample;
+    Figure samplePrevalence, bayesianPositive, bayesianNegative;
 };
 [[nodiscard]] std::optional<WhatIfFigures> WhatIfFiguresOf(const calc::Measures &measures, const QString &whatIf);
 

@@ -96,9 +96,18 @@ QJsonValue WhatIf(const ReportedCase &reported)
         reported.measures ? WhatIfFiguresOf(*reported.measures, reported.scenario.whatIf) : std::nullopt;
     if (!whatIf)
         return {};
-    return QJsonObject{{u"prevalence"_s, whatIf->prevalence},
+    QJsonObject object{{u"prevalence"_s, whatIf->prevalence},
                        {u"positivePredictiveValue"_s, FigureObject(whatIf->positivePredictiveValue)},
                        {u"negativePredictiveValue"_s, FigureObject(whatIf->negativePredictiveValue)}};
+    if (const std::optional<calc::PrevalenceSample> &sample = whatIf->sample) {
+        object.insert(u"sample"_s, QJsonObject{{u"people"_s, sample->n},
+                                               {u"withDisorder"_s, sample->x},
+                                               {u"prevalence"_s, FigureObject(whatIf->samplePrevalence)}});
+        object.insert(u"bayesian"_s,
+                      QJsonObject{{u"positivePredictiveValue"_s, FigureObject(whatIf->bayesianPositive)},
+                                  {u"negativePredictiveValue"_s, FigureObject(whatIf->bayesianNegative)}});
+    }
+    return object;
 }
 
 // A rule's sensitivity and specificity as the report shows them, and exact.

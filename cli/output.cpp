@@ -57,6 +57,19 @@ QList<QStringList> MeasureRows(const ReportedCase &reported)
             TsvRow(Within(group, Wording::name(calc::Row::PositivePredictiveValue)), whatIf->positivePredictiveValue));
         rows.append(
             TsvRow(Within(group, Wording::name(calc::Row::NegativePredictiveValue)), whatIf->negativePredictiveValue));
+        if (const std::optional<calc::PrevalenceSample> &sample = whatIf->sample) {
+            const auto count = [](double people) {
+                return Figure{.kind = Figure::Kind::Count, .value = people, .interval = {}, .why = {}};
+            };
+            rows.append(TsvRow(Within(group, Output::tr("People in the sample")), count(sample->n)));
+            rows.append(TsvRow(Within(group, Output::tr("Of them with the disorder")), count(sample->x)));
+            rows.append(TsvRow(Within(group, Output::tr("Prevalence of the sample, Wilson interval")),
+                               whatIf->samplePrevalence));
+            rows.append(TsvRow(Within(group, Output::tr("Positive predictive value, Bayesian interval (Jeffreys)")),
+                               whatIf->bayesianPositive));
+            rows.append(TsvRow(Within(group, Output::tr("Negative predictive value, Bayesian interval (Jeffreys)")),
+                               whatIf->bayesianNegative));
+        }
     }
 
     const std::optional<SecondTestFigures> second =

@@ -10,6 +10,7 @@
 #include "menubar.h"
 #include "number.h"
 #include "pagesoutput.h"
+#include "prevalencetext.h"
 #include "report.h"
 #include "reportpages.h"
 #include "scenariodocument.h"
@@ -44,8 +45,13 @@ const QString kExampleWhatIf = u"10"_s;
 // The least height worth opening the window at, beside the calculator.
 constexpr int kLeastHeight = 300;
 
-// The prevalence a person typed, as a fraction; NaN when it is no number.
-double TypedFraction(const QString &text) { return calc::PercentVal(text.toStdString()) / 100; }
+// The prevalence a person typed, in per cent or as a sample's people, as a
+// fraction; NaN when it is neither.
+double TypedFraction(const QString &text)
+{
+    const std::optional<calc::Prevalence> prevalence = PrevalenceText::read(text).prevalence;
+    return prevalence ? prevalence->fraction : std::nan("");
+}
 
 bool IsPrevalence(double fraction) { return fraction > 0 && fraction < 1; }
 
@@ -138,8 +144,8 @@ DetailsWindow::~DetailsWindow() { KeepPlace(this, kPlaceGroup); }
 void DetailsWindow::ShowCase()
 {
     const CaseRecord *record = TheCase();
-    const QString whatIf = record->whatIf().isEmpty() ? kExampleWhatIf : WithDecimalSeparator(record->whatIf());
-    if (KeptPercent(ui->prevalenceFld->text()) != KeptPercent(whatIf) &&
+    const QString whatIf = record->whatIf().isEmpty() ? kExampleWhatIf : ShownPrevalence(record->whatIf());
+    if (PrevalenceText::kept(ui->prevalenceFld->text()) != PrevalenceText::kept(whatIf) &&
         !(record->whatIf().isEmpty() && ui->prevalenceFld->text().trimmed().isEmpty())) {
         ui->prevalenceFld->setText(whatIf);
         if (const double prevalence = TypedFraction(whatIf); IsPrevalence(prevalence))
@@ -172,7 +178,7 @@ void DetailsWindow::ShowDocumentName()
 
 void DetailsWindow::ChooseWhatIf(const QString &text)
 {
-    TheCase()->setWhatIf(KeptPercent(text));
+    TheCase()->setWhatIf(PrevalenceText::kept(text));
     SetWhatIf(text);
 }
 
@@ -196,7 +202,7 @@ bool DetailsWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->prevalenceFld &&
         (LetCopyThrough(ui->prevalenceFld, event) || FilterEntryEvent(watched, event, [this](const QString &key) {
-             return PercentKeyDown(ui->prevalenceFld, key, [] { QApplication::beep(); });
+             return PrevalenceKeyDown(ui->prevalenceFld, key, [] { QApplication::beep(); });
          })))
         return true;
     return QMainWindow::eventFilter(watched, event);
@@ -365,18 +371,26 @@ void DetailsWindow::SetWhatIf(const QString &text)
     const std::optional<calc::Measures> &measures = LastCalculation()->measures();
     if (!measures)
         return;
-    const double prevalence = TypedFraction(text);
-    QString sentence = Wording::chooseAPrevalence();
+    const PrevalenceReading reading = PrevalenceText::read(text);
+    const QString problem = PrevalenceText::problem(reading);
+    QString sentence = problem.isEmpty() ? Wording::chooseAPrevalence() : problem;
     QString summary = sentence;
-    if (IsPrevalence(prevalence)) {
-        const QString echo = Wording::typedPercent(text);
-        ui->prevalenceCurves->setWhatIf(prevalence, echo);
+    ui->percentLabel->setVisible(reading.form != PrevalenceReading::Form::Sample);
+    if (reading.prevalence && IsPrevalence(reading.prevalence->fraction)) {
+        const double prevalence = reading.prevalence->fraction;
+        const QString echo =
+            reading.prevalence->sample ? FigureText::fraction(prevalence) : Wording::typedPercent(text);
+        ui->prevalenceCurves->setWhatIf(*reading.prevalence, echo);
         ui->faganNomogram->setPrevalence(prevalence, echo);
-        sentence = Wording::whatIfSentence(*measures, prevalence, echo);
+        sentence = Wording::whatIfSentence(*measures, *reading.prevalence, echo);
         summary = Wording::whatIfSummary(*measures, prevalence);
     } else {
         ui->prevalenceCurves->clearWhatIf();
         ui->faganNomogram->setPrevalence(measures->prevalence);
+        // A sample of which none or all have the disorder has its Bayesian
+        // intervals still.
+        if (reading.prevalence)
+            sentence = summary = Wording::whatIfSentence(*measures, *reading.prevalence, {});
     }
     ui->whatIfText->setText(sentence);
     ui->prevalenceFld->setAccessibleDescription(summary);
@@ -391,7 +405,7 @@ void DetailsWindow::UpdateSecondTest()
     if (!measures)
         return;
     ui->secondTest->setFirstTest(*measures, Report::SecondTestGroup(*measures, chosenWhatIf()));
-    ui->methodsText->setText(Wording::methods(*measures, ui->secondTest->test()));
+    ui->methodsText->setText(Report::Methods(*measures, ui->secondTest->test(), chosenWhatIf()));
     ArrangeRows(width()); // the section's pictures, shown or hidden, change what fits side by side
 }
 

@@ -9,6 +9,7 @@
 #include "menubar.h"
 #include "number.h"
 #include "pagesoutput.h"
+#include "prevalencetext.h"
 #include "singleinstance.h"
 #include "windowcommands.h"
 #include "windowplace.h"
@@ -107,7 +108,7 @@ LevelsWindow::LevelsWindow(QWidget *parent) : QMainWindow(parent), ui(std::make_
     connect(ui->sendCutOffBtn, &QPushButton::clicked, this, &LevelsWindow::SendCutOff);
     // A scenario opened, or a new case, brings its own levels.
     connect(TheCase(), &CaseRecord::changed, this, [this] {
-        if (KeptPercent(ui->prevalenceFld->text().trimmed()) != TheCase()->levelsPrevalence()) {
+        if (PrevalenceText::kept(ui->prevalenceFld->text()) != TheCase()->levelsPrevalence()) {
             ShowPrevalence();
             Recompute();
         }
@@ -147,7 +148,7 @@ void LevelsWindow::ShowRows(const QList<scenario::LevelRow> &rows)
     Recompute();
 }
 
-void LevelsWindow::ShowPrevalence() { ui->prevalenceFld->setText(WithDecimalSeparator(TheCase()->levelsPrevalence())); }
+void LevelsWindow::ShowPrevalence() { ui->prevalenceFld->setText(ShownPrevalence(TheCase()->levelsPrevalence())); }
 
 void LevelsWindow::Edited()
 {
@@ -282,8 +283,8 @@ void LevelsWindow::ShowLevel(int row)
     if (const QString note = report.correctionNote(); !note.isEmpty())
         text += u'\n' + note;
     // A typed text that is no prevalence leaves the study's in use, and says so.
-    if (!ui->prevalenceFld->text().trimmed().isEmpty() && !report.prevalenceChosen())
-        text += u'\n' + Wording::chooseAPrevalence();
+    if (const QString note = report.prevalenceNote(); !note.isEmpty())
+        text += u'\n' + note;
     ui->levelText->setText(text);
 }
 
@@ -334,7 +335,7 @@ bool LevelsWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->prevalenceFld &&
         (LetCopyThrough(ui->prevalenceFld, event) || FilterEntryEvent(watched, event, [this](const QString &key) {
-             return PercentKeyDown(ui->prevalenceFld, key, [] { QApplication::beep(); });
+             return PrevalenceKeyDown(ui->prevalenceFld, key, [] { QApplication::beep(); });
          })))
         return true;
     return QMainWindow::eventFilter(watched, event);

@@ -2,6 +2,7 @@
 
 #include "figures.h"
 #include "figuretext.h"
+#include "prevalencetext.h"
 #include "report.h"
 #include "wording.h"
 
@@ -113,18 +114,30 @@ QStringList LevelsReport::labels() const
     return labels;
 }
 
-bool LevelsReport::prevalenceChosen() const { return Report::ChosenPrevalence(m_prevalenceText).has_value(); }
+// A sample of which none or all have the disorder gives no probability
+// after a result: the study's own is used, and the sentences say so.
+std::optional<calc::Prevalence> LevelsReport::chosen() const
+{
+    const std::optional<calc::Prevalence> chosen = Report::ChosenPrevalence(m_prevalenceText);
+    return chosen && chosen->fraction > 0 && chosen->fraction < 1 ? chosen : std::nullopt;
+}
+
+bool LevelsReport::prevalenceChosen() const { return chosen().has_value(); }
 
 double LevelsReport::prevalence() const
 {
-    return Report::ChosenPrevalence(m_prevalenceText).value_or(m_levels.prevalence);
+    const std::optional<calc::Prevalence> prevalence = chosen();
+    return prevalence ? prevalence->fraction : m_levels.prevalence;
 }
 
 // The prevalence as the sentences name it: as typed, or the study's.
 QString LevelsReport::prevalenceText() const
 {
-    return prevalenceChosen() ? FigureText::withPercentSign(Wording::typedPercent(m_prevalenceText))
-                              : Percentage(m_levels.prevalence);
+    const std::optional<calc::Prevalence> prevalence = chosen();
+    if (!prevalence)
+        return Percentage(m_levels.prevalence);
+    return prevalence->sample ? Percentage(prevalence->fraction)
+                              : FigureText::withPercentSign(Wording::typedPercent(m_prevalenceText));
 }
 
 void LevelsReport::setCaseHeading(QString title, QString note)
@@ -137,6 +150,17 @@ double LevelsReport::after(std::size_t level) const
 {
     const calc::Level &figures = m_levels.levels[level];
     return calc::PostTestProbability(figures, prevalence()).value_or(figures.postTest);
+}
+
+// At a prevalence from a sample, the probability's interval carries the
+// sample's uncertainty with the level's; none at any other.
+std::optional<calc::Interval> LevelsReport::afterInterval(std::size_t level) const
+{
+    const std::optional<calc::Prevalence> prevalence = chosen();
+    if (!prevalence || !prevalence->sample)
+        return std::nullopt;
+    const std::optional<calc::PostTest> post = calc::PostTestAt(m_levels.levels[level], *prevalence);
+    return post ? post->interval : std::nullopt;
 }
 
 QList<LevelsReport::Cell> LevelsReport::levelColumns()
@@ -209,7 +233,10 @@ QString LevelsReport::levelSentence(std::size_t level) const
 {
     const calc::Level &figures = m_levels.levels[level];
     const QString from = prevalenceText();
-    const QString to = Percentage(after(level));
+    QString to = Percentage(after(level));
+    if (const std::optional<calc::Interval> interval = afterInterval(level))
+        //: %1 is a percentage, %2 its interval: "7.10 % (95 % logit interval 5.91–8.58 %)".
+        to = tr("%1 (95\u00a0% logit interval %2)").arg(to, PercentRange(*interval));
     const bool study = !prevalenceChosen();
     QString sentence;
     if (figures.ratio >= 1) {
@@ -235,6 +262,24 @@ QString LevelsReport::levelSentence(std::size_t level) const
     }
     //: %1 is a level's label, %2 the sentence about it.
     return tr("%1: %2").arg(label(level), sentence);
+}
+
+QString LevelsReport::prevalenceNote() const
+{
+    if (m_prevalenceText.trimmed().isEmpty())
+        return {};
+    const PrevalenceReading reading = PrevalenceText::read(m_prevalenceText);
+    if (QString problem = PrevalenceText::problem(reading); !problem.isEmpty())
+        return problem;
+    if (!reading.prevalence)
+        return Wording::chooseAPrevalence();
+    if (!reading.prevalence->sample)
+        return {};
+    QString note = PrevalenceText::sampleSentence(*reading.prevalence->sample);
+    if (!chosen())
+        note += u' ' + PrevalenceText::infiniteLogit(*reading.prevalence->sample) + u' ' +
+                tr("The probabilities after a result are given at this study’s prevalence.");
+    return note;
 }
 
 QString LevelsReport::correctionNote() const
@@ -299,11 +344,14 @@ QList<QStringList> LevelsReport::levelRows() const
     for (std::size_t i = 0; i < m_levels.levels.size(); ++i) {
         const calc::Level &level = m_levels.levels[i];
         const QString ratioName = tr("Likelihood ratio") + (level.corrected ? u" \u2020"_s : QString());
+        const std::optional<calc::Interval> interval = afterInterval(i);
         rows << MeasureRow(label(i), columns[0].text, Percent(level.shareWith, true), {}, {}, u"%"_s)
              << MeasureRow(label(i), columns[1].text, Percent(level.shareWithout, true), {}, {}, u"%"_s)
              << MeasureRow(label(i), ratioName, Ratio(level.ratio, true), Ratio(level.ratioInterval.low, true),
                            Ratio(level.ratioInterval.high, true))
-             << MeasureRow(label(i), columns[3].text, Percent(after(i), true), {}, {}, u"%"_s);
+             << MeasureRow(label(i), columns[3].text, Percent(after(i), true),
+                           interval ? Percent(interval->low, true) : QString(),
+                           interval ? Percent(interval->high, true) : QString(), u"%"_s);
     }
     return rows;
 }
@@ -361,6 +409,8 @@ QList<LevelsReport::Part> LevelsReport::parts(bool forSpreadsheet, std::optional
                              Count(level.withoutDisorder, forSpreadsheet)};
     }
     QStringList levelWords;
+    if (const QString note = prevalenceNote(); !note.isEmpty())
+        levelWords << note;
     for (std::size_t i = 0; i < m_levels.levels.size(); ++i)
         levelWords << levelSentence(i);
     if (const QString note = correctionNote(); !note.isEmpty())

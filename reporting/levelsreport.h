@@ -18,6 +18,7 @@
 // written with three significant figures at any scale: "1.00 × 10¹²".
 
 #include "levels.h"
+#include "prevalence.h"
 #include "reportparts.h"
 #include "scenario.h"
 
@@ -71,6 +72,8 @@ public:
     [[nodiscard]] double prevalence() const;
     // The probability of the disorder after a level's result, at prevalence().
     [[nodiscard]] double after(std::size_t level) const;
+    // Its 95 % logit interval at a prevalence from a sample; none at any other.
+    [[nodiscard]] std::optional<calc::Interval> afterInterval(std::size_t level) const;
     // The saved case's title and note, written below the date as Details' report does.
     void setCaseHeading(QString title, QString note);
 
@@ -86,6 +89,9 @@ public:
     [[nodiscard]] QString levelSentence(std::size_t level) const;
     // How the marked ratios were worked out; empty when no level has a count of 0.
     [[nodiscard]] QString correctionNote() const;
+    // Of the prevalence typed: nothing for a percentage, the sample and its
+    // interval for people of a sample, and why a text gives none.
+    [[nodiscard]] QString prevalenceNote() const;
     // Where Youden's J is highest; then, for a chosen cut-off, the
     // calculator's table it gives, and why it cannot go there if it cannot.
     [[nodiscard]] QString cutOffSentences(std::optional<std::size_t> chosen = std::nullopt) const;
@@ -109,6 +115,7 @@ private:
     [[nodiscard]] QList<QStringList> levelRows() const;
     [[nodiscard]] QList<QStringList> cutOffRows() const;
     [[nodiscard]] QString prevalenceText() const;
+    [[nodiscard]] std::optional<calc::Prevalence> chosen() const;
 
     calc::Levels m_levels;
     QStringList m_rowLabels;

@@ -3,6 +3,7 @@
 #include "figures.h"
 #include "figuretext.h"
 #include "number.h"
+#include "prevalencetext.h"
 #include "version.h"
 #include "wording.h"
 
@@ -61,20 +62,22 @@ calc::SecondTestReading Report::ReadSecondTest(const QStringList &texts)
     return calc::ReadSecondTest({owned[0], owned[1], owned[2], owned[3], owned[4], owned[5]});
 }
 
-std::optional<double> Report::ChosenPrevalence(const QString &whatIfText)
+std::optional<calc::Prevalence> Report::ChosenPrevalence(const QString &whatIfText)
 {
-    const double fraction = calc::PercentVal(whatIfText.toStdString()) / 100;
-    return fraction > 0 && fraction < 1 ? std::optional(fraction) : std::nullopt;
+    return PrevalenceText::read(whatIfText).prevalence;
 }
 
 Report::Group Report::SecondTestGroup(const calc::Measures &measures, const QString &whatIfText)
 {
-    if (const std::optional<double> chosen = ChosenPrevalence(whatIfText)) {
+    if (const std::optional<calc::Prevalence> chosen = ChosenPrevalence(whatIfText)) {
+        if (chosen->sample) {
+            return {*chosen, FigureText::fraction(chosen->fraction), Wording::sampledGroup(*chosen->sample)};
+        }
         const QString percent = Wording::typedPercent(whatIfText);
         return {*chosen, percent, Wording::group(Wording::GroupKind::Chosen, percent)};
     }
     const QString percent = FigureText::fraction(measures.prevalence);
-    return {measures.prevalence, percent,
+    return {calc::Known(measures.prevalence), percent,
             Wording::group(measures.method == calc::Method::Counts ? Wording::GroupKind::Study
                                                                    : Wording::GroupKind::Entered,
                            percent)};
@@ -202,22 +205,38 @@ QList<Report::Row> Report::inputRows(bool forSpreadsheet) const
     return rows;
 }
 
-std::optional<Report::Row> Report::whatIfRow(bool forSpreadsheet) const
+QList<Report::Row> Report::whatIfRows(bool forSpreadsheet) const
 {
-    const std::optional<double> chosen = ChosenPrevalence(m_whatIfText);
+    const std::optional<calc::Prevalence> chosen = ChosenPrevalence(m_whatIfText);
     if (!chosen)
-        return std::nullopt;
-    return Row{tr("Prevalence in another group"),
-               {InputNumber(calc::PercentVal(m_whatIfText.toStdString()), forSpreadsheet)},
-               u"%"_s};
+        return {};
+    if (const std::optional<calc::PrevalenceSample> &sample = chosen->sample) {
+        return {Row{tr("People in the other group’s sample"), {InputNumber(sample->n, forSpreadsheet)}, {}},
+                Row{tr("Of them with the disorder"), {InputNumber(sample->x, forSpreadsheet)}, {}},
+                Row{tr("Prevalence in another group"), {InputNumber(100 * chosen->fraction, forSpreadsheet)}, u"%"_s}};
+    }
+    return {Row{tr("Prevalence in another group"),
+                {InputNumber(calc::PercentVal(m_whatIfText.toStdString()), forSpreadsheet)},
+                u"%"_s}};
 }
 
 // Empty when no other group's prevalence is chosen.
 QString Report::whatIfSentence() const
 {
-    const std::optional<double> chosen = ChosenPrevalence(m_whatIfText);
+    const std::optional<calc::Prevalence> chosen = ChosenPrevalence(m_whatIfText);
     return chosen ? Wording::whatIfSentence(m_measures, *chosen, Wording::typedPercent(m_whatIfText)) : QString();
 }
+
+QString Report::Methods(const calc::Measures &measures, const std::optional<calc::SecondTest> &second,
+                        const QString &whatIfText)
+{
+    QString text = Wording::methods(measures, second);
+    if (const std::optional<calc::Prevalence> chosen = ChosenPrevalence(whatIfText); chosen && chosen->sample)
+        text += u' ' + Wording::prevalenceMethods(measures, *chosen->sample);
+    return text;
+}
+
+QString Report::methods() const { return Methods(m_measures, m_secondTest.test, m_whatIfText); }
 
 QStringList Report::MeasureHeader() { return {tr("Measure"), tr("Value"), tr("Lower"), tr("Upper"), tr("Unit")}; }
 
@@ -240,8 +259,7 @@ QString Report::text() const
         return body.isEmpty() ? QString() : u"\n"_s + Wording::heading(heading) + u'\n' + body + u'\n';
     };
     QList<Row> rows = inputRows(true);
-    if (const std::optional<Row> whatIf = whatIfRow(true))
-        rows.append(*whatIf);
+    rows.append(whatIfRows(true));
     const QString inputs = TabSeparated(rows);
 
     QStringList measureLines = {MeasureHeader().join(u'\t')};
@@ -269,7 +287,7 @@ QString Report::text() const
            section(Section::NaturalFrequencies, Wording::frequencySentence(m_measures.frequencies)) +
            section(Section::PlainWords, Wording::plainWords(m_measures)) + section(Section::Measures, measures) +
            section(Section::AnotherGroup, whatIfSentence()) + section(Section::SecondTest, second) +
-           section(Section::Methods, Wording::methods(m_measures, m_secondTest.test));
+           section(Section::Methods, methods());
 }
 
 // The inputs as a table, then the "what if" prevalence below it.
@@ -281,9 +299,11 @@ QString Report::headerHtml() const
     if (!m_caseNote.isEmpty())
         html += Paragraph(m_caseNote);
     html += Heading(Section::Inputs) + Html(inputRows(false), m_measures.method == calc::Method::Counts);
-    if (const std::optional<Row> whatIf = whatIfRow(false)) {
-        //: %1 is "Prevalence in another group", %2 a percentage.
-        html += Paragraph(tr("%1: %2").arg(whatIf->name, FigureText::withPercentSign(whatIf->cells.value(0))));
+    for (const Row &row : whatIfRows(false)) {
+        const QString figure = row.cells.value(0);
+        //: %1 is "Prevalence in another group", %2 a percentage (or a count of people).
+        html +=
+            Paragraph(tr("%1: %2").arg(row.name, row.unit.isEmpty() ? figure : FigureText::withPercentSign(figure)));
     }
     return html;
 }
@@ -328,7 +348,4 @@ QString Report::secondTestHtml() const
     return html + Html(ruleRows(*tests, false), true) + Paragraph(Wording::twoTestsAssumption());
 }
 
-QString Report::methodsHtml() const
-{
-    return Heading(Section::Methods) + Paragraph(Wording::methods(m_measures, m_secondTest.test));
-}
+QString Report::methodsHtml() const { return Heading(Section::Methods) + Paragraph(methods()); }

@@ -13,6 +13,7 @@
 //   Report::*Html() --> ReportPages, with the pictures between the blocks
 
 #include "measures.h"
+#include "prevalence.h"
 #include "secondtest.h"
 
 #include <QCoreApplication>
@@ -44,14 +45,14 @@ public:
     // the person chose, or the first test's own when none is chosen; its
     // fraction, its text in per cent and the phrase that names the group.
     struct Group {
-        double prevalence;
+        calc::Prevalence prevalence;
         QString percentText;
         QString phrase;
     };
     [[nodiscard]] static Group SecondTestGroup(const calc::Measures &measures, const QString &whatIfText);
-    // The prevalence of another group in whatIfText, a fraction; nullopt
-    // unless it lies strictly between 0 and 100 %.
-    [[nodiscard]] static std::optional<double> ChosenPrevalence(const QString &whatIfText);
+    // The prevalence of another group in whatIfText: a percentage strictly
+    // between 0 and 100, or a sample's people; nullopt for anything else.
+    [[nodiscard]] static std::optional<calc::Prevalence> ChosenPrevalence(const QString &whatIfText);
     // The second test that its six texts give: four counts, the sensitivity
     // and the false-positive rate, as typed.
     [[nodiscard]] static calc::SecondTestReading ReadSecondTest(const QStringList &texts);
@@ -60,6 +61,10 @@ public:
 
     // For the clipboard.
     [[nodiscard]] QString text() const;
+    // How the figures were obtained, the chosen group's sample included.
+    [[nodiscard]] static QString Methods(const calc::Measures &measures, const std::optional<calc::SecondTest> &second,
+                                         const QString &whatIfText);
+    [[nodiscard]] QString methods() const;
     // The measures as text() has them, for a spreadsheet: a row of each
     // measure under the header's columns, its numbers without thousands
     // separators.
@@ -87,7 +92,9 @@ private:
     [[nodiscard]] static QString Html(const QList<Row> &rows, bool headerRow);
     [[nodiscard]] QString dateLine() const;
     [[nodiscard]] QList<Row> inputRows(bool forSpreadsheet) const;
-    [[nodiscard]] std::optional<Row> whatIfRow(bool forSpreadsheet) const;
+    // The "what if" prevalence, and the sample it comes from; none while no
+    // prevalence is chosen.
+    [[nodiscard]] QList<Row> whatIfRows(bool forSpreadsheet) const;
     [[nodiscard]] QString whatIfSentence() const;
     [[nodiscard]] QString secondTestSentence() const;
     [[nodiscard]] QList<Row> secondTestRows(bool forSpreadsheet) const;

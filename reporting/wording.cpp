@@ -258,11 +258,15 @@ QString Wording::WithLogitInterval(double fraction, const std::optional<calc::In
 
 QString Wording::chooseAPrevalence() { return tr("Choose a prevalence above 0\u00a0% and below 100\u00a0%."); }
 
-QString Wording::whatIfSentence(const calc::Measures &measures, double prevalence, const QString &prevalenceText)
+QString Wording::whatIfSentence(const calc::Measures &measures, const calc::Prevalence &prevalence,
+                                const QString &prevalenceText)
 {
-    if (!(prevalence > 0 && prevalence < 1))
+    if (prevalence.sample)
+        return SampledWhatIfSentence(measures, *prevalence.sample);
+    const double fraction = prevalence.fraction;
+    if (!(fraction > 0 && fraction < 1))
         return chooseAPrevalence();
-    const calc::PredictiveValues values = calc::PredictiveValuesAt(measures, prevalence);
+    const calc::PredictiveValues values = calc::PredictiveValuesAt(measures, fraction);
     const QString group = FigureText::withPercentSign(prevalenceText);
     QString text;
     if (values.npv) {

@@ -10,6 +10,7 @@
 //   the method --> how the figures were obtained, with references
 
 #include "measures.h"
+#include "prevalence.h"
 #include "secondtest.h"
 
 #include <QCoreApplication>
@@ -52,8 +53,10 @@ public:
 
     // The predictive values in a group where prevalenceText per cent (as the
     // person typed it) have the disorder, with their logit intervals when the
-    // measures come from counts, in plain words too. prevalence is a fraction.
-    [[nodiscard]] static QString whatIfSentence(const calc::Measures &measures, double prevalence,
+    // measures come from counts, in plain words too. For a prevalence from a
+    // sample, the sample and its Wilson interval first, and intervals that
+    // carry the sample's uncertainty too.
+    [[nodiscard]] static QString whatIfSentence(const calc::Measures &measures, const calc::Prevalence &prevalence,
                                                 const QString &prevalenceText);
     [[nodiscard]] static QString chooseAPrevalence();
     // The two predictive values in such a group, briefly, for a screen reader
@@ -65,6 +68,8 @@ public:
     // 0.300 % have the disorder", "a group where 10 % have the disorder".
     enum class GroupKind { Study, Entered, Chosen };
     [[nodiscard]] static QString group(GroupKind kind, const QString &percentText);
+    // "a group whose sample of 200 people has 12 with the disorder"
+    [[nodiscard]] static QString sampledGroup(const calc::PrevalenceSample &sample);
 
     // A second test after a positive first one, in that group: the
     // probabilities after both results, with their intervals when there are
@@ -89,6 +94,10 @@ public:
     // reference, as one paragraph; with the second test's method when there is one.
     [[nodiscard]] static QString methods(const calc::Measures &measures,
                                          const std::optional<calc::SecondTest> &second = std::nullopt);
+    // How a prevalence from a sample enters the intervals, with the Bayesian
+    // intervals beside them.
+    [[nodiscard]] static QString prevalenceMethods(const calc::Measures &measures,
+                                                   const calc::PrevalenceSample &sample);
 
     // A prevalence as a person typed it, in per cent, written back in the
     // reader's locale: "0,0001" for "0.0001" in German; empty for no number.
@@ -96,6 +105,8 @@ public:
 
 private:
     [[nodiscard]] static QString OneTestMethods(const calc::Measures &measures);
+    [[nodiscard]] static QString SampledWhatIfSentence(const calc::Measures &measures,
+                                                       const calc::PrevalenceSample &sample);
     // "7.10 %", with " (95 % logit interval 5.91–8.58)" when there is one.
     [[nodiscard]] static QString WithLogitInterval(double fraction, const std::optional<calc::Interval> &interval);
 };

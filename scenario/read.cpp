@@ -13,6 +13,7 @@
 #include "members.h"
 #include "number.h"
 #include "practicemember.h"
+#include "prevalence.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -385,6 +386,8 @@ private:
                                               "Scenario", "The member “%1” is neither a text nor a number."));
         if (text.isEmpty())
             return true;
+        if (rule == Rule::WhatIf && text.contains(u'/'))
+            return checkSample(path + name, text);
         const bool count = rule == Rule::Count || rule == Rule::SecondTestCount || rule == Rule::LevelCount;
         const std::string typed = text.toStdString();
         if (count ? calc::IsTypedCount(typed) : calc::IsTypedPercent(typed)) {
@@ -412,6 +415,22 @@ private:
                             .arg(path, Shown(text)));
         //: %1 is the member's name, %2 its count.
         return fail(QCoreApplication::translate("Scenario", "The member “%1” is “%2”, which is more than 10^15.")
+                        .arg(path, Shown(text)));
+    }
+
+    // A prevalence from a sample: "12/200", two whole numbers of people.
+    bool checkSample(const QString &path, const QString &text)
+    {
+        const QStringList sides = text.split(u'/');
+        const bool counts = sides.size() == 2 && calc::IsTypedCount(sides[0].toStdString()) &&
+                            calc::IsTypedCount(sides[1].toStdString());
+        if (counts && calc::CheckSample(calc::Val(sides[0].toStdString()), calc::Val(sides[1].toStdString())) ==
+                          calc::SampleFault::None)
+            return true;
+        //: %1 is the member's name, %2 its text.
+        return fail(QCoreApplication::translate("Scenario",
+                                                "The member “%1” is “%2”, which is neither a percentage greater than "
+                                                "0 and less than 100 nor a sample’s people, such as “12/200”.")
                         .arg(path, Shown(text)));
     }
 

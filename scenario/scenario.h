@@ -63,8 +63,8 @@ struct Scenario {
     // empty for plain text. Write keeps them while title (or note) is one of
     // them, so that an edited text replaces them.
     QList<Translation> titles, notes;
-    QStringList entries = QStringList(kEntryCount);         // counts, then per cent
-    QString whatIf;                                         // the "what if" prevalence, per cent; empty for none
+    QStringList entries = QStringList(kEntryCount); // counts, then per cent
+    QString whatIf; // the "what if" prevalence, per cent, or of a sample: "12/200"; empty for none
     QStringList secondTest = QStringList(kSecondTestCount); // all empty for none
     QList<LevelRow> levels;                                 // the results at several levels, most suggestive
                                                             // first; empty for none
@@ -81,7 +81,7 @@ struct Scenario {
 };
 
 // The newest format Read takes; Write puts it only in a file that needs it.
-inline constexpr int kFormatVersion = 5;
+inline constexpr int kFormatVersion = 6;
 inline constexpr qint64 kMostBytes = 1 << 20; // 1 MiB
 
 struct Reading {

@@ -23,11 +23,14 @@ namespace {
 // oldest format that has all its members: an earlier program then calls it
 // newer instead of refusing the member as unknown. The first format is
 // every earlier program's; the second added "levels", the third
-// "levelsPrevalence", the fourth "practice", the fifth "comparison".
+// "levelsPrevalence", the fourth "practice", the fifth "comparison", the
+// sixth a prevalence from a sample ("12/200") in "whatIf" or
+// "levelsPrevalence".
 constexpr int kVersionWithoutLevels = 1;
 constexpr int kVersionWithLevels = 2;
 constexpr int kVersionWithLevelsPrevalence = 3;
 constexpr int kVersionWithPractice = 4;
+constexpr int kVersionWithComparison = 5;
 
 // A JSON string: quotes, backslashes and control characters escaped, and
 // unpaired surrogates, which UTF-8 cannot hold; everything else as it is.
@@ -119,7 +122,9 @@ QByteArray Write(const Scenario &scenario, const QString &programVersion)
     const QString secondTest =
         u'{' + Member(kSecondTestMembers[0], Inline(kCounts, scenario.secondTest, 0)) + u", "_s +
         Member(kSecondTestMembers[1], Inline(kSecondTestPercentages, scenario.secondTest, std::ssize(kCounts))) + u'}';
-    const int version = scenario.hasComparison()               ? kFormatVersion
+    const bool sample = scenario.whatIf.contains(u'/') || scenario.levelsPrevalence.contains(u'/');
+    const int version = sample                                 ? kFormatVersion
+                        : scenario.hasComparison()             ? kVersionWithComparison
                         : !scenario.practice.isEmpty()         ? kVersionWithPractice
                         : !scenario.levelsPrevalence.isEmpty() ? kVersionWithLevelsPrevalence
                         : !scenario.levels.isEmpty()           ? kVersionWithLevels

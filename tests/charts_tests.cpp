@@ -57,7 +57,7 @@ std::unique_ptr<Chart> MakeChart(const QString &kind, const std::optional<calc::
         auto curves = std::make_unique<PrevalenceCurves>();
         if (measures) {
             curves->setMeasures(*measures);
-            curves->setWhatIf(0.1, u"10"_s);
+            curves->setWhatIf(calc::Known(0.1), u"10"_s);
         }
         return curves;
     }

@@ -31,7 +31,7 @@ SENSITIVITY = "If person has disorder, percent with positive test"
 FALSE_POSITIVES = "If person does not have disorder, percent with positive test"
 RESULT = "Percent with positive test who have the disorder"
 ENTRY_FIELDS = tuple(COUNTS) + (PREVALENCE, SENSITIVITY, FALSE_POSITIVES, RESULT)
-WHAT_IF_FIELD = "Prevalence in another group, percent"
+WHAT_IF_FIELD = "Prevalence in another group, percent or people of a sample"
 SLIDER = "Prevalence in another group"
 
 # The sentences of the colorectal table: 30 of 10,000 have the disorder, 15

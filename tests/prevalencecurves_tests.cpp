@@ -63,7 +63,7 @@ void PrevalenceCurvesTest::whatIfMarkerFollowsTheLogAxis()
     double columns[3] = {};
     const double prevalences[3] = {0.01, 0.1, 0.5};
     for (int i = 0; i < 3; ++i) {
-        curves.setWhatIf(prevalences[i], QString::number(100 * prevalences[i]));
+        curves.setWhatIf(calc::Known(prevalences[i]), QString::number(100 * prevalences[i]));
         columns[i] = WhatIfColumn(Render(curves, {420, 300}, ratio));
     }
     QVERIFY(columns[0] > 0);

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 using namespace scenario;
@@ -70,6 +71,9 @@ TEST(ScenarioWrite, ThenReadGivesTheSameScenario)
     compared.testNames = {u"FIT \"stool\""_s, u"gFOBT 😀"_s};
     Scenario onlyNames;
     onlyNames.testNames = {QString(), u"B"_s};
+    Scenario sampled = levels;
+    sampled.whatIf = u"8/400"_s;
+    sampled.levelsPrevalence = u"0/1000000000000000"_s;
     Scenario mostLevels;
     mostLevels.levels = QList<LevelRow>(kMostLevelRows, {u"x"_s.repeated(200), u"1"_s, u"2"_s});
 
@@ -86,6 +90,7 @@ TEST(ScenarioWrite, ThenReadGivesTheSameScenario)
         {"only the levels' prevalence", onlyLevelsPrevalence},
         {"two tests compared, after the levels", compared},
         {"only a test's name", onlyNames},
+        {"prevalences from samples, none of the largest one with the disorder", sampled},
     };
     for (const auto &[name, s] : cases) {
         SCOPED_TRACE(name);
@@ -139,6 +144,24 @@ TEST(ScenarioWrite, WritesLevelsLastInVersion2)
     const QByteArray none = Write(Scenario{}, kVersion);
     EXPECT_TRUE(none.contains(R"("version": 1,)")) << none.toStdString();
     EXPECT_FALSE(none.contains("levels")) << none.toStdString();
+}
+
+// A prevalence from a sample, which a program that reads only version 5
+// would refuse as no percentage, makes the file version 6; the same case as
+// a percentage keeps its version.
+TEST(ScenarioWrite, APrevalenceFromASampleIsVersion6)
+{
+    Scenario s;
+    s.pairedCounts = {u"40"_s, u"15"_s, u"5"_s, u"10"_s, u"8"_s, u"4"_s, u"12"_s, u"176"_s};
+    for (const auto &[whatIf, levelsPrevalence, version] : {std::tuple{u"2"_s, QString(), R"("version": 5,)"},
+                                                            {u"8/400"_s, QString(), R"("version": 6,)"},
+                                                            {u"2"_s, u"12/200"_s, R"("version": 6,)"}}) {
+        s.whatIf = whatIf;
+        s.levelsPrevalence = levelsPrevalence;
+        const QByteArray bytes = Write(s, kVersion);
+        EXPECT_TRUE(bytes.contains(version)) << bytes.toStdString();
+        EXPECT_TRUE(bytes.contains(R"("whatIf": ")" + whatIf.toUtf8() + '"')) << bytes.toStdString();
+    }
 }
 
 // A handed-out set of practice problems comes last, in a file of version 4,

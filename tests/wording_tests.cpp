@@ -7,6 +7,7 @@
 #include "guitest.h"
 #include "levelsreport.h"
 #include "measures.h"
+#include "prevalencetext.h"
 #include "resourcefolder.h"
 #include "secondtest.h"
 #include "wording.h"
@@ -178,7 +179,7 @@ void WordingTest::whatIfSentence()
     QFETCH(double, prevalence);
     QFETCH(QString, typed);
     QFETCH(QString, sentence);
-    const QString text = Wording::whatIfSentence(Measures(texts), prevalence, typed);
+    const QString text = Wording::whatIfSentence(Measures(texts), calc::Known(prevalence), typed);
     QVERIFY2(text.startsWith(sentence), qPrintable(text));
     if (prevalence > 0 && prevalence < 1)
         QVERIFY(!text.contains(u" 0\u00a0%"_s) && !text.contains(u"(0–"_s) && !text.contains(u"–0)"_s));
@@ -271,7 +272,7 @@ QString ComposedSentences()
         const QString table = QString::fromLatin1(name);
         add(table, Wording::frequencySentence(measures.frequencies));
         add(table + u", plain words"_s, Wording::plainWords(measures));
-        add(table + u", in a group of 10 %"_s, Wording::whatIfSentence(measures, 0.1, u"10"_s));
+        add(table + u", in a group of 10 %"_s, Wording::whatIfSentence(measures, calc::Known(0.1), u"10"_s));
         add(table + u", methods"_s, Wording::methods(measures));
     }
     const calc::Measures colorectal = Measures({"15", "299", "15", "9671"});
@@ -313,6 +314,26 @@ QString ComposedSentences()
     for (const auto input :
          {calc::SecondTestInput::Incomplete, calc::SecondTestInput::OutOfRange, calc::SecondTestInput::EmptyColumn})
         add(u"second test problem %1"_s.arg(int(input)), Wording::secondTestProblem(input));
+
+    // Another group's prevalence from a sample: some, none and all of it
+    // with the disorder, for a table and for percentages; its methods; the
+    // group a second test is worked out for; the texts that give none.
+    const std::pair<const char *, calc::EntryTexts> sampledTables[] = {
+        {"45 / 6 / 5 / 144", {"45", "6", "5", "144"}},
+        {"0.3 % / 50 % / 3 %", {.pre = "0.3", .dt = "50", .t = "3"}},
+    };
+    for (const auto &[name, texts] : sampledTables) {
+        const calc::Measures measures = Measures(texts);
+        for (const calc::PrevalenceSample sample : {calc::PrevalenceSample{8, 400}, {0, 400}, {400, 400}, {1, 1}}) {
+            const QString group = u"%1, sample %2 of %3"_s.arg(QString::fromLatin1(name)).arg(sample.x).arg(sample.n);
+            add(group, Wording::whatIfSentence(measures, {.fraction = sample.x / sample.n, .sample = sample}, {}));
+            add(group + u", methods"_s, Wording::prevalenceMethods(measures, sample));
+        }
+    }
+    add(u"group of a sample"_s, Wording::sampledGroup({12, 200}));
+    for (const char *typed : {"0 of 0", "5 of 3", "-1 of 10", "1e9 of 2e9", "1,5 of 10", "1 of 2000000000000000"})
+        add(u"sample problem "_s + QString::fromLatin1(typed),
+            PrevalenceText::problem(PrevalenceText::read(QString::fromLatin1(typed))));
 
     // A test read in levels, a level with a count of 0 among them, in the
     // study's group and at a chosen prevalence.

@@ -761,10 +761,6 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
         <translation>Prävalenz in einer anderen &amp;Gruppe:</translation>
     </message>
     <message>
-        <source>Prevalence in another group, percent</source>
-        <translation>Prävalenz in einer anderen Gruppe, Prozent</translation>
-    </message>
-    <message>
         <source>%</source>
         <translation>%</translation>
     </message>
@@ -820,6 +816,14 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
     <message>
         <source>Details — %1[*]</source>
         <translation>Details — %1[*]</translation>
+    </message>
+    <message>
+        <source>Prevalence in another group, percent or people of a sample</source>
+        <translation>Prävalenz in einer anderen Gruppe, Prozent oder Personen einer Stichprobe</translation>
+    </message>
+    <message>
+        <source>In per cent, or as people of a sample: “12 of 200”.</source>
+        <translation>In Prozent oder als Personen einer Stichprobe: „12 von 200“.</translation>
     </message>
 </context>
 <context>
@@ -1276,6 +1280,15 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
         <extracomment>%1 is 1 divided by the likelihood ratio %2 (below 1); %3 and %4 are percentages.</extracomment>
         <translation>Ein Ergebnis dieser Stufe teilt die Odds der Erkrankung durch %1 (Likelihood-Quotient %2): in einer Gruppe, in der %3 die Erkrankung haben, geht ihre Wahrscheinlichkeit von %3 auf %4.</translation>
     </message>
+    <message>
+        <source>%1 (95&#xa0;% logit interval %2)</source>
+        <extracomment>%1 is a percentage, %2 its interval: &quot;7.10 % (95 % logit interval 5.91–8.58 %)&quot;.</extracomment>
+        <translation>%1 (95‑%‑Logit-Intervall %2)</translation>
+    </message>
+    <message>
+        <source>The probabilities after a result are given at this study’s prevalence.</source>
+        <translation>Die Wahrscheinlichkeiten nach einem Ergebnis gelten für die Prävalenz dieser Studie.</translation>
+    </message>
 </context>
 <context>
     <name>LevelsWindow</name>
@@ -1586,6 +1599,26 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
         <source>Comparison</source>
         <extracomment>Names a row of the comparison of two tests given to the same people: &quot;Comparison: Sensitivity: Test B − Test A&quot;.</extracomment>
         <translation>Vergleich</translation>
+    </message>
+    <message>
+        <source>People in the sample</source>
+        <translation>Personen in der Stichprobe</translation>
+    </message>
+    <message>
+        <source>Of them with the disorder</source>
+        <translation>Davon mit der Erkrankung</translation>
+    </message>
+    <message>
+        <source>Prevalence of the sample, Wilson interval</source>
+        <translation>Prävalenz der Stichprobe, Wilson-Intervall</translation>
+    </message>
+    <message>
+        <source>Positive predictive value, Bayesian interval (Jeffreys)</source>
+        <translation>Positiver Vorhersagewert, bayessches Intervall (Jeffreys)</translation>
+    </message>
+    <message>
+        <source>Negative predictive value, Bayesian interval (Jeffreys)</source>
+        <translation>Negativer Vorhersagewert, bayessches Intervall (Jeffreys)</translation>
     </message>
 </context>
 <context>
@@ -2219,6 +2252,61 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>95&#xa0;% confidence bands</source>
         <translation>95‑%‑Konfidenzbänder</translation>
     </message>
+    <message>
+        <source>That prevalence comes from a sample: its Wilson 95&#xa0;% interval, %1, is shaded on the prevalence axis.</source>
+        <extracomment>%1 is a range of percentages, &quot;3.47–10.2 %&quot;.</extracomment>
+        <translation>Diese Prävalenz stammt aus einer Stichprobe: Ihr 95‑%‑Wilson-Intervall, %1, ist auf der Prävalenzachse schattiert.</translation>
+    </message>
+    <message>
+        <source>what if: %1 (%2)</source>
+        <extracomment>A marker on the curves: %1 is the prevalence of a sample, &quot;2.00 %&quot;, %2 its interval, shaded on the axis, &quot;1.02–3.90 %&quot;.</extracomment>
+        <translation>andere Gruppe: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PrevalenceText</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A prevalence typed as people of a sample: &quot;12 of 200&quot;. The word (or a slash) between two whole numbers is what the field reads back.</extracomment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Give the people of a sample as two whole numbers, such as “12 of 200”.</source>
+        <translation>Geben Sie die Personen einer Stichprobe als zwei ganze Zahlen an, etwa „12 von 200“.</translation>
+    </message>
+    <message>
+        <source>A sample of 0 people tells nothing about the prevalence.</source>
+        <translation>Eine Stichprobe von 0 Personen sagt nichts über die Prävalenz.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cannot be: a sample cannot have more people with the disorder than it has people.</source>
+        <extracomment>%1 and %2 are whole numbers of people, &quot;5 of 3&quot;.</extracomment>
+        <translation>%1 von %2 ist nicht möglich: Eine Stichprobe kann nicht mehr Personen mit der Erkrankung haben, als sie Personen hat.</translation>
+    </message>
+    <message>
+        <source>A sample can have at most 10^15 people.</source>
+        <translation>Eine Stichprobe kann höchstens 10^15 Personen haben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A sample of %1 people from the group has %2 with the disorder: %3 (Wilson 95&#xa0;% interval %4).</source>
+        <extracomment>%1 is the people of the sample (the plural form follows it), %2 those of them with the disorder, %3 their share, &quot;6.00 %&quot;, %4 its interval, &quot;3.47–10.2 %&quot;.</extracomment>
+        <translation>
+            <numerusform>Eine Stichprobe von %1 Person aus der Gruppe hat %2 mit der Erkrankung: %3 (95‑%‑Wilson-Intervall %4).</numerusform>
+            <numerusform>Eine Stichprobe von %1 Personen aus der Gruppe hat %2 mit der Erkrankung: %3 (95‑%‑Wilson-Intervall %4).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nobody in the sample has the disorder, so the logit of the group’s prevalence is infinite and there are no logit intervals.</source>
+        <translation>Niemand in der Stichprobe hat die Erkrankung; daher ist der Logit der Prävalenz der Gruppe unendlich, und es gibt keine Logit-Intervalle.</translation>
+    </message>
+    <message>
+        <source>Everybody in the sample has the disorder, so the logit of the group’s prevalence is infinite and there are no logit intervals.</source>
+        <translation>Alle in der Stichprobe haben die Erkrankung; daher ist der Logit der Prävalenz der Gruppe unendlich, und es gibt keine Logit-Intervalle.</translation>
+    </message>
+    <message>
+        <source>The interval only: the estimate is the predictive value’s, above.</source>
+        <translation>Nur das Intervall: Der Schätzwert ist der des Vorhersagewerts darüber.</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -2273,12 +2361,20 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>%1 is &quot;Prevalence in another group&quot;, %2 a percentage.</extracomment>
+        <extracomment>%1 is &quot;Prevalence in another group&quot;, %2 a percentage (or a count of people).</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>95&#xa0;% interval</source>
         <translation>95‑%‑Intervall</translation>
+    </message>
+    <message>
+        <source>People in the other group’s sample</source>
+        <translation>Personen in der Stichprobe der anderen Gruppe</translation>
+    </message>
+    <message>
+        <source>Of them with the disorder</source>
+        <translation>Davon mit der Erkrankung</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2635,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>The problem “%1” gives a second test’s figures without “%2”: 2.</source>
         <extracomment>%1 is the problem&apos;s member name, %2 the member &quot;tests&quot;.</extracomment>
         <translation>Die Aufgabe „%1“ gibt die Zahlen eines zweiten Tests an, aber nicht „%2“: 2.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is neither a percentage greater than 0 and less than 100 nor a sample’s people, such as “12/200”.</source>
+        <extracomment>%1 is the member&apos;s name, %2 its text.</extracomment>
+        <translation>Das Element „%1“ ist „%2“, also weder ein Prozentwert über 0 und unter 100 noch die Personen einer Stichprobe wie „12/200“.</translation>
     </message>
 </context>
 <context>
@@ -3287,6 +3388,53 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>How many times as often people with the disorder test negative as people without it; below 1, less often.</source>
         <translation>Wievielmal so häufig Personen mit der Erkrankung testnegativ sind wie Personen ohne sie; unter 1 seltener.</translation>
+    </message>
+    <message numerus="yes">
+        <source>a group whose sample of %1 people has %2 with the disorder</source>
+        <extracomment>Follows &quot;In&quot; in the second test&apos;s sentence; %1 is the people of a sample (the plural form follows it), %2 those of them with the disorder.</extracomment>
+        <translation>
+            <numerusform>einer Gruppe, deren Stichprobe von %1 Person %2 mit der Erkrankung hat</numerusform>
+            <numerusform>einer Gruppe, deren Stichprobe von %1 Personen %2 mit der Erkrankung hat</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>With Jeffreys priors, the 95&#xa0;% Bayesian credible interval of the positive predictive value in the group is %1, and that of the negative predictive value %2.</source>
+        <extracomment>%1 and %2 are ranges of percentages, &quot;0.00–12.3 %&quot;.</extracomment>
+        <translation>Mit Jeffreys-Priori-Verteilungen ist das bayessche 95‑%‑Glaubwürdigkeitsintervall des positiven Vorhersagewerts in der Gruppe %1, das des negativen Vorhersagewerts %2.</translation>
+    </message>
+    <message>
+        <source>In the group, %1 of those who test positive have the disorder, and %2 of those who test negative do not.</source>
+        <extracomment>%1 and %2 are percentages with their intervals.</extracomment>
+        <translation>In der Gruppe haben %1 der Personen mit positivem Test die Erkrankung, und %2 der Personen mit negativem Test haben sie nicht.</translation>
+    </message>
+    <message>
+        <source>In the group, %1 of those who test positive have the disorder; the negative predictive value is not defined.</source>
+        <translation>In der Gruppe haben %1 der Personen mit positivem Test die Erkrankung; der negative Vorhersagewert ist nicht definiert.</translation>
+    </message>
+    <message>
+        <source>These intervals carry the uncertainty of both samples: the table’s and the group’s.</source>
+        <translation>Diese Intervalle tragen die Unsicherheit beider Stichproben: die der Tabelle und die der Gruppe.</translation>
+    </message>
+    <message>
+        <source>These intervals carry the uncertainty of the group’s sample alone: percentages come without a sample size.</source>
+        <translation>Diese Intervalle tragen nur die Unsicherheit der Stichprobe der Gruppe: Prozentwerte enthalten keine Stichprobengröße.</translation>
+    </message>
+    <message>
+        <source>The group’s prevalence comes from a sample: its 95&#xa0;% interval is Wilson’s, and on the logit scale its variance, 1/x + 1/(n − x) for x of n people, is added to that of the predictive values (the delta method).</source>
+        <translation>Die Prävalenz der Gruppe stammt aus einer Stichprobe: Ihr 95‑%‑Intervall ist das nach Wilson, und auf der Logit-Skala wird ihre Varianz, 1/x + 1/(n − x) für x von n Personen, zu der der Vorhersagewerte addiert (Delta-Methode).</translation>
+    </message>
+    <message>
+        <source>Beta(x + ½, n − x + ½) for the prevalence, and likewise for the sensitivity and the specificity from the table’s counts</source>
+        <translation>Beta(x + ½, n − x + ½) für die Prävalenz, ebenso für Sensitivität und Spezifität aus den Häufigkeiten der Tabelle</translation>
+    </message>
+    <message>
+        <source>Beta(x + ½, n − x + ½) for the prevalence, the test’s percentages taken as known</source>
+        <translation>Beta(x + ½, n − x + ½) für die Prävalenz; die Prozentwerte des Tests gelten als bekannt</translation>
+    </message>
+    <message>
+        <source>With Jeffreys priors (%1), computed by numerical integration, the 95&#xa0;% Bayesian credible intervals are %2 for the positive predictive value and %3 for the negative one.</source>
+        <extracomment>%1 says which priors; %2 and %3 are ranges of percentages, &quot;13.9–57.3 %&quot;.</extracomment>
+        <translation>Mit Jeffreys-Priori-Verteilungen (%1), durch numerische Integration berechnet, sind die bayesschen 95‑%‑Glaubwürdigkeitsintervalle %2 für den positiven und %3 für den negativen Vorhersagewert.</translation>
     </message>
 </context>
 </TS>

@@ -112,6 +112,17 @@
     </message>
 </context>
 <context>
+    <name>PrevalenceText</name>
+    <message numerus="yes">
+        <source>A sample of %1 people from the group has %2 with the disorder: %3 (Wilson 95&#xa0;% interval %4).</source>
+        <extracomment>%1 is the people of the sample (the plural form follows it), %2 those of them with the disorder, %3 their share, &quot;6.00 %&quot;, %4 its interval, &quot;3.47–10.2 %&quot;.</extracomment>
+        <translation>
+            <numerusform>A sample of %1 person from the group has %2 with the disorder: %3 (Wilson 95&#xa0;% interval %4).</numerusform>
+            <numerusform>A sample of %1 people from the group has %2 with the disorder: %3 (Wilson 95&#xa0;% interval %4).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Wording</name>
     <message numerus="yes">
         <source>%1 people</source>
@@ -234,6 +245,14 @@
         <translation>
             <numerusform>Of the %1 people without the disorder, %2 tests positive on the first test but none on both.</numerusform>
             <numerusform>Of the %1 people without the disorder, %2 test positive on the first test but none on both.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>a group whose sample of %1 people has %2 with the disorder</source>
+        <extracomment>Follows &quot;In&quot; in the second test&apos;s sentence; %1 is the people of a sample (the plural form follows it), %2 those of them with the disorder.</extracomment>
+        <translation>
+            <numerusform>a group whose sample of %1 person has %2 with the disorder</numerusform>
+            <numerusform>a group whose sample of %1 people has %2 with the disorder</numerusform>
         </translation>
     </message>
 </context>

@@ -761,10 +761,6 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
         <translation>Prevalencia en otro &amp;grupo:</translation>
     </message>
     <message>
-        <source>Prevalence in another group, percent</source>
-        <translation>Prevalencia en otro grupo, en porcentaje</translation>
-    </message>
-    <message>
         <source>%</source>
         <translation>%</translation>
     </message>
@@ -820,6 +816,14 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
     <message>
         <source>Details — %1[*]</source>
         <translation>Detalles — %1[*]</translation>
+    </message>
+    <message>
+        <source>Prevalence in another group, percent or people of a sample</source>
+        <translation>Prevalencia en otro grupo, en porcentaje o en personas de una muestra</translation>
+    </message>
+    <message>
+        <source>In per cent, or as people of a sample: “12 of 200”.</source>
+        <translation>En porcentaje, o en personas de una muestra: «12 de 200».</translation>
     </message>
 </context>
 <context>
@@ -1276,6 +1280,15 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
         <extracomment>%1 is 1 divided by the likelihood ratio %2 (below 1); %3 and %4 are percentages.</extracomment>
         <translation>Un resultado de este nivel divide la odds de la enfermedad por %1 (razón de verosimilitud %2): en un grupo en el que el %3 la tiene, su probabilidad pasa del %3 al %4.</translation>
     </message>
+    <message>
+        <source>%1 (95&#xa0;% logit interval %2)</source>
+        <extracomment>%1 is a percentage, %2 its interval: &quot;7.10 % (95 % logit interval 5.91–8.58 %)&quot;.</extracomment>
+        <translation>%1 (intervalo logit del 95&#xa0;%: %2)</translation>
+    </message>
+    <message>
+        <source>The probabilities after a result are given at this study’s prevalence.</source>
+        <translation>Las probabilidades tras un resultado se dan con la prevalencia de este estudio.</translation>
+    </message>
 </context>
 <context>
     <name>LevelsWindow</name>
@@ -1586,6 +1599,26 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
         <source>Comparison</source>
         <extracomment>Names a row of the comparison of two tests given to the same people: &quot;Comparison: Sensitivity: Test B − Test A&quot;.</extracomment>
         <translation>Comparación</translation>
+    </message>
+    <message>
+        <source>People in the sample</source>
+        <translation>Personas de la muestra</translation>
+    </message>
+    <message>
+        <source>Of them with the disorder</source>
+        <translation>De ellas, con la enfermedad</translation>
+    </message>
+    <message>
+        <source>Prevalence of the sample, Wilson interval</source>
+        <translation>Prevalencia de la muestra, intervalo de Wilson</translation>
+    </message>
+    <message>
+        <source>Positive predictive value, Bayesian interval (Jeffreys)</source>
+        <translation>Valor predictivo positivo, intervalo bayesiano (Jeffreys)</translation>
+    </message>
+    <message>
+        <source>Negative predictive value, Bayesian interval (Jeffreys)</source>
+        <translation>Valor predictivo negativo, intervalo bayesiano (Jeffreys)</translation>
     </message>
 </context>
 <context>
@@ -2219,6 +2252,61 @@ Do you want to replace it?</source>
         <source>95&#xa0;% confidence bands</source>
         <translation>Bandas de confianza del 95&#xa0;%</translation>
     </message>
+    <message>
+        <source>That prevalence comes from a sample: its Wilson 95&#xa0;% interval, %1, is shaded on the prevalence axis.</source>
+        <extracomment>%1 is a range of percentages, &quot;3.47–10.2 %&quot;.</extracomment>
+        <translation>Esa prevalencia procede de una muestra: su intervalo de Wilson del 95&#xa0;%, %1, aparece sombreado en el eje de la prevalencia.</translation>
+    </message>
+    <message>
+        <source>what if: %1 (%2)</source>
+        <extracomment>A marker on the curves: %1 is the prevalence of a sample, &quot;2.00 %&quot;, %2 its interval, shaded on the axis, &quot;1.02–3.90 %&quot;.</extracomment>
+        <translation>otro grupo: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PrevalenceText</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A prevalence typed as people of a sample: &quot;12 of 200&quot;. The word (or a slash) between two whole numbers is what the field reads back.</extracomment>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Give the people of a sample as two whole numbers, such as “12 of 200”.</source>
+        <translation>Indique las personas de una muestra con dos números enteros, como «12 de 200».</translation>
+    </message>
+    <message>
+        <source>A sample of 0 people tells nothing about the prevalence.</source>
+        <translation>Una muestra de 0 personas no dice nada sobre la prevalencia.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cannot be: a sample cannot have more people with the disorder than it has people.</source>
+        <extracomment>%1 and %2 are whole numbers of people, &quot;5 of 3&quot;.</extracomment>
+        <translation>%1 de %2 no es posible: una muestra no puede tener más personas con la enfermedad que personas.</translation>
+    </message>
+    <message>
+        <source>A sample can have at most 10^15 people.</source>
+        <translation>Una muestra puede tener como mucho 10^15 personas.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A sample of %1 people from the group has %2 with the disorder: %3 (Wilson 95&#xa0;% interval %4).</source>
+        <extracomment>%1 is the people of the sample (the plural form follows it), %2 those of them with the disorder, %3 their share, &quot;6.00 %&quot;, %4 its interval, &quot;3.47–10.2 %&quot;.</extracomment>
+        <translation>
+            <numerusform>Una muestra de %1 persona del grupo tiene %2 con la enfermedad: %3 (intervalo de Wilson del 95&#xa0;% %4).</numerusform>
+            <numerusform>Una muestra de %1 personas del grupo tiene %2 con la enfermedad: %3 (intervalo de Wilson del 95&#xa0;% %4).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nobody in the sample has the disorder, so the logit of the group’s prevalence is infinite and there are no logit intervals.</source>
+        <translation>Nadie en la muestra tiene la enfermedad, así que el logit de la prevalencia del grupo es infinito y no hay intervalos logit.</translation>
+    </message>
+    <message>
+        <source>Everybody in the sample has the disorder, so the logit of the group’s prevalence is infinite and there are no logit intervals.</source>
+        <translation>Todos en la muestra tienen la enfermedad, así que el logit de la prevalencia del grupo es infinito y no hay intervalos logit.</translation>
+    </message>
+    <message>
+        <source>The interval only: the estimate is the predictive value’s, above.</source>
+        <translation>Solo el intervalo: la estimación es la del valor predictivo, más arriba.</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -2273,12 +2361,20 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>%1 is &quot;Prevalence in another group&quot;, %2 a percentage.</extracomment>
+        <extracomment>%1 is &quot;Prevalence in another group&quot;, %2 a percentage (or a count of people).</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
         <source>95&#xa0;% interval</source>
         <translation>Intervalo del 95&#xa0;%</translation>
+    </message>
+    <message>
+        <source>People in the other group’s sample</source>
+        <translation>Personas de la muestra del otro grupo</translation>
+    </message>
+    <message>
+        <source>Of them with the disorder</source>
+        <translation>De ellas, con la enfermedad</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2635,11 @@ Do you want to replace it?</source>
         <source>The problem “%1” gives a second test’s figures without “%2”: 2.</source>
         <extracomment>%1 is the problem&apos;s member name, %2 the member &quot;tests&quot;.</extracomment>
         <translation>El problema «%1» da las cifras de una segunda prueba sin «%2»: 2.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is neither a percentage greater than 0 and less than 100 nor a sample’s people, such as “12/200”.</source>
+        <extracomment>%1 is the member&apos;s name, %2 its text.</extracomment>
+        <translation>El miembro «%1» es «%2», que no es ni un porcentaje mayor que 0 y menor que 100 ni las personas de una muestra, como «12/200».</translation>
     </message>
 </context>
 <context>
@@ -3287,6 +3388,53 @@ Do you want to replace it?</source>
     <message>
         <source>How many times as often people with the disorder test negative as people without it; below 1, less often.</source>
         <translation>El cociente entre la frecuencia de un resultado negativo en las personas con la enfermedad y en las personas sin ella; por debajo de 1, es menos frecuente en las primeras.</translation>
+    </message>
+    <message numerus="yes">
+        <source>a group whose sample of %1 people has %2 with the disorder</source>
+        <extracomment>Follows &quot;In&quot; in the second test&apos;s sentence; %1 is the people of a sample (the plural form follows it), %2 those of them with the disorder.</extracomment>
+        <translation>
+            <numerusform>un grupo cuya muestra de %1 persona tiene %2 con la enfermedad</numerusform>
+            <numerusform>un grupo cuya muestra de %1 personas tiene %2 con la enfermedad</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>With Jeffreys priors, the 95&#xa0;% Bayesian credible interval of the positive predictive value in the group is %1, and that of the negative predictive value %2.</source>
+        <extracomment>%1 and %2 are ranges of percentages, &quot;0.00–12.3 %&quot;.</extracomment>
+        <translation>Con distribuciones a priori de Jeffreys, el intervalo de credibilidad bayesiano del 95&#xa0;% del valor predictivo positivo en el grupo es %1, y el del valor predictivo negativo, %2.</translation>
+    </message>
+    <message>
+        <source>In the group, %1 of those who test positive have the disorder, and %2 of those who test negative do not.</source>
+        <extracomment>%1 and %2 are percentages with their intervals.</extracomment>
+        <translation>En el grupo, el %1 de quienes dan positivo tiene la enfermedad, y el %2 de quienes dan negativo no la tiene.</translation>
+    </message>
+    <message>
+        <source>In the group, %1 of those who test positive have the disorder; the negative predictive value is not defined.</source>
+        <translation>En el grupo, el %1 de quienes dan positivo tiene la enfermedad; el valor predictivo negativo no está definido.</translation>
+    </message>
+    <message>
+        <source>These intervals carry the uncertainty of both samples: the table’s and the group’s.</source>
+        <translation>Estos intervalos recogen la incertidumbre de ambas muestras: la de la tabla y la del grupo.</translation>
+    </message>
+    <message>
+        <source>These intervals carry the uncertainty of the group’s sample alone: percentages come without a sample size.</source>
+        <translation>Estos intervalos solo recogen la incertidumbre de la muestra del grupo: los porcentajes no indican el tamaño de su muestra.</translation>
+    </message>
+    <message>
+        <source>The group’s prevalence comes from a sample: its 95&#xa0;% interval is Wilson’s, and on the logit scale its variance, 1/x + 1/(n − x) for x of n people, is added to that of the predictive values (the delta method).</source>
+        <translation>La prevalencia del grupo procede de una muestra: su intervalo del 95&#xa0;% es el de Wilson, y en la escala logit su varianza, 1/x + 1/(n − x) para x de n personas, se suma a la de los valores predictivos (método delta).</translation>
+    </message>
+    <message>
+        <source>Beta(x + ½, n − x + ½) for the prevalence, and likewise for the sensitivity and the specificity from the table’s counts</source>
+        <translation>Beta(x + ½, n − x + ½) para la prevalencia, y del mismo modo para la sensibilidad y la especificidad a partir de los recuentos de la tabla</translation>
+    </message>
+    <message>
+        <source>Beta(x + ½, n − x + ½) for the prevalence, the test’s percentages taken as known</source>
+        <translation>Beta(x + ½, n − x + ½) para la prevalencia, con los porcentajes de la prueba tomados como conocidos</translation>
+    </message>
+    <message>
+        <source>With Jeffreys priors (%1), computed by numerical integration, the 95&#xa0;% Bayesian credible intervals are %2 for the positive predictive value and %3 for the negative one.</source>
+        <extracomment>%1 says which priors; %2 and %3 are ranges of percentages, &quot;13.9–57.3 %&quot;.</extracomment>
+        <translation>Con distribuciones a priori de Jeffreys (%1), calculados por integración numérica, los intervalos de credibilidad bayesianos del 95&#xa0;% son %2 para el valor predictivo positivo y %3 para el negativo.</translation>
     </message>
 </context>
 </TS>

@@ -761,10 +761,6 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
         <translation>Prévalence dans un autre &amp;groupe&#x202f;:</translation>
     </message>
     <message>
-        <source>Prevalence in another group, percent</source>
-        <translation>Prévalence dans un autre groupe, en pourcentage</translation>
-    </message>
-    <message>
         <source>%</source>
         <translation>%</translation>
     </message>
@@ -820,6 +816,14 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
     <message>
         <source>Details — %1[*]</source>
         <translation>Détails — %1[*]</translation>
+    </message>
+    <message>
+        <source>Prevalence in another group, percent or people of a sample</source>
+        <translation>Prévalence dans un autre groupe, en pourcentage ou en personnes d’un échantillon</translation>
+    </message>
+    <message>
+        <source>In per cent, or as people of a sample: “12 of 200”.</source>
+        <translation>En pourcentage, ou en personnes d’un échantillon&#x202f;: «&#x202f;12 sur 200&#x202f;».</translation>
     </message>
 </context>
 <context>
@@ -1276,6 +1280,15 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
         <extracomment>%1 is 1 divided by the likelihood ratio %2 (below 1); %3 and %4 are percentages.</extracomment>
         <translation>Un résultat de ce niveau divise la cote (odds) de la maladie par %1 (rapport de vraisemblance %2)&#x202f;: dans un groupe où %3 des personnes ont la maladie, sa probabilité passe de %3 à %4.</translation>
     </message>
+    <message>
+        <source>%1 (95&#xa0;% logit interval %2)</source>
+        <extracomment>%1 is a percentage, %2 its interval: &quot;7.10 % (95 % logit interval 5.91–8.58 %)&quot;.</extracomment>
+        <translation>%1 (intervalle logit à 95&#x202f;%&#x202f;: %2)</translation>
+    </message>
+    <message>
+        <source>The probabilities after a result are given at this study’s prevalence.</source>
+        <translation>Les probabilités après un résultat sont données pour la prévalence de cette étude.</translation>
+    </message>
 </context>
 <context>
     <name>LevelsWindow</name>
@@ -1586,6 +1599,26 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
         <source>Comparison</source>
         <extracomment>Names a row of the comparison of two tests given to the same people: &quot;Comparison: Sensitivity: Test B − Test A&quot;.</extracomment>
         <translation>Comparaison</translation>
+    </message>
+    <message>
+        <source>People in the sample</source>
+        <translation>Personnes de l’échantillon</translation>
+    </message>
+    <message>
+        <source>Of them with the disorder</source>
+        <translation>Dont atteintes de la maladie</translation>
+    </message>
+    <message>
+        <source>Prevalence of the sample, Wilson interval</source>
+        <translation>Prévalence de l’échantillon, intervalle de Wilson</translation>
+    </message>
+    <message>
+        <source>Positive predictive value, Bayesian interval (Jeffreys)</source>
+        <translation>Valeur prédictive positive, intervalle bayésien (Jeffreys)</translation>
+    </message>
+    <message>
+        <source>Negative predictive value, Bayesian interval (Jeffreys)</source>
+        <translation>Valeur prédictive négative, intervalle bayésien (Jeffreys)</translation>
     </message>
 </context>
 <context>
@@ -2219,6 +2252,61 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>95&#xa0;% confidence bands</source>
         <translation>Bandes de confiance à 95&#x202f;%</translation>
     </message>
+    <message>
+        <source>That prevalence comes from a sample: its Wilson 95&#xa0;% interval, %1, is shaded on the prevalence axis.</source>
+        <extracomment>%1 is a range of percentages, &quot;3.47–10.2 %&quot;.</extracomment>
+        <translation>Cette prévalence vient d’un échantillon&#x202f;: son intervalle de Wilson à 95&#x202f;%, %1, est ombré sur l’axe des prévalences.</translation>
+    </message>
+    <message>
+        <source>what if: %1 (%2)</source>
+        <extracomment>A marker on the curves: %1 is the prevalence of a sample, &quot;2.00 %&quot;, %2 its interval, shaded on the axis, &quot;1.02–3.90 %&quot;.</extracomment>
+        <translation>autre groupe&#x202f;: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>PrevalenceText</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>A prevalence typed as people of a sample: &quot;12 of 200&quot;. The word (or a slash) between two whole numbers is what the field reads back.</extracomment>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Give the people of a sample as two whole numbers, such as “12 of 200”.</source>
+        <translation>Indiquez les personnes d’un échantillon par deux nombres entiers, comme «&#x202f;12 sur 200&#x202f;».</translation>
+    </message>
+    <message>
+        <source>A sample of 0 people tells nothing about the prevalence.</source>
+        <translation>Un échantillon de 0 personne ne dit rien de la prévalence.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 cannot be: a sample cannot have more people with the disorder than it has people.</source>
+        <extracomment>%1 and %2 are whole numbers of people, &quot;5 of 3&quot;.</extracomment>
+        <translation>%1 sur %2 est impossible&#x202f;: un échantillon ne peut pas compter plus de personnes atteintes de la maladie qu’il n’a de personnes.</translation>
+    </message>
+    <message>
+        <source>A sample can have at most 10^15 people.</source>
+        <translation>Un échantillon peut compter au plus 10^15 personnes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>A sample of %1 people from the group has %2 with the disorder: %3 (Wilson 95&#xa0;% interval %4).</source>
+        <extracomment>%1 is the people of the sample (the plural form follows it), %2 those of them with the disorder, %3 their share, &quot;6.00 %&quot;, %4 its interval, &quot;3.47–10.2 %&quot;.</extracomment>
+        <translation>
+            <numerusform>Un échantillon de %1 personne du groupe compte %2 cas de la maladie&#x202f;: %3 (intervalle de Wilson à 95&#x202f;% %4).</numerusform>
+            <numerusform>Un échantillon de %1 personnes du groupe compte %2 cas de la maladie&#x202f;: %3 (intervalle de Wilson à 95&#x202f;% %4).</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nobody in the sample has the disorder, so the logit of the group’s prevalence is infinite and there are no logit intervals.</source>
+        <translation>Personne dans l’échantillon n’a la maladie&#x202f;; le logit de la prévalence du groupe est donc infini, et il n’y a pas d’intervalle logit.</translation>
+    </message>
+    <message>
+        <source>Everybody in the sample has the disorder, so the logit of the group’s prevalence is infinite and there are no logit intervals.</source>
+        <translation>Tout l’échantillon a la maladie&#x202f;; le logit de la prévalence du groupe est donc infini, et il n’y a pas d’intervalle logit.</translation>
+    </message>
+    <message>
+        <source>The interval only: the estimate is the predictive value’s, above.</source>
+        <translation>L’intervalle seul&#x202f;: l’estimation est celle de la valeur prédictive, plus haut.</translation>
+    </message>
 </context>
 <context>
     <name>Report</name>
@@ -2273,12 +2361,20 @@ Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <extracomment>%1 is &quot;Prevalence in another group&quot;, %2 a percentage.</extracomment>
+        <extracomment>%1 is &quot;Prevalence in another group&quot;, %2 a percentage (or a count of people).</extracomment>
         <translation>%1&#x202f;: %2</translation>
     </message>
     <message>
         <source>95&#xa0;% interval</source>
         <translation>Intervalle à 95&#x202f;%</translation>
+    </message>
+    <message>
+        <source>People in the other group’s sample</source>
+        <translation>Personnes de l’échantillon de l’autre groupe</translation>
+    </message>
+    <message>
+        <source>Of them with the disorder</source>
+        <translation>Dont atteintes de la maladie</translation>
     </message>
 </context>
 <context>
@@ -2539,6 +2635,11 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>The problem “%1” gives a second test’s figures without “%2”: 2.</source>
         <extracomment>%1 is the problem&apos;s member name, %2 the member &quot;tests&quot;.</extracomment>
         <translation>Le problème «&#x202f;%1&#x202f;» donne les chiffres d’un second test sans «&#x202f;%2&#x202f;»&#x202f;: 2.</translation>
+    </message>
+    <message>
+        <source>The member “%1” is “%2”, which is neither a percentage greater than 0 and less than 100 nor a sample’s people, such as “12/200”.</source>
+        <extracomment>%1 is the member&apos;s name, %2 its text.</extracomment>
+        <translation>Le membre «&#x202f;%1&#x202f;» vaut «&#x202f;%2&#x202f;», qui n’est ni un pourcentage supérieur à 0 et inférieur à 100, ni des personnes d’un échantillon comme «&#x202f;12/200&#x202f;».</translation>
     </message>
 </context>
 <context>
@@ -3287,6 +3388,53 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>How many times as often people with the disorder test negative as people without it; below 1, less often.</source>
         <translation>Le rapport entre la fréquence d’un test négatif chez les personnes ayant la maladie et chez celles qui ne l’ont pas&#x202f;; en dessous de 1, il est moins fréquent chez les premières.</translation>
+    </message>
+    <message numerus="yes">
+        <source>a group whose sample of %1 people has %2 with the disorder</source>
+        <extracomment>Follows &quot;In&quot; in the second test&apos;s sentence; %1 is the people of a sample (the plural form follows it), %2 those of them with the disorder.</extracomment>
+        <translation>
+            <numerusform>un groupe dont l’échantillon de %1 personne compte %2 cas de la maladie</numerusform>
+            <numerusform>un groupe dont l’échantillon de %1 personnes compte %2 cas de la maladie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>With Jeffreys priors, the 95&#xa0;% Bayesian credible interval of the positive predictive value in the group is %1, and that of the negative predictive value %2.</source>
+        <extracomment>%1 and %2 are ranges of percentages, &quot;0.00–12.3 %&quot;.</extracomment>
+        <translation>Avec des lois a priori de Jeffreys, l’intervalle de crédibilité bayésien à 95&#x202f;% de la valeur prédictive positive dans le groupe est %1, et celui de la valeur prédictive négative %2.</translation>
+    </message>
+    <message>
+        <source>In the group, %1 of those who test positive have the disorder, and %2 of those who test negative do not.</source>
+        <extracomment>%1 and %2 are percentages with their intervals.</extracomment>
+        <translation>Dans le groupe, %1 des personnes ayant un test positif ont la maladie, et %2 de celles ayant un test négatif ne l’ont pas.</translation>
+    </message>
+    <message>
+        <source>In the group, %1 of those who test positive have the disorder; the negative predictive value is not defined.</source>
+        <translation>Dans le groupe, %1 des personnes ayant un test positif ont la maladie&#x202f;; la valeur prédictive négative n’est pas définie.</translation>
+    </message>
+    <message>
+        <source>These intervals carry the uncertainty of both samples: the table’s and the group’s.</source>
+        <translation>Ces intervalles portent l’incertitude des deux échantillons&#x202f;: celui du tableau et celui du groupe.</translation>
+    </message>
+    <message>
+        <source>These intervals carry the uncertainty of the group’s sample alone: percentages come without a sample size.</source>
+        <translation>Ces intervalles ne portent que l’incertitude de l’échantillon du groupe&#x202f;: des pourcentages ne disent pas la taille de leur échantillon.</translation>
+    </message>
+    <message>
+        <source>The group’s prevalence comes from a sample: its 95&#xa0;% interval is Wilson’s, and on the logit scale its variance, 1/x + 1/(n − x) for x of n people, is added to that of the predictive values (the delta method).</source>
+        <translation>La prévalence du groupe vient d’un échantillon&#x202f;: son intervalle à 95&#x202f;% est celui de Wilson, et sur l’échelle logit sa variance, 1/x + 1/(n − x) pour x personnes sur n, s’ajoute à celle des valeurs prédictives (méthode delta).</translation>
+    </message>
+    <message>
+        <source>Beta(x + ½, n − x + ½) for the prevalence, and likewise for the sensitivity and the specificity from the table’s counts</source>
+        <translation>Beta(x + ½, n − x + ½) pour la prévalence, et de même pour la sensibilité et la spécificité d’après les effectifs du tableau</translation>
+    </message>
+    <message>
+        <source>Beta(x + ½, n − x + ½) for the prevalence, the test’s percentages taken as known</source>
+        <translation>Beta(x + ½, n − x + ½) pour la prévalence, les pourcentages du test étant tenus pour connus</translation>
+    </message>
+    <message>
+        <source>With Jeffreys priors (%1), computed by numerical integration, the 95&#xa0;% Bayesian credible intervals are %2 for the positive predictive value and %3 for the negative one.</source>
+        <extracomment>%1 says which priors; %2 and %3 are ranges of percentages, &quot;13.9–57.3 %&quot;.</extracomment>
+        <translation>Avec des lois a priori de Jeffreys (%1), calculés par intégration numérique, les intervalles de crédibilité bayésiens à 95&#x202f;% sont %2 pour la valeur prédictive positive et %3 pour la négative.</translation>
     </message>
 </context>
 </TS>
