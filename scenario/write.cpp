@@ -23,11 +23,15 @@ namespace {
 // oldest format that has all its members: an earlier program then calls it
 // newer instead of refusing the member as unknown. The first format is
 // every earlier program's; the second added "levels", the third
-// "levelsPrevalence", the fourth "practice", the fifth "comparison".
+// "levelsPrevalence", the fourth "practice", the fifth "comparison", the
+// sixth practice problems of a result at several levels.
 constexpr int kVersionWithoutLevels = 1;
 constexpr int kVersionWithLevels = 2;
 constexpr int kVersionWithLevelsPrevalence = 3;
 constexpr int kVersionWithPractice = 4;
+constexpr int kVersionWithComparison = 5;
+constexpr int kVersionWithLevelPractice = 6;
+static_assert(kVersionWithLevelPractice == kFormatVersion);
 
 // A JSON string: quotes, backslashes and control characters escaped, and
 // unpaired surrogates, which UTF-8 cannot hold; everything else as it is.
@@ -119,7 +123,10 @@ QByteArray Write(const Scenario &scenario, const QString &programVersion)
     const QString secondTest =
         u'{' + Member(kSecondTestMembers[0], Inline(kCounts, scenario.secondTest, 0)) + u", "_s +
         Member(kSecondTestMembers[1], Inline(kSecondTestPercentages, scenario.secondTest, std::ssize(kCounts))) + u'}';
-    const int version = scenario.hasComparison()               ? kFormatVersion
+    const bool levelPractice =
+        std::ranges::any_of(scenario.practice, [](const PracticeProblem &problem) { return !problem.level.isEmpty(); });
+    const int version = levelPractice                          ? kVersionWithLevelPractice
+                        : scenario.hasComparison()             ? kVersionWithComparison
                         : !scenario.practice.isEmpty()         ? kVersionWithPractice
                         : !scenario.levelsPrevalence.isEmpty() ? kVersionWithLevelsPrevalence
                         : !scenario.levels.isEmpty()           ? kVersionWithLevels

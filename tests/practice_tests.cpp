@@ -78,7 +78,7 @@ void PracticeTest::problemIsSolvedBoxByBox()
     StartAtTheMammographyProblem();
     PracticeWindow *window = OpenPractice();
     QVERIFY(window);
-    QCOMPARE(Text(window, "problemHeading"), u"Problem 3 of 5"_s);
+    QCOMPARE(Text(window, "problemHeading"), u"Problem 3 of 6"_s);
     QCOMPARE(Text(window, "problemText"),
              u"In a screening programme, 1\u00a0% of the women have breast cancer. If a woman has it, the mammogram is "
              u"positive with probability 80\u00a0%; if not, with probability 9.6\u00a0%. A woman’s mammogram is "
@@ -109,7 +109,7 @@ void PracticeTest::problemIsSolvedBoxByBox()
     auto *next = window->findChild<QPushButton *>(u"nextBtn"_s);
     next->setFocus();
     QTest::keyClick(next, Qt::Key_Space);
-    QCOMPARE(Text(window, "problemHeading"), u"Problem 4 of 5"_s);
+    QCOMPARE(Text(window, "problemHeading"), u"Problem 4 of 6"_s);
     QVERIFY(window->field(Box::Population)->text().isEmpty());
     QVERIFY(!window->field(Box::Population)->isReadOnly());
     QCOMPARE(window->problem().asked, calc::practice::Asked::Negative);
@@ -231,7 +231,7 @@ void PracticeTest::progressIsKeptAcrossRuns()
     QVERIFY(window);
     QCOMPARE(Text(window, "progressText"), progress);
     QCOMPARE(window->problem(), second);
-    QCOMPARE(Text(window, "problemHeading"), u"Problem 2 of 5"_s);
+    QCOMPARE(Text(window, "problemHeading"), u"Problem 2 of 6"_s);
 }
 
 void PracticeTest::resetForgetsTheProgress()
@@ -267,7 +267,7 @@ void PracticeTest::resetForgetsTheProgress()
     });
     QTest::keyClick(reset, Qt::Key_Space);
     QVERIFY(Text(window, "progressText").startsWith(u"0 problems done, 0 of them right at the first try"_s));
-    QCOMPARE(Text(window, "problemHeading"), u"Problem 1 of 5"_s);
+    QCOMPARE(Text(window, "problemHeading"), u"Problem 1 of 6"_s);
     QCOMPARE(PracticeSettings().value(u"Practice/done"_s).toInt(), 0);
     QCOMPARE(PracticeSettings().value(u"Practice/index"_s).toInt(), 0);
     // The window's place is not progress: it stays.
@@ -279,21 +279,21 @@ void PracticeTest::setEndsWithASummary()
 {
     QSettings settings = PracticeSettings();
     settings.setValue(u"Practice/seed"_s, 77);
-    settings.setValue(u"Practice/index"_s, 4);
+    settings.setValue(u"Practice/index"_s, 5);
     settings.setValue(u"Practice/done"_s, 9);
     settings.setValue(u"Practice/firstTry"_s, 6);
-    settings.setValue(u"Practice/setDone"_s, 4);
+    settings.setValue(u"Practice/setDone"_s, 5);
     settings.setValue(u"Practice/setFirstTry"_s, 3);
     PracticeWindow *window = OpenPractice();
     QVERIFY(window);
-    QCOMPARE(Text(window, "problemHeading"), u"Problem 5 of 5"_s);
+    QCOMPARE(Text(window, "problemHeading"), u"Problem 6 of 6"_s);
     QVERIFY(SolvePractice(window));
     const QString feedback = Text(window, "feedbackText");
-    QVERIFY2(feedback.contains(u"Set finished: 4 of 5 problems right at the first try, in 0 min"_s),
+    QVERIFY2(feedback.contains(u"Set finished: 4 of 6 problems right at the first try, in 0 min"_s),
              qPrintable(feedback));
     QVERIFY(Text(window, "progressText").startsWith(u"10 problems done, 7 of them right at the first try"_s));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(Text(window, "problemHeading"), u"Problem 1 of 5"_s);
+    QCOMPARE(Text(window, "problemHeading"), u"Problem 1 of 6"_s);
     QCOMPARE(PracticeSettings().value(u"Practice/seed"_s).toUInt(), 78U);
     QCOMPARE(PracticeSettings().value(u"Practice/setDone"_s).toInt(), 0);
 }
