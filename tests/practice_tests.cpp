@@ -344,29 +344,31 @@ void PracticeTest::germanTextsArePresent()
 void PracticeTest::nothingReachesPastTheRightEdge_data()
 {
     QTest::addColumn<int>("width");
-    QTest::addColumn<bool>("twoTests");
+    QTest::addColumn<int>("index");
     // The least width, beside the calculator on a 1024-pixel screen at
-    // 1.25 and 1, in logical pixels; with one test, and with two in a row
-    // (the fifth problem of a set), whose second level has the longest labels.
-    QTest::newRow("least width") << 0 << false;
-    QTest::newRow("330 px") << 330 << false;
-    QTest::newRow("416 px") << 416 << false;
-    QTest::newRow("least width, two tests") << 0 << true;
-    QTest::newRow("330 px, two tests") << 330 << true;
+    // 1.25 and 1, in logical pixels; with one test, with two in a row (the
+    // fifth problem of a set), whose second level has the longest labels,
+    // and with a result at several levels (the sixth), whose hints are long.
+    QTest::newRow("least width") << 0 << 0;
+    QTest::newRow("330 px") << 330 << 0;
+    QTest::newRow("416 px") << 416 << 0;
+    QTest::newRow("least width, two tests") << 0 << 4;
+    QTest::newRow("330 px, two tests") << 330 << 4;
+    QTest::newRow("least width, levels") << 0 << 5;
+    QTest::newRow("330 px, levels") << 330 << 5;
 }
 
 void PracticeTest::nothingReachesPastTheRightEdge()
 {
     QFETCH(int, width);
-    QFETCH(bool, twoTests);
-    if (twoTests) {
-        QSettings settings = PracticeSettings();
-        settings.setValue(u"Practice/seed"_s, 2);
-        settings.setValue(u"Practice/index"_s, 4);
-    }
+    QFETCH(int, index);
+    QSettings settings = PracticeSettings();
+    settings.setValue(u"Practice/seed"_s, 2);
+    settings.setValue(u"Practice/index"_s, index);
     PracticeWindow *window = OpenPractice();
     QVERIFY(window);
-    QCOMPARE(window->problem().tests, twoTests ? 2 : 1);
+    QCOMPARE(window->problem().tests, index == 4 ? 2 : 1);
+    QCOMPARE(window->problem().levels, index == 5 ? calc::practice::kLevels : 0);
     auto *page = window->findChild<QScrollArea *>(u"contentPage"_s);
     const int least = page->widget()->minimumSizeHint().width() + page->verticalScrollBar()->sizeHint().width();
     QVERIFY2(least <= 330, qPrintable(u"least width %1"_s.arg(least)));
