@@ -41,7 +41,7 @@ QString PracticeWording::levelsProblem(const Problem &problem)
     const QString figures =
         problem.given == Given::Probabilities
             //: %1 is the prevalence; %2 a result, "unclear"; %3 and %4 its probabilities with and without the
-            //: disorder, "30 %".
+            //: disorder, "30 %"; %5 the sentence naming the three results.
             ? tr("In a screening programme, %1 of the people have a disorder. %5 If a person has the disorder, the "
                  "result is “%2” with probability %3; if not, with probability %4.")
                   .arg(rate(problem.prevalence), name, rate(problem.sensitivity), rate(problem.falsePositiveRate),
