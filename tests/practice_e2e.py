@@ -37,7 +37,34 @@ subprocess.run(["xdotool", "key", "ctrl+r"], check=True)
 practice = wait_for("the Practice window", lambda: descendant(
     app, lambda n: n.getRole() == pyatspi.ROLE_FRAME and n.name == "Practice" and n.getState().contains(pyatspi.STATE_SHOWING)))
 
-# The first problem of a set is in probabilities and asks for the positive predictive value.
+
+
+def heading():
+    # findDescendant's breadth-first walk was seen to return a label's old
+    # name after it changed; a walk of every descendant reads the new one.
+    found = pyatspi.findAllDescendants(practice, lambda n: n.getRole() == pyatspi.ROLE_LABEL and
+                                       n.name.startswith("Problem ") and n.name.endswith(" of 6"))
+    return found[0] if found else None
+
+
+next_problem = wait_for("Next Problem", lambda: descendant(
+    practice, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Next Problem"))
+
+
+def next_to(number):
+    """Next Problem, pressed as a screen reader presses it, until the set's problem number."""
+    for _ in range(6):
+        if wait_for("the problem's number", heading).name == f"Problem {number} of 6":
+            return
+        shown = heading().name
+        next_problem.queryAction().doAction(0)
+        wait_for("the next problem", lambda: heading() is not None and heading().name != shown, 5)
+    raise SystemExit(f"FAIL: no problem {number} after six presses of Next Problem")
+
+
+# The progress is kept from an earlier run: the first problem of a set, which
+# is in probabilities and asks for the positive predictive value.
+next_to(1)
 problem = wait_for("the problem as a sentence", lambda: descendant(
     practice, lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.name.startswith("In a screening programme, ")))
 if not problem.name.endswith("What is the probability that they have the disorder?"):
@@ -65,13 +92,8 @@ hint = type_wrong_and_return(box["With the disorder"], "1")
 if not hint.startswith("Take ") or "of the" not in hint or "people: those who have the disorder." not in hint:
     raise SystemExit(f"FAIL: the hint reads {hint!r}")
 
-# Next Problem, pressed as a screen reader presses it, to the sixth.
-next_problem = wait_for("Next Problem", lambda: descendant(
-    practice, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Next Problem"))
-for number in range(2, 7):
-    next_problem.queryAction().doAction(0)
-    wait_for(f"problem {number}", lambda: descendant(
-        practice, lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.name == f"Problem {number} of 6"), 5)
+# On to the sixth.
+next_to(6)
 level_problem = wait_for("the level problem", lambda: descendant(
     practice, lambda n: n.getRole() == pyatspi.ROLE_LABEL and
     "The test gives one of three results: clearly positive, unclear or negative." in n.name))
@@ -89,5 +111,7 @@ feedback = wait_for("the feedback", lambda: descendant(
     practice, lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.name.startswith(this_result + ": ")), 5)
 if feedback.name != f"{this_result}: {level_hint}":
     raise SystemExit(f"FAIL: the feedback reads {feedback.name!r}")
+# A new set's first problem again, as the next run finds it.
+next_to(1)
 print(f"ok: the problem, {len(BOXES)} named boxes and the hint {hint!r}; the level problem, "
       f"{len(LEVEL_BOXES)} named boxes and the hint {level_hint!r}, read through the accessibility bus")
