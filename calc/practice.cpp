@@ -25,6 +25,18 @@ constexpr std::array kExampleRates = {
     ExampleRates{Example::HarvardMedicalSchool, 1, 1000, 50},
 };
 
+// Each level's shares of those with and without the disorder, in tenths of
+// a per cent: a clearly positive result is common with the disorder and
+// rare without it, a negative one the other way round.
+struct LevelShares {
+    int leastWith, mostWith, leastWithout, mostWithout;
+};
+constexpr std::array<LevelShares, kLevels> kLevelShares = {{
+    {400, 800, 10, 100},
+    {100, 400, 50, 200},
+    {50, 300, 700, 950},
+}};
+
 // count × rate / 1000 when it is whole.
 std::optional<std::int64_t> Share(std::int64_t count, int rate)
 {
@@ -204,6 +216,35 @@ Problem GenerateTwoTests(std::mt19937 &random, Given given)
     return problem;
 }
 
+Problem GenerateLevels(std::mt19937 &random, Given given)
+{
+    Problem problem;
+    problem.given = given;
+    problem.levels = kLevels;
+    problem.level = std::uniform_int_distribution<int>(0, kLevels - 1)(random);
+    const LevelShares &shares = kLevelShares[std::size_t(problem.level)];
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        problem.prevalence =
+            kPrevalences[std::uniform_int_distribution<std::size_t>(0, kPrevalences.size() - 1)(random)];
+        problem.sensitivity = Draw(random, shares.leastWith, shares.mostWith, 10);
+        problem.falsePositiveRate = Draw(random, shares.leastWithout, shares.mostWithout, 5);
+        if (const auto population =
+                WholePopulation(problem.prevalence, problem.sensitivity, problem.falsePositiveRate)) {
+            problem.population = *population;
+            const Tree tree = TreeOf(problem);
+            if (tree.truePositive > 0 && tree.falseNegative > 0 && tree.falsePositive > 0 && tree.trueNegative > 0)
+                return problem;
+        }
+    }
+    // 2 % of 10,000 is 200, and 30 % of them 60; 10 % of the 9,800 is 980.
+    problem.level = 1;
+    problem.prevalence = 20;
+    problem.sensitivity = 300;
+    problem.falsePositiveRate = 100;
+    problem.population = 10000;
+    return problem;
+}
+
 Problem FromExample(Example example, Asked asked, Given given)
 {
     Problem problem;
@@ -228,19 +269,22 @@ std::vector<Problem> ProblemSet(std::uint32_t seed, int size)
     std::vector<Problem> problems;
     for (int index = 0; index < size; ++index) {
         // The negative predictive value, the harder question, comes later in
-        // each five.
-        const Asked asked = index % 5 < 3 ? Asked::Positive : Asked::Negative;
+        // each six.
+        const Asked asked = index % 6 < 3 ? Asked::Positive : Asked::Negative;
         const Given given = index % 2 == 0 ? Given::Probabilities : Given::Frequencies;
-        if (index % 5 == 4)
-            problems.push_back(GenerateTwoTests(random, seed % 2 == 0 ? Given::Probabilities : Given::Frequencies));
+        const Given bySeed = seed % 2 == 0 ? Given::Probabilities : Given::Frequencies;
+        if (index % 6 == 4)
+            problems.push_back(GenerateTwoTests(random, bySeed));
+        else if (index % 6 == 5)
+            problems.push_back(GenerateLevels(random, bySeed));
         else if (index % kExamplesEvery == kExamplesEvery - 1)
             problems.push_back(
                 FromExample(kExamples[std::size_t(index / kExamplesEvery) % kExamples.size()], asked, given));
         else
             problems.push_back(Generate(random, asked, given));
-        if (index % 5 == 1)
+        if (index % 6 == 1)
             problems.back().prediction = Prediction::PrevalenceChange;
-        else if (index % 5 == 2)
+        else if (index % 6 == 2)
             problems.back().prediction = Prediction::SecondPositive;
     }
     return problems;

@@ -1,7 +1,7 @@
 #pragma once
 
-// Practice problems of one test, or of two in a row, worked out as a tree of
-// natural frequencies.
+// Practice problems of one test, of two in a row, or of a test read at
+// several levels, worked out as a tree of natural frequencies.
 //   a seed --Generate--> Problem (rates in tenths of a per cent, a population
 //       of 1,000, 10,000 or 100,000 that makes every count of the tree whole)
 //   a shipped example's rates --FromExample--> the same
@@ -80,6 +80,13 @@ struct Problem {
     int tests = 1;
     int secondSensitivity = 0;
     int secondFalsePositiveRate = 0;
+    // kLevels: the test gives one of kLevels results, and the question is
+    // about those whose result is the level (0 the most positive). Then
+    // sensitivity and falsePositiveRate hold the share of those with and
+    // of those without the disorder who get that result, and the tree's
+    // "positive" boxes are those with it.
+    int levels = 0;
+    int level = 0;
 
     friend bool operator==(const Problem &, const Problem &) = default;
 };
@@ -114,6 +121,11 @@ struct Tree {
 // after both; the second test's rates in the same ranges as the first's.
 [[nodiscard]] Problem GenerateTwoTests(std::mt19937 &random, Given given);
 
+// A problem of a test read at kLevels levels, asked about a level drawn
+// from random; each level's shares in ranges a test of its kind gives.
+inline constexpr int kLevels = 3;
+[[nodiscard]] Problem GenerateLevels(std::mt19937 &random, Given given);
+
 // The problem of a shipped example (its rates as the example file gives them).
 [[nodiscard]] Problem FromExample(Example example, Asked asked, Given given);
 inline constexpr std::array kExamples = {Example::Mammography, Example::ColorectalCancer, Example::Gynaecologists,
@@ -122,11 +134,12 @@ inline constexpr std::array kExamples = {Example::Mammography, Example::Colorect
 // A set of count problems: every kExamplesEvery-th from the shipped examples in
 // turn, the others generated; asked for the positive and the negative
 // predictive value and given in probabilities and frequencies in turn; the
-// second of each five asks what another group's prevalence does, the third
+// second of each six asks what another group's prevalence does, the third
 // what a second positive result does. The step of difficulty goes one test
 // (the positive predictive value), then the negative one, then two tests in
-// a row: the fifth of each five is a generated problem of two tests, given
-// in probabilities in a set of an even seed and in frequencies in the next.
+// a row, then a result at several levels: the fifth of each six is a
+// generated problem of two tests, the sixth one of levels, each given in
+// probabilities in a set of an even seed and in frequencies in the next.
 inline constexpr int kExamplesEvery = 3;
 [[nodiscard]] std::vector<Problem> ProblemSet(std::uint32_t seed, int size);
 

@@ -35,6 +35,8 @@ scenario::PracticeProblem HandedOut(const Problem &problem)
         handedOut.secondSensitivity = Figure(problem.secondSensitivity);
         handedOut.secondFalsePositiveRate = Figure(problem.secondFalsePositiveRate);
     }
+    if (problem.levels > 0)
+        handedOut.level = scenario::PracticeLevelNames().value(problem.level);
     return handedOut;
 }
 
@@ -54,6 +56,10 @@ Problem ProblemOf(const scenario::PracticeProblem &handedOut)
         problem.tests = 2;
         problem.secondSensitivity = Tenths(handedOut.secondSensitivity);
         problem.secondFalsePositiveRate = Tenths(handedOut.secondFalsePositiveRate);
+    }
+    if (const qsizetype level = scenario::PracticeLevelNames().indexOf(handedOut.level); level >= 0) {
+        problem.levels = calc::practice::kLevels;
+        problem.level = int(level);
     }
     problem.population = calc::practice::WholePopulation(problem).value_or(calc::practice::kPopulations.back());
     return problem;

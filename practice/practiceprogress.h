@@ -12,7 +12,7 @@
 class PracticeProgress {
 public:
     // Problems in a set, after which a summary is shown.
-    static constexpr int kSetSize = 5;
+    static constexpr int kSetSize = 6;
 
     // As kept, or a new start with a random seed.
     PracticeProgress();

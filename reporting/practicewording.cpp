@@ -49,6 +49,8 @@ QString PracticeWording::problem(const Problem &problem)
 {
     if (problem.tests == 2)
         return twoTestsProblem(problem);
+    if (problem.levels > 0)
+        return levelsProblem(problem);
     const Tree tree = calc::practice::TreeOf(problem);
     const bool probabilities = problem.given == Given::Probabilities;
     const bool positive = problem.asked == Asked::Positive;
@@ -143,6 +145,10 @@ QString PracticeWording::boxName(Box box, const Problem &problem)
         if (QString name = twoTestsBoxName(box); !name.isEmpty())
             return name;
     }
+    if (problem.levels > 0) {
+        if (QString name = levelsBoxName(box); !name.isEmpty())
+            return name;
+    }
     const bool positive = problem.asked == Asked::Positive;
     switch (box) {
     case Box::Population:
@@ -176,6 +182,9 @@ QString PracticeWording::answerQuestion(const Problem &problem)
 {
     if (problem.tests == 2)
         return tr("Of those who test positive on both tests, how many have the disorder?");
+    if (problem.levels > 0)
+        //: %1 is a result, "unclear".
+        return tr("Of those whose result is “%1”, how many have the disorder?").arg(levelName(problem.level));
     return problem.asked == Asked::Positive ? tr("Of those who test positive, how many have the disorder?")
                                             : tr("Of those who test negative, how many do not have the disorder?");
 }
@@ -184,6 +193,10 @@ QString PracticeWording::hint(const Problem &problem, Box box)
 {
     if (problem.tests == 2) {
         if (QString text = twoTestsHint(problem, box); !text.isEmpty())
+            return text;
+    }
+    if (problem.levels > 0) {
+        if (QString text = levelsHint(problem, box); !text.isEmpty())
             return text;
     }
     const Tree tree = calc::practice::TreeOf(problem);
@@ -246,6 +259,10 @@ QString PracticeWording::howTo(const Problem &problem, Box box)
         if (QString text = twoTestsHowTo(problem, box); !text.isEmpty())
             return text;
     }
+    if (problem.levels > 0) {
+        if (QString text = levelsHowTo(problem, box); !text.isEmpty())
+            return text;
+    }
     const Tree tree = calc::practice::TreeOf(problem);
     const auto less = [](std::int64_t from, std::int64_t taken, std::int64_t result) {
         return tr("%1 − %2 = %3.").arg(Count(from), Count(taken), Count(result));
@@ -299,6 +316,8 @@ QString PracticeWording::solved(const Problem &problem)
 {
     if (problem.tests == 2)
         return twoTestsSolved(problem);
+    if (problem.levels > 0)
+        return levelsSolved(problem);
     const Tree tree = calc::practice::TreeOf(problem);
     const QString percent = FigureText::withPercentSign(FigureText::percent(tree.answerPercent));
     const int agreement = Wording::agreement(double(tree.answerOf));

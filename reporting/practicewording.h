@@ -8,8 +8,9 @@
 //   Problem, Box --hint()--> the step that gives the box, without its count
 //               --howTo()--> the step worked out, after a second wrong try
 //   progress --progress(), summary()--> the counts and time in words
-// A problem of two tests in a row has sentences of its own
-// (practicetwotests.cpp), to which these hand it.
+// A problem of two tests in a row, and one of a result at several levels,
+// have sentences of their own (practicetwotests.cpp, practicelevels.cpp), to
+// which these hand them.
 
 #include "practice.h"
 
@@ -73,6 +74,9 @@ public:
     // "3 min 5 s".
     [[nodiscard]] static QString duration(qint64 seconds);
 
+    // A level's result, "unclear"; 0 is the most positive.
+    [[nodiscard]] static QString levelName(int level);
+
     // A rate in tenths of a per cent as a percentage: 96 --> "9.6 %".
     [[nodiscard]] static QString rate(int tenths);
 
@@ -84,6 +88,12 @@ private:
     [[nodiscard]] static QString twoTestsHint(const calc::practice::Problem &problem, calc::practice::Box box);
     [[nodiscard]] static QString twoTestsHowTo(const calc::practice::Problem &problem, calc::practice::Box box);
     [[nodiscard]] static QString twoTestsSolved(const calc::practice::Problem &problem);
+    // The same for a problem of a result at several levels.
+    [[nodiscard]] static QString levelsProblem(const calc::practice::Problem &problem);
+    [[nodiscard]] static QString levelsBoxName(calc::practice::Box box);
+    [[nodiscard]] static QString levelsHint(const calc::practice::Problem &problem, calc::practice::Box box);
+    [[nodiscard]] static QString levelsHowTo(const calc::practice::Problem &problem, calc::practice::Box box);
+    [[nodiscard]] static QString levelsSolved(const calc::practice::Problem &problem);
     // "1 % of 1,000 is 1,000 × 1 ÷ 100 = 10."
     [[nodiscard]] static QString share(int tenths, std::int64_t of, std::int64_t result);
 };

@@ -16,15 +16,25 @@ namespace scenario {
 
 namespace {
 
-constexpr std::array<QLatin1StringView, 9> kMembers = {"asked"_L1,
-                                                       "given"_L1,
-                                                       "example"_L1,
-                                                       "prevalence"_L1,
-                                                       "sensitivity"_L1,
-                                                       "falsePositiveRate"_L1,
-                                                       "tests"_L1,
-                                                       "secondSensitivity"_L1,
-                                                       "secondFalsePositiveRate"_L1};
+constexpr std::array<QLatin1StringView, 12> kMembers = {"asked"_L1,
+                                                        "given"_L1,
+                                                        "example"_L1,
+                                                        "prevalence"_L1,
+                                                        "sensitivity"_L1,
+                                                        "falsePositiveRate"_L1,
+                                                        "tests"_L1,
+                                                        "secondSensitivity"_L1,
+                                                        "secondFalsePositiveRate"_L1,
+                                                        "level"_L1,
+                                                        "levelShareWithDisorder"_L1,
+                                                        "levelShareWithoutDisorder"_L1};
+
+// From the most positive, as calc::practice's levels count them.
+const QStringList &LevelNames()
+{
+    static const QStringList names = {u"clearly-positive"_s, u"unclear"_s, u"negative"_s};
+    return names;
+}
 
 // In the order of calc::practice::kExamples.
 const QStringList &ExampleNames()
@@ -55,6 +65,8 @@ QString Figure(int tenths) { return QString::number(tenths / 10.0, 'g', 4); }
 } // namespace
 
 QStringList PracticeExampleNames() { return ExampleNames(); }
+
+QStringList PracticeLevelNames() { return LevelNames(); }
 
 QString ReadPractice(const QJsonValue &value, QList<PracticeProblem> &problems)
 {
@@ -111,8 +123,25 @@ QString ReadPractice(const QJsonValue &value, QList<PracticeProblem> &problems)
                                                            "“%2”: 2.")
                 .arg(path, u"tests"_s);
         problem.tests = twoTests ? u"2"_s : QString();
-        // Two tests in a row ask about those positive on both.
-        if (twoTests && problem.asked != u"positive"_s)
+        if (QString error = oneOf("level"_L1, LevelNames(), true, problem.level); !error.isEmpty())
+            return error;
+        const bool levels = !problem.level.isEmpty();
+        // A result at several levels is one test's, named by no example, and
+        // gives its shares under their own names.
+        if (levels && (twoTests || !problem.example.isEmpty() || object.contains("sensitivity"_L1) ||
+                       object.contains("falsePositiveRate"_L1)))
+            //: %1 is the problem's member name, %2 the member "level".
+            return QCoreApplication::translate("Scenario", "The problem “%1” gives “%2” with members that belong to "
+                                                           "another kind of problem.")
+                .arg(path, u"level"_s);
+        if (!levels &&
+            (object.contains("levelShareWithDisorder"_L1) || object.contains("levelShareWithoutDisorder"_L1)))
+            //: %1 is the problem's member name, %2 the member "level".
+            return QCoreApplication::translate("Scenario", "The problem “%1” gives a result’s shares without “%2”.")
+                .arg(path, u"level"_s);
+        // Two tests in a row ask about those positive on both, a result at
+        // several levels about those with it.
+        if ((twoTests || levels) && problem.asked != u"positive"_s)
             return QCoreApplication::translate("Scenario", "The member “%1” is “%2”, which is not one of %3.")
                 .arg(path + u".asked"_s, problem.asked, u"“positive”"_s);
 
@@ -124,8 +153,8 @@ QString ReadPractice(const QJsonValue &value, QList<PracticeProblem> &problems)
         rates.tests = twoTests ? 2 : 1;
         const std::array<std::pair<QLatin1StringView, int *>, 5> figures = {
             {{"prevalence"_L1, &rates.prevalence},
-             {"sensitivity"_L1, &rates.sensitivity},
-             {"falsePositiveRate"_L1, &rates.falsePositiveRate},
+             {levels ? "levelShareWithDisorder"_L1 : "sensitivity"_L1, &rates.sensitivity},
+             {levels ? "levelShareWithoutDisorder"_L1 : "falsePositiveRate"_L1, &rates.falsePositiveRate},
              {"secondSensitivity"_L1, &rates.secondSensitivity},
              {"secondFalsePositiveRate"_L1, &rates.secondFalsePositiveRate}}};
         for (const auto &[name, tenths] : figures) {
@@ -184,8 +213,14 @@ QString PracticeValue(const QList<PracticeProblem> &problems)
         if (!problem.example.isEmpty())
             members.append(u"\"example\": \"%1\""_s.arg(problem.example));
         members.append(u"\"prevalence\": \"%1\""_s.arg(problem.prevalence));
-        members.append(u"\"sensitivity\": \"%1\""_s.arg(problem.sensitivity));
-        members.append(u"\"falsePositiveRate\": \"%1\""_s.arg(problem.falsePositiveRate));
+        if (problem.level.isEmpty()) {
+            members.append(u"\"sensitivity\": \"%1\""_s.arg(problem.sensitivity));
+            members.append(u"\"falsePositiveRate\": \"%1\""_s.arg(problem.falsePositiveRate));
+        } else {
+            members.append(u"\"level\": \"%1\""_s.arg(problem.level));
+            members.append(u"\"levelShareWithDisorder\": \"%1\""_s.arg(problem.sensitivity));
+            members.append(u"\"levelShareWithoutDisorder\": \"%1\""_s.arg(problem.falsePositiveRate));
+        }
         if (problem.tests == u"2"_s) {
             members.append(u"\"tests\": 2"_s);
             members.append(u"\"secondSensitivity\": \"%1\""_s.arg(problem.secondSensitivity));

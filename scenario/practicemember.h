@@ -14,6 +14,8 @@ namespace scenario {
 
 // The example names a problem may give, as the shipped files are named.
 [[nodiscard]] QStringList PracticeExampleNames();
+// The levels a problem's "level" may name, from the most positive.
+[[nodiscard]] QStringList PracticeLevelNames();
 
 // Reads value (missing reads as no problems); the error sentence, empty
 // when it was read.

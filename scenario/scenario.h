@@ -53,6 +53,11 @@ struct PracticeProblem {
     // (as read) for one test, whose second figures are empty.
     QString tests;
     QString secondSensitivity, secondFalsePositiveRate;
+    // A result at several levels: the person's, "clearly-positive",
+    // "unclear" or "negative"; then sensitivity and falsePositiveRate hold
+    // that result's share of those with and of those without the disorder.
+    // Empty for a result read positive or negative.
+    QString level;
     bool operator==(const PracticeProblem &) const = default;
 };
 inline constexpr qsizetype kMostPracticeProblems = 50;
@@ -81,7 +86,7 @@ struct Scenario {
 };
 
 // The newest format Read takes; Write puts it only in a file that needs it.
-inline constexpr int kFormatVersion = 6;
+inline constexpr int kFormatVersion = 7;
 inline constexpr qint64 kMostBytes = 1 << 20; // 1 MiB
 
 struct Reading {

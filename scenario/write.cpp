@@ -24,13 +24,16 @@ namespace {
 // newer instead of refusing the member as unknown. The first format is
 // every earlier program's; the second added "levels", the third
 // "levelsPrevalence", the fourth "practice", the fifth "comparison", the
-// sixth a prevalence from a sample ("12/200") in "whatIf" or
-// "levelsPrevalence".
+// sixth practice problems of a result at several levels, the seventh a
+// prevalence from a sample ("12/200") in "whatIf" or "levelsPrevalence".
 constexpr int kVersionWithoutLevels = 1;
 constexpr int kVersionWithLevels = 2;
 constexpr int kVersionWithLevelsPrevalence = 3;
 constexpr int kVersionWithPractice = 4;
 constexpr int kVersionWithComparison = 5;
+constexpr int kVersionWithLevelPractice = 6;
+constexpr int kVersionWithSample = 7;
+static_assert(kVersionWithSample == kFormatVersion);
 
 // A JSON string: quotes, backslashes and control characters escaped, and
 // unpaired surrogates, which UTF-8 cannot hold; everything else as it is.
@@ -123,7 +126,10 @@ QByteArray Write(const Scenario &scenario, const QString &programVersion)
         u'{' + Member(kSecondTestMembers[0], Inline(kCounts, scenario.secondTest, 0)) + u", "_s +
         Member(kSecondTestMembers[1], Inline(kSecondTestPercentages, scenario.secondTest, std::ssize(kCounts))) + u'}';
     const bool sample = scenario.whatIf.contains(u'/') || scenario.levelsPrevalence.contains(u'/');
-    const int version = sample                                 ? kFormatVersion
+    const bool levelPractice =
+        std::ranges::any_of(scenario.practice, [](const PracticeProblem &problem) { return !problem.level.isEmpty(); });
+    const int version = sample                                   ? kVersionWithSample
+                        : levelPractice                          ? kVersionWithLevelPractice
                         : scenario.hasComparison()             ? kVersionWithComparison
                         : !scenario.practice.isEmpty()         ? kVersionWithPractice
                         : !scenario.levelsPrevalence.isEmpty() ? kVersionWithLevelsPrevalence

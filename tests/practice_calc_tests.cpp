@@ -25,9 +25,10 @@ TEST_P(GeneratedSet, KeepsToTheRangesWithWholeCounts)
     ASSERT_EQ(problems.size(), 60U);
     for (const Problem &problem : problems) {
         const Tree tree = TreeOf(problem);
-        if (problem.example == Example::None) {
-            EXPECT_GE(problem.prevalence, kLeastPrevalence);
-            EXPECT_LE(problem.prevalence, kMostPrevalence);
+        EXPECT_GE(problem.prevalence, kLeastPrevalence);
+        EXPECT_LE(problem.prevalence, kMostPrevalence);
+        // A level's shares keep to that level's own ranges.
+        if (problem.example == Example::None && problem.levels == 0) {
             EXPECT_GE(problem.sensitivity, kLeastSensitivity);
             EXPECT_LE(problem.sensitivity, kMostSensitivity);
             EXPECT_GE(problem.falsePositiveRate, kLeastFalsePositiveRate);
@@ -70,15 +71,47 @@ TEST_P(GeneratedSet, IsTheSameForTheSameSeedAndMixesItsKinds)
     }
     EXPECT_EQ(asked.size(), 2U);
     EXPECT_EQ(given.size(), 2U);
-    EXPECT_EQ(examples, 3);
+    // The sixth, a result at several levels, is never an example.
+    EXPECT_EQ(examples, 2);
 }
 
-TEST_P(GeneratedSet, EndsEachFiveWithTwoTestsInARowWholeAtEveryBox)
+TEST_P(GeneratedSet, EndsEachSixWithALevelAfterTwoTestsInARow)
+{
+    const std::vector<Problem> problems = ProblemSet(GetParam(), 60);
+    std::set<int> levels;
+    for (std::size_t index = 0; index < problems.size(); ++index) {
+        const Problem &problem = problems[index];
+        EXPECT_EQ(problem.levels, index % 6 == 5 ? kLevels : 0) << index;
+        if (problem.levels == 0)
+            continue;
+        EXPECT_EQ(problem.tests, 1);
+        EXPECT_EQ(problem.example, Example::None);
+        EXPECT_EQ(problem.asked, Asked::Positive);
+        EXPECT_EQ(problem.prediction, Prediction::None);
+        EXPECT_EQ(problem.given, GetParam() % 2 == 0 ? Given::Probabilities : Given::Frequencies);
+        EXPECT_GE(problem.level, 0);
+        EXPECT_LT(problem.level, kLevels);
+        levels.insert(problem.level);
+        // Those with the level's result and those with another, in both
+        // groups, and the answer the level's shares give by Bayes' theorem.
+        const Tree tree = TreeOf(problem);
+        EXPECT_EQ(WholePopulation(problem), problem.population);
+        EXPECT_EQ(tree.answerOf, tree.truePositive);
+        EXPECT_EQ(tree.answerOutOf, tree.truePositive + tree.falsePositive);
+        const double p = problem.prevalence / 1000.0;
+        const double ill = p * problem.sensitivity;
+        const double well = (1 - p) * problem.falsePositiveRate;
+        EXPECT_NEAR(tree.answerPercent, 100 * ill / (ill + well), 1e-9);
+    }
+    EXPECT_GT(levels.size(), 1U);
+}
+
+TEST_P(GeneratedSet, HasTwoTestsInARowFifthWholeAtEveryBox)
 {
     const std::vector<Problem> problems = ProblemSet(GetParam(), 20);
     for (std::size_t index = 0; index < problems.size(); ++index) {
         const Problem &problem = problems[index];
-        EXPECT_EQ(problem.tests, index % 5 == 4 ? 2 : 1) << index;
+        EXPECT_EQ(problem.tests, index % 6 == 4 ? 2 : 1) << index;
         for (const Box box : {Box::SecondTruePositive, Box::SecondFalsePositive})
             EXPECT_EQ(HasBox(problem, box), problem.tests == 2);
         if (problem.tests != 2)
@@ -140,6 +173,26 @@ TEST(Generate, ManyDrawsStayWholeWithoutTheStandIn)
         prevalences.insert(problem.prevalence);
     }
     // Not the stand-in every time: the draws spread over the range.
+    EXPECT_GT(prevalences.size(), 15U);
+}
+
+// Many seeds: every level problem has whole counts at the smallest
+// population that gives them, with somebody in each box.
+TEST(Levels, ManyDrawsStayWholeWithSomebodyInEachBox)
+{
+    std::mt19937 random(13);
+    std::set<int> prevalences;
+    for (int draw = 0; draw < 2000; ++draw) {
+        const Problem problem = GenerateLevels(random, Given::Frequencies);
+        ASSERT_EQ(WholePopulation(problem), problem.population);
+        const double with = double(problem.population) * problem.prevalence / 1000;
+        ASSERT_TRUE(Whole(with) && Whole(with * problem.sensitivity / 1000) &&
+                    Whole((double(problem.population) - with) * problem.falsePositiveRate / 1000));
+        const Tree tree = TreeOf(problem);
+        for (const Box box : {Box::TruePositive, Box::FalseNegative, Box::FalsePositive, Box::TrueNegative})
+            ASSERT_GT(tree.count(box), 0) << int(box);
+        prevalences.insert(problem.prevalence);
+    }
     EXPECT_GT(prevalences.size(), 15U);
 }
 
@@ -322,12 +375,12 @@ TEST(Prediction, ASecondPositiveMammogram)
     EXPECT_EQ(Change(TreeOf(problem).answerPercent, twice), Direction::Higher);
 }
 
-TEST(Prediction, TheSecondAndThirdOfEachFiveAskForOne)
+TEST(Prediction, TheSecondAndThirdOfEachSixAskForOne)
 {
-    const std::vector<Problem> problems = ProblemSet(9, 10);
+    const std::vector<Problem> problems = ProblemSet(9, 12);
     for (std::size_t index = 0; index < problems.size(); ++index) {
-        const Prediction expected = index % 5 == 1   ? Prediction::PrevalenceChange
-                                    : index % 5 == 2 ? Prediction::SecondPositive
+        const Prediction expected = index % 6 == 1   ? Prediction::PrevalenceChange
+                                    : index % 6 == 2 ? Prediction::SecondPositive
                                                      : Prediction::None;
         EXPECT_EQ(problems[index].prediction, expected) << index;
         if (expected != Prediction::None) {

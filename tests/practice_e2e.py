@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Window > Practice as a screen reader meets it: Ctrl+R opens it, the
 problem is read as its sentence, each box by its name, and a wrong box's
-hint as that box's description."""
+hint as that box's description. Then Next Problem to the set's last, a
+result at several levels: its boxes named for those with this result and
+with another, and a wrong box's hint in the feedback and the description."""
 
 import subprocess
 
@@ -12,6 +14,10 @@ from a11y import application, descendant, wait_for
 BOXES = ("Everyone", "With the disorder", "Without the disorder", "With the disorder, testing positive",
          "With the disorder, testing negative", "Without the disorder, testing positive",
          "Without the disorder, testing negative", "Have the disorder", "All who test positive", "As a percentage")
+LEVEL_BOXES = ("Everyone", "With the disorder", "Without the disorder", "With the disorder, with this result",
+               "With the disorder, with another result", "Without the disorder, with this result",
+               "Without the disorder, with another result", "Have the disorder", "All with this result",
+               "As a percentage")
 
 
 def press(keysym):
@@ -31,23 +37,81 @@ subprocess.run(["xdotool", "key", "ctrl+r"], check=True)
 practice = wait_for("the Practice window", lambda: descendant(
     app, lambda n: n.getRole() == pyatspi.ROLE_FRAME and n.name == "Practice" and n.getState().contains(pyatspi.STATE_SHOWING)))
 
-# The first problem of a set is in probabilities and asks for the positive predictive value.
+
+
+def heading():
+    # findDescendant's breadth-first walk was seen to return a label's old
+    # name after it changed; a walk of every descendant reads the new one.
+    found = pyatspi.findAllDescendants(practice, lambda n: n.getRole() == pyatspi.ROLE_LABEL and
+                                       n.name.startswith("Problem ") and n.name.endswith(" of 6"))
+    return found[0] if found else None
+
+
+next_problem = wait_for("Next Problem", lambda: descendant(
+    practice, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Next Problem"))
+
+
+def next_to(number):
+    """Next Problem, pressed as a screen reader presses it, until the set's problem number."""
+    for _ in range(6):
+        if wait_for("the problem's number", heading).name == f"Problem {number} of 6":
+            return
+        shown = heading().name
+        next_problem.queryAction().doAction(0)
+        wait_for("the next problem", lambda: heading() is not None and heading().name != shown, 5)
+    raise SystemExit(f"FAIL: no problem {number} after six presses of Next Problem")
+
+
+# The progress is kept from an earlier run: the first problem of a set, which
+# is in probabilities and asks for the positive predictive value.
+next_to(1)
 problem = wait_for("the problem as a sentence", lambda: descendant(
     practice, lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.name.startswith("In a screening programme, ")))
 if not problem.name.endswith("What is the probability that they have the disorder?"):
     raise SystemExit(f"FAIL: the problem reads {problem.name!r}")
-box = {}
-for name in BOXES:
-    box[name] = wait_for(f"the box '{name}'", lambda: descendant(
-        practice, lambda n: n.getRole() == pyatspi.ROLE_TEXT and n.name == name))
+
+
+def boxes(names):
+    return {name: wait_for(f"the box '{name}'", lambda: descendant(
+        practice, lambda n: n.getRole() == pyatspi.ROLE_TEXT and n.name == name and
+        n.getState().contains(pyatspi.STATE_SHOWING))) for name in names}
+
+
+def type_wrong_and_return(field, key):
+    focus(field)
+    press(ord(key))
+    wait_for(f"the typed {key}", lambda: True if field.queryText().getText(0, -1) == key else None, 5)
+    press(0xff0d)  # Return
+    return wait_for("the hint", lambda: field.description or None, 5)
+
+
+box = boxes(BOXES)
 
 # A wrong count, checked with Return: the hint names the step, in the box's description.
-with_disorder = box["With the disorder"]
-focus(with_disorder)
-press(ord("1"))
-wait_for("the typed 1", lambda: True if with_disorder.queryText().getText(0, -1) == "1" else None, 5)
-press(0xff0d)  # Return
-hint = wait_for("the hint", lambda: with_disorder.description or None, 5)
+hint = type_wrong_and_return(box["With the disorder"], "1")
 if not hint.startswith("Take ") or "of the" not in hint or "people: those who have the disorder." not in hint:
     raise SystemExit(f"FAIL: the hint reads {hint!r}")
-print(f"ok: the problem, {len(BOXES)} named boxes and the hint {hint!r} read through the accessibility bus")
+
+# On to the sixth.
+next_to(6)
+level_problem = wait_for("the level problem", lambda: descendant(
+    practice, lambda n: n.getRole() == pyatspi.ROLE_LABEL and
+    "The test gives one of three results: clearly positive, unclear or negative." in n.name))
+if "A person’s result is “" not in level_problem.name:
+    raise SystemExit(f"FAIL: the level problem reads {level_problem.name!r}")
+level_box = boxes(LEVEL_BOXES)
+# 0 is wrong in every box of a generated tree, which has somebody in each.
+this_result = "With the disorder, with this result"
+level_hint = type_wrong_and_return(level_box[this_result], "0")
+if not (level_hint.startswith("Take ") and level_hint.endswith("with the disorder: those of them with this result.")) \
+        and not (level_hint.startswith("The problem says how many of the ")
+                 and level_hint.endswith(" with the disorder have this result.")):
+    raise SystemExit(f"FAIL: the level hint reads {level_hint!r}")
+feedback = wait_for("the feedback", lambda: descendant(
+    practice, lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.name.startswith(this_result + ": ")), 5)
+if feedback.name != f"{this_result}: {level_hint}":
+    raise SystemExit(f"FAIL: the feedback reads {feedback.name!r}")
+# A new set's first problem again, as the next run finds it.
+next_to(1)
+print(f"ok: the problem, {len(BOXES)} named boxes and the hint {hint!r}; the level problem, "
+      f"{len(LEVEL_BOXES)} named boxes and the hint {level_hint!r}, read through the accessibility bus")

@@ -78,7 +78,7 @@ void PracticeTest::problemIsSolvedBoxByBox()
     StartAtTheMammographyProblem();
     PracticeWindow *window = OpenPractice();
     QVERIFY(window);
-    QCOMPARE(Text(window, "problemHeading"), u"Problem 3 of 5"_s);
+    QCOMPARE(Text(window, "problemHeading"), u"Problem 3 of 6"_s);
     QCOMPARE(Text(window, "problemText"),
              u"In a screening programme, 1\u00a0% of the women have breast cancer. If a woman has it, the mammogram is "
              u"positive with probability 80\u00a0%; if not, with probability 9.6\u00a0%. A woman’s mammogram is "
@@ -109,7 +109,7 @@ void PracticeTest::problemIsSolvedBoxByBox()
     auto *next = window->findChild<QPushButton *>(u"nextBtn"_s);
     next->setFocus();
     QTest::keyClick(next, Qt::Key_Space);
-    QCOMPARE(Text(window, "problemHeading"), u"Problem 4 of 5"_s);
+    QCOMPARE(Text(window, "problemHeading"), u"Problem 4 of 6"_s);
     QVERIFY(window->field(Box::Population)->text().isEmpty());
     QVERIFY(!window->field(Box::Population)->isReadOnly());
     QCOMPARE(window->problem().asked, calc::practice::Asked::Negative);
@@ -231,7 +231,7 @@ void PracticeTest::progressIsKeptAcrossRuns()
     QVERIFY(window);
     QCOMPARE(Text(window, "progressText"), progress);
     QCOMPARE(window->problem(), second);
-    QCOMPARE(Text(window, "problemHeading"), u"Problem 2 of 5"_s);
+    QCOMPARE(Text(window, "problemHeading"), u"Problem 2 of 6"_s);
 }
 
 void PracticeTest::resetForgetsTheProgress()
@@ -267,7 +267,7 @@ void PracticeTest::resetForgetsTheProgress()
     });
     QTest::keyClick(reset, Qt::Key_Space);
     QVERIFY(Text(window, "progressText").startsWith(u"0 problems done, 0 of them right at the first try"_s));
-    QCOMPARE(Text(window, "problemHeading"), u"Problem 1 of 5"_s);
+    QCOMPARE(Text(window, "problemHeading"), u"Problem 1 of 6"_s);
     QCOMPARE(PracticeSettings().value(u"Practice/done"_s).toInt(), 0);
     QCOMPARE(PracticeSettings().value(u"Practice/index"_s).toInt(), 0);
     // The window's place is not progress: it stays.
@@ -279,21 +279,21 @@ void PracticeTest::setEndsWithASummary()
 {
     QSettings settings = PracticeSettings();
     settings.setValue(u"Practice/seed"_s, 77);
-    settings.setValue(u"Practice/index"_s, 4);
+    settings.setValue(u"Practice/index"_s, 5);
     settings.setValue(u"Practice/done"_s, 9);
     settings.setValue(u"Practice/firstTry"_s, 6);
-    settings.setValue(u"Practice/setDone"_s, 4);
+    settings.setValue(u"Practice/setDone"_s, 5);
     settings.setValue(u"Practice/setFirstTry"_s, 3);
     PracticeWindow *window = OpenPractice();
     QVERIFY(window);
-    QCOMPARE(Text(window, "problemHeading"), u"Problem 5 of 5"_s);
+    QCOMPARE(Text(window, "problemHeading"), u"Problem 6 of 6"_s);
     QVERIFY(SolvePractice(window));
     const QString feedback = Text(window, "feedbackText");
-    QVERIFY2(feedback.contains(u"Set finished: 4 of 5 problems right at the first try, in 0 min"_s),
+    QVERIFY2(feedback.contains(u"Set finished: 4 of 6 problems right at the first try, in 0 min"_s),
              qPrintable(feedback));
     QVERIFY(Text(window, "progressText").startsWith(u"10 problems done, 7 of them right at the first try"_s));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    QCOMPARE(Text(window, "problemHeading"), u"Problem 1 of 5"_s);
+    QCOMPARE(Text(window, "problemHeading"), u"Problem 1 of 6"_s);
     QCOMPARE(PracticeSettings().value(u"Practice/seed"_s).toUInt(), 78U);
     QCOMPARE(PracticeSettings().value(u"Practice/setDone"_s).toInt(), 0);
 }
@@ -344,29 +344,31 @@ void PracticeTest::germanTextsArePresent()
 void PracticeTest::nothingReachesPastTheRightEdge_data()
 {
     QTest::addColumn<int>("width");
-    QTest::addColumn<bool>("twoTests");
+    QTest::addColumn<int>("index");
     // The least width, beside the calculator on a 1024-pixel screen at
-    // 1.25 and 1, in logical pixels; with one test, and with two in a row
-    // (the fifth problem of a set), whose second level has the longest labels.
-    QTest::newRow("least width") << 0 << false;
-    QTest::newRow("330 px") << 330 << false;
-    QTest::newRow("416 px") << 416 << false;
-    QTest::newRow("least width, two tests") << 0 << true;
-    QTest::newRow("330 px, two tests") << 330 << true;
+    // 1.25 and 1, in logical pixels; with one test, with two in a row (the
+    // fifth problem of a set), whose second level has the longest labels,
+    // and with a result at several levels (the sixth), whose hints are long.
+    QTest::newRow("least width") << 0 << 0;
+    QTest::newRow("330 px") << 330 << 0;
+    QTest::newRow("416 px") << 416 << 0;
+    QTest::newRow("least width, two tests") << 0 << 4;
+    QTest::newRow("330 px, two tests") << 330 << 4;
+    QTest::newRow("least width, levels") << 0 << 5;
+    QTest::newRow("330 px, levels") << 330 << 5;
 }
 
 void PracticeTest::nothingReachesPastTheRightEdge()
 {
     QFETCH(int, width);
-    QFETCH(bool, twoTests);
-    if (twoTests) {
-        QSettings settings = PracticeSettings();
-        settings.setValue(u"Practice/seed"_s, 2);
-        settings.setValue(u"Practice/index"_s, 4);
-    }
+    QFETCH(int, index);
+    QSettings settings = PracticeSettings();
+    settings.setValue(u"Practice/seed"_s, 2);
+    settings.setValue(u"Practice/index"_s, index);
     PracticeWindow *window = OpenPractice();
     QVERIFY(window);
-    QCOMPARE(window->problem().tests, twoTests ? 2 : 1);
+    QCOMPARE(window->problem().tests, index == 4 ? 2 : 1);
+    QCOMPARE(window->problem().levels, index == 5 ? calc::practice::kLevels : 0);
     auto *page = window->findChild<QScrollArea *>(u"contentPage"_s);
     const int least = page->widget()->minimumSizeHint().width() + page->verticalScrollBar()->sizeHint().width();
     QVERIFY2(least <= 330, qPrintable(u"least width %1"_s.arg(least)));

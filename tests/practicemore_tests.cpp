@@ -16,6 +16,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 class PracticeMoreTest : public CalculatorTest {
@@ -29,6 +31,7 @@ private slots:
     void aSetIsHandedOutInAScenarioFile();
     void twoTestsInARowAreSolvedBoxByBox();
     void twoTestsInARowInNaturalFrequencies();
+    void theSecondLevelLiesUnderItsPositives();
 };
 
 void PracticeMoreTest::predictionIsAskedThenShown()
@@ -174,11 +177,11 @@ void PracticeMoreTest::aSetIsHandedOutInAScenarioFile()
     PracticeWindow *window = OpenPractice();
     QVERIFY(window);
     const std::vector<calc::practice::Problem> set =
-        calc::practice::ProblemSet(PracticeSettings().value(u"Practice/seed"_s).toUInt(), 5);
+        calc::practice::ProblemSet(PracticeSettings().value(u"Practice/seed"_s).toUInt(), 6);
     auto *handOut = window->findChild<QPushButton *>(u"handOutBtn"_s);
     handOut->setFocus();
     QTest::keyClick(handOut, Qt::Key_Space);
-    QCOMPARE(TheCase()->practice().size(), 5);
+    QCOMPARE(TheCase()->practice().size(), 6);
     QVERIFY(Text(window, "handOutText").contains(u"File > Save As"_s));
     QVERIFY(Document()->isModified());
     QVERIFY(Document()->save());
@@ -188,7 +191,8 @@ void PracticeMoreTest::aSetIsHandedOutInAScenarioFile()
     QCOMPARE(saved.scenario->practice, TheCase()->practice());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(file.readAll().contains(R"("version": 4,)"));
+    // The set's level problem makes it a file of version 6.
+    QVERIFY(file.readAll().contains(R"("version": 6,)"));
 
     // A new case: the generated problems again.
     Document()->newScenario();
@@ -199,16 +203,16 @@ void PracticeMoreTest::aSetIsHandedOutInAScenarioFile()
     settings.setValue(u"Practice/seed"_s, 999);
     QVERIFY(Document()->openFile(path));
     for (std::size_t i = 0; i < set.size(); ++i) {
-        QCOMPARE(Text(window, "problemHeading"), u"Problem %1 of 5"_s.arg(i + 1));
+        QCOMPARE(Text(window, "problemHeading"), u"Problem %1 of 6"_s.arg(i + 1));
         calc::practice::Problem expected = set[i];
         expected.prediction = calc::practice::Prediction::None; // a handed-out problem asks for none
         QCOMPARE(window->problem(), expected);
         QVERIFY(SolvePractice(window));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // Next Problem
     }
-    QCOMPARE(Text(window, "problemHeading"), u"Problem 1 of 5"_s);
+    QCOMPARE(Text(window, "problemHeading"), u"Problem 1 of 6"_s);
     QVERIFY(Text(window, "handOutText").contains(u"come from the file"_s));
-    QVERIFY(Text(window, "progressText").startsWith(u"5 problems done"_s));
+    QVERIFY(Text(window, "progressText").startsWith(u"6 problems done"_s));
 }
 
 // The fifth problem of seed 2's set: 0.5 %, 73 % and 8 %, then 60 % and
@@ -223,7 +227,7 @@ void PracticeMoreTest::twoTestsInARowAreSolvedBoxByBox()
     settings.setValue(u"Practice/index"_s, 4);
     PracticeWindow *window = OpenPractice();
     QVERIFY(window);
-    QCOMPARE(Text(window, "problemHeading"), u"Problem 5 of 5"_s);
+    QCOMPARE(Text(window, "problemHeading"), u"Problem 5 of 6"_s);
     QCOMPARE(Text(window, "problemText"),
              u"In a screening programme, 0.5\u00a0% of the people have a disorder. If a person has it, the first test "
              u"is positive with probability 73\u00a0%; if not, with probability 8\u00a0%. Everyone who tests positive "
@@ -262,27 +266,48 @@ void PracticeMoreTest::twoTestsInARowAreSolvedBoxByBox()
         TypeAndLeave(typed);
         QVERIFY2(field->isReadOnly(), qPrintable(typed));
     }
-    // The set's last problem: its summary follows.
-    QVERIFY2(
-        Text(window, "feedbackText")
-            .startsWith(u"Solved: of the 1,015 people who test positive twice, 219 have the disorder, 21.6\u00a0%. "
-                        u"Set finished:"_s),
-        qPrintable(Text(window, "feedbackText")));
+    QCOMPARE(Text(window, "feedbackText"),
+             u"Solved: of the 1,015 people who test positive twice, 219 have the disorder, 21.6\u00a0%."_s);
     QVERIFY(Text(window, "progressText").startsWith(u"1 problem done, 0 of them right at the first try"_s));
 
-    // The next set begins with one test: no second level, and Tab goes from
-    // the last box of the tree to the answer.
+    // Then a result at several levels, of one test: no second level, and Tab
+    // goes from the last box of the tree to the answer.
     auto *next = window->findChild<QPushButton *>(u"nextBtn"_s);
     next->setFocus();
     QTest::keyClick(next, Qt::Key_Space);
     QCOMPARE(window->problem().tests, 1);
+    QCOMPARE(window->problem().levels, calc::practice::kLevels);
     for (const char *name :
          {"secondTruePositiveLabel", "secondFalsePositiveLabel", "secondTruePositiveFld", "secondFalsePositiveFld"})
         QVERIFY2(!window->findChild<QWidget *>(QString::fromLatin1(name))->isVisible(), name);
     window->field(Box::TrueNegative)->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), window->field(Box::AnswerOf));
-    QCOMPARE(Text(window, "answerQuestion"), u"Of those who test positive, how many have the disorder?"_s);
+}
+
+// The second level lies under the positives it splits: each second-level
+// box below its own positive box, in the same column, above the negatives.
+void PracticeMoreTest::theSecondLevelLiesUnderItsPositives()
+{
+    using calc::practice::Box;
+    QSettings settings = PracticeSettings();
+    settings.setValue(u"Practice/seed"_s, 2);
+    settings.setValue(u"Practice/index"_s, 4);
+    PracticeWindow *window = OpenPractice();
+    QVERIFY(window);
+    QCOMPARE(window->problem().tests, 2);
+    const auto geometry = [&](Box box) {
+        QLineEdit *field = window->field(box);
+        return QRect(field->mapTo(window, QPoint()), field->size());
+    };
+    for (const auto &[positive, second, negative] :
+         {std::tuple{Box::TruePositive, Box::SecondTruePositive, Box::FalseNegative},
+          std::tuple{Box::FalsePositive, Box::SecondFalsePositive, Box::TrueNegative}}) {
+        const QRect above = geometry(positive), below = geometry(second), then = geometry(negative);
+        QVERIFY(below.top() > above.bottom());
+        QVERIFY(below.left() < above.right() && above.left() < below.right());
+        QVERIFY(then.top() > below.bottom());
+    }
 }
 
 // The next seed's set gives them in natural frequencies: 20 %, 90 % and

@@ -146,16 +146,16 @@ TEST(ScenarioWrite, WritesLevelsLastInVersion2)
     EXPECT_FALSE(none.contains("levels")) << none.toStdString();
 }
 
-// A prevalence from a sample, which a program that reads only version 5
-// would refuse as no percentage, makes the file version 6; the same case as
+// A prevalence from a sample, which a program that reads only version 6
+// would refuse as no percentage, makes the file version 7; the same case as
 // a percentage keeps its version.
-TEST(ScenarioWrite, APrevalenceFromASampleIsVersion6)
+TEST(ScenarioWrite, APrevalenceFromASampleIsVersion7)
 {
     Scenario s;
     s.pairedCounts = {u"40"_s, u"15"_s, u"5"_s, u"10"_s, u"8"_s, u"4"_s, u"12"_s, u"176"_s};
     for (const auto &[whatIf, levelsPrevalence, version] : {std::tuple{u"2"_s, QString(), R"("version": 5,)"},
-                                                            {u"8/400"_s, QString(), R"("version": 6,)"},
-                                                            {u"2"_s, u"12/200"_s, R"("version": 6,)"}}) {
+                                                            {u"8/400"_s, QString(), R"("version": 7,)"},
+                                                            {u"2"_s, u"12/200"_s, R"("version": 7,)"}}) {
         s.whatIf = whatIf;
         s.levelsPrevalence = levelsPrevalence;
         const QByteArray bytes = Write(s, kVersion);
@@ -170,9 +170,9 @@ TEST(ScenarioWrite, APrevalenceFromASampleIsVersion6)
 TEST(ScenarioWrite, WritesPracticeProblemsLastInVersion4)
 {
     Scenario s;
-    s.practice = {{u"positive"_s, u"probabilities"_s, {}, u"2"_s, u"90"_s, u"5"_s, {}, {}, {}},
-                  {u"negative"_s, u"frequencies"_s, u"mammography"_s, u"1"_s, u"80"_s, u"9.6"_s, {}, {}, {}},
-                  {u"positive"_s, u"frequencies"_s, {}, u"1"_s, u"90"_s, u"10"_s, u"2"_s, u"80"_s, u"5"_s}};
+    s.practice = {{u"positive"_s, u"probabilities"_s, {}, u"2"_s, u"90"_s, u"5"_s, {}, {}, {}, {}},
+                  {u"negative"_s, u"frequencies"_s, u"mammography"_s, u"1"_s, u"80"_s, u"9.6"_s, {}, {}, {}, {}},
+                  {u"positive"_s, u"frequencies"_s, {}, u"1"_s, u"90"_s, u"10"_s, u"2"_s, u"80"_s, u"5"_s, {}}};
     const QByteArray bytes = Write(s, kVersion);
     EXPECT_TRUE(bytes.contains(R"("version": 4,)")) << bytes.toStdString();
     EXPECT_TRUE(bytes.endsWith(R"(    "practice": [
@@ -195,6 +195,31 @@ TEST(ScenarioWrite, WritesPracticeProblemsLastInVersion4)
     EXPECT_EQ(example.scenario->practice[0].falsePositiveRate, u"3"_s);
     EXPECT_EQ(example.scenario->practice[1].prevalence, u"0.5"_s);
     EXPECT_EQ(example.scenario->practice[1].sensitivity, u"90.2"_s);
+}
+
+// A problem of a result at several levels makes the file version 6, whose
+// shares a program that reads only version 5 would take for a test's
+// sensitivity: it calls the file newer. Read back as written; without such
+// a problem the file keeps version 4, a comparison beside it version 5.
+TEST(ScenarioWrite, WritesALevelPracticeProblemInVersion6)
+{
+    Scenario s;
+    s.practice = {{u"positive"_s, u"probabilities"_s, {}, u"2"_s, u"90"_s, u"5"_s, {}, {}, {}, {}},
+                  {u"positive"_s, u"frequencies"_s, {}, u"2"_s, u"30"_s, u"10"_s, {}, {}, {}, u"unclear"_s}};
+    s.pairedCounts = {u"40"_s, u"15"_s, u"5"_s, u"10"_s, u"8"_s, u"4"_s, u"12"_s, u"176"_s};
+    const QByteArray bytes = Write(s, kVersion);
+    EXPECT_TRUE(bytes.contains(R"("version": 6,)")) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains(
+        R"({"asked": "positive", "given": "frequencies", "prevalence": "2", "level": "unclear", "levelShareWithDisorder": "30", "levelShareWithoutDisorder": "10"})"))
+        << bytes.toStdString();
+    const Reading back = Read(bytes);
+    ASSERT_TRUE(back.scenario) << back.error.toStdString();
+    EXPECT_EQ(back.scenario->practice, s.practice);
+
+    s.practice.removeLast();
+    EXPECT_TRUE(Write(s, kVersion).contains(R"("version": 5,)"));
+    s.pairedCounts = QStringList(kPairedCountCount);
+    EXPECT_TRUE(Write(s, kVersion).contains(R"("version": 4,)"));
 }
 
 // The levels' prevalence comes after the levels, in a file of version 3,

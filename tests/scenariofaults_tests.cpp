@@ -114,6 +114,22 @@ TEST(ScenarioRead, RefusesAPracticeProblemThatCannotBeWorkedOut)
          "“practice[0]” gives a second test’s figures without “tests”: 2"},
         {R"({"asked": "positive", "given": "frequencies", "prevalence": "1", "sensitivity": "90", "falsePositiveRate": "10", "tests": 2, "secondSensitivity": "80"})",
          "“practice[0].secondFalsePositiveRate” is “”, which is not a percentage"},
+        // A result at several levels: a level named, its shares under their
+        // own names, asked about those with it.
+        {R"({"asked": "positive", "given": "frequencies", "prevalence": "2", "level": "doubtful", "levelShareWithDisorder": "30", "levelShareWithoutDisorder": "10"})",
+         "“practice[0].level” is “doubtful”, which is not one of “clearly-positive”, “unclear”, “negative”"},
+        {R"({"asked": "positive", "given": "frequencies", "prevalence": "2", "level": "unclear", "sensitivity": "30", "falsePositiveRate": "10"})",
+         "“practice[0]” gives “level” with members that belong to another kind of problem"},
+        {R"({"asked": "positive", "given": "frequencies", "example": "mammography", "level": "unclear"})",
+         "“practice[0]” gives “level” with members that belong to another kind of problem"},
+        {R"({"asked": "positive", "given": "frequencies", "prevalence": "2", "levelShareWithDisorder": "30", "levelShareWithoutDisorder": "10"})",
+         "“practice[0]” gives a result’s shares without “level”"},
+        {R"({"asked": "negative", "given": "frequencies", "prevalence": "2", "level": "unclear", "levelShareWithDisorder": "30", "levelShareWithoutDisorder": "10"})",
+         "“practice[0].asked” is “negative”, which is not one of “positive”"},
+        {R"({"asked": "positive", "given": "frequencies", "prevalence": "0.1", "level": "unclear", "levelShareWithDisorder": "33.3", "levelShareWithoutDisorder": "10"})",
+         "“practice[0]” gives no tree of 1,000, 10,000 or 100,000 people in whole numbers"},
+        {R"({"asked": "positive", "given": "frequencies", "prevalence": "2", "level": "unclear", "levelShareWithDisorder": "30"})",
+         "“practice[0].levelShareWithoutDisorder” is “”, which is not a percentage"},
     };
     for (const auto &c : cases) {
         const QByteArray bytes =
@@ -158,7 +174,7 @@ TEST(ScenarioRead, RefusesEachFaultWithASentenceThatNamesIt)
         {"a version as text", R"({"format": "quorvane-scenario", "version": "1"})", "“version” is not a whole"},
         {"a version with a fraction", R"({"format": "quorvane-scenario", "version": 1.5})", "“version” is not a whole"},
         {"version 0", R"({"format": "quorvane-scenario", "version": 0})", "“version” is not a whole"},
-        {"a newer version", R"({"format": "quorvane-scenario", "version": 7, "future": []})",
+        {"a newer version", R"({"format": "quorvane-scenario", "version": 8, "future": []})",
          "was written by a newer version of Quorvane"},
         {"an unknown member", Document(R"("prevalence": "1")"), "member “prevalence” that Quorvane does not know"},
         {"a misspelt member", Document(R"("percentages": {"prevalance": "1"})"), "“percentages.prevalance”"},

@@ -2181,6 +2181,112 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Of those who test positive on both tests, how many have the disorder?</source>
         <translation>Wie viele der in beiden Tests Testpositiven haben die Erkrankung?</translation>
     </message>
+    <message>
+        <source>clearly positive</source>
+        <translation>eindeutig positiv</translation>
+    </message>
+    <message>
+        <source>unclear</source>
+        <translation>unklar</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>negativ</translation>
+    </message>
+    <message>
+        <source>The test gives one of three results: %1, %2 or %3.</source>
+        <extracomment>%1, %2 and %3 are the results, from the most positive: &quot;clearly positive&quot;, &quot;unclear&quot;, &quot;negative&quot;.</extracomment>
+        <translation>Der Test hat eines von drei Ergebnissen: %1, %2 oder %3.</translation>
+    </message>
+    <message>
+        <source>In a screening programme, %1 of the people have a disorder. %5 If a person has the disorder, the result is “%2” with probability %3; if not, with probability %4.</source>
+        <translation>In einem Screening-Programm haben %1 der Personen eine bestimmte Erkrankung. %5 Hat eine Person die Erkrankung, ist das Ergebnis mit einer Wahrscheinlichkeit von %3 „%2“; hat sie sie nicht, mit einer Wahrscheinlichkeit von %4.</translation>
+    </message>
+    <message>
+        <source>In a screening programme, %2 of %1 people have a disorder. %7 Of these %2, %3 get the result “%6”. Of the %4 without the disorder, %5 get that result too.</source>
+        <extracomment>%1 people in all, %2 with the disorder, %3 of them with the result %6 (&quot;unclear&quot;), %4 without, %5 of them with that result; %7 is the sentence naming the three results.</extracomment>
+        <translation>In einem Screening-Programm haben %2 von %1 Personen eine Erkrankung. %7 Von diesen %2 erhalten %3 das Ergebnis „%6“. Von den %4 ohne die Erkrankung erhalten ebenfalls %5 dieses Ergebnis.</translation>
+    </message>
+    <message>
+        <source>A person’s result is “%1”. What is the probability that they have the disorder?</source>
+        <extracomment>%1 is a result, &quot;unclear&quot;.</extracomment>
+        <translation>Das Ergebnis einer Person ist „%1“. Wie wahrscheinlich ist es, dass sie die Erkrankung hat?</translation>
+    </message>
+    <message>
+        <source>With the disorder, with this result</source>
+        <translation>Mit der Erkrankung, mit diesem Ergebnis</translation>
+    </message>
+    <message>
+        <source>With the disorder, with another result</source>
+        <translation>Mit der Erkrankung, mit einem anderen Ergebnis</translation>
+    </message>
+    <message>
+        <source>Without the disorder, with this result</source>
+        <translation>Ohne die Erkrankung, mit diesem Ergebnis</translation>
+    </message>
+    <message>
+        <source>Without the disorder, with another result</source>
+        <translation>Ohne die Erkrankung, mit einem anderen Ergebnis</translation>
+    </message>
+    <message>
+        <source>All with this result</source>
+        <translation>Alle mit diesem Ergebnis</translation>
+    </message>
+    <message>
+        <source>The problem says how many of the %1 with the disorder have this result.</source>
+        <translation>Die Aufgabe gibt an, wie viele der %1 mit der Erkrankung dieses Ergebnis haben.</translation>
+    </message>
+    <message>
+        <source>Take %1 of the %2 with the disorder: those of them with this result.</source>
+        <extracomment>%1 is the result&apos;s share of those with the disorder, &quot;30 %&quot;.</extracomment>
+        <translation>Nehmen Sie %1 der %2 mit der Erkrankung: diejenigen von ihnen, die dieses Ergebnis haben.</translation>
+    </message>
+    <message>
+        <source>The %1 with the disorder less those of them with this result.</source>
+        <translation>Die %1 mit der Erkrankung abzüglich derer von ihnen, die dieses Ergebnis haben.</translation>
+    </message>
+    <message>
+        <source>The problem says how many of the %1 without the disorder have this result.</source>
+        <translation>Die Aufgabe gibt an, wie viele der %1 ohne die Erkrankung dieses Ergebnis haben.</translation>
+    </message>
+    <message>
+        <source>Take %1 of the %2 without the disorder: those of them with this result.</source>
+        <extracomment>%1 is the result&apos;s share of those without the disorder, &quot;10 %&quot;.</extracomment>
+        <translation>Nehmen Sie %1 der %2 ohne die Erkrankung: diejenigen von ihnen, die dieses Ergebnis haben.</translation>
+    </message>
+    <message>
+        <source>The %1 without the disorder less those of them with this result.</source>
+        <translation>Die %1 ohne die Erkrankung abzüglich derer von ihnen, die dieses Ergebnis haben.</translation>
+    </message>
+    <message>
+        <source>Those with this result who have the disorder: one box of the tree holds them.</source>
+        <translation>Die Personen mit diesem Ergebnis und der Erkrankung: Ein Feld des Baums enthält sie.</translation>
+    </message>
+    <message>
+        <source>Everyone with this result: those with the disorder and those without it together.</source>
+        <translation>Alle mit diesem Ergebnis: die mit und die ohne die Erkrankung zusammen.</translation>
+    </message>
+    <message>
+        <source>It is the box of those with the disorder who have this result: %1.</source>
+        <translation>Es ist das Feld derer mit der Erkrankung, die dieses Ergebnis haben: %1.</translation>
+    </message>
+    <message>
+        <source>%1 with the disorder + %2 without = %3 with this result.</source>
+        <translation>%1 mit der Erkrankung + %2 ohne = %3 mit diesem Ergebnis.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved: of the %1 people whose result is “%4”, %2 have the disorder, %3.</source>
+        <extracomment>%1 people have the result %4 (&quot;unclear&quot;), %2 of them have the disorder (it chooses the plural form), %3 is &quot;5.8 %&quot;.</extracomment>
+        <translation>
+            <numerusform>Gelöst: Von den %1 Personen mit dem Ergebnis „%4“ hat %2 die Erkrankung, also %3.</numerusform>
+            <numerusform>Gelöst: Von den %1 Personen mit dem Ergebnis „%4“ haben %2 die Erkrankung, also %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Of those whose result is “%1”, how many have the disorder?</source>
+        <extracomment>%1 is a result, &quot;unclear&quot;.</extracomment>
+        <translation>Wie viele derer mit dem Ergebnis „%1“ haben die Erkrankung?</translation>
+    </message>
 </context>
 <context>
     <name>PrevalenceCurves</name>
@@ -2640,6 +2746,16 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>The member “%1” is “%2”, which is neither a percentage greater than 0 and less than 100 nor a sample’s people, such as “12/200”.</source>
         <extracomment>%1 is the member&apos;s name, %2 its text.</extracomment>
         <translation>Das Element „%1“ ist „%2“, also weder ein Prozentwert über 0 und unter 100 noch die Personen einer Stichprobe wie „12/200“.</translation>
+    </message>
+    <message>
+        <source>The problem “%1” gives “%2” with members that belong to another kind of problem.</source>
+        <extracomment>%1 is the problem&apos;s member name, %2 the member &quot;level&quot;.</extracomment>
+        <translation>Die Aufgabe „%1“ gibt „%2“ zusammen mit Angaben an, die zu einer anderen Art von Aufgabe gehören.</translation>
+    </message>
+    <message>
+        <source>The problem “%1” gives a result’s shares without “%2”.</source>
+        <extracomment>%1 is the problem&apos;s member name, %2 the member &quot;level&quot;.</extracomment>
+        <translation>Die Aufgabe „%1“ gibt die Anteile eines Ergebnisses an, aber nicht „%2“.</translation>
     </message>
 </context>
 <context>

@@ -110,6 +110,14 @@
             <numerusform>Solved: of the %1 people who test positive twice, %2 have the disorder, %3.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Solved: of the %1 people whose result is “%4”, %2 have the disorder, %3.</source>
+        <extracomment>%1 people have the result %4 (&quot;unclear&quot;), %2 of them have the disorder (it chooses the plural form), %3 is &quot;5.8 %&quot;.</extracomment>
+        <translation>
+            <numerusform>Solved: of the %1 people whose result is “%4”, %2 has the disorder, %3.</numerusform>
+            <numerusform>Solved: of the %1 people whose result is “%4”, %2 have the disorder, %3.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PrevalenceText</name>

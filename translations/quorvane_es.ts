@@ -2181,6 +2181,112 @@ Do you want to replace it?</source>
         <source>Of those who test positive on both tests, how many have the disorder?</source>
         <translation>De las que dan positivo en las dos pruebas, ¿cuántas tienen la enfermedad?</translation>
     </message>
+    <message>
+        <source>clearly positive</source>
+        <translation>claramente positivo</translation>
+    </message>
+    <message>
+        <source>unclear</source>
+        <translation>dudoso</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>negativo</translation>
+    </message>
+    <message>
+        <source>The test gives one of three results: %1, %2 or %3.</source>
+        <extracomment>%1, %2 and %3 are the results, from the most positive: &quot;clearly positive&quot;, &quot;unclear&quot;, &quot;negative&quot;.</extracomment>
+        <translation>La prueba da uno de tres resultados: %1, %2 o %3.</translation>
+    </message>
+    <message>
+        <source>In a screening programme, %1 of the people have a disorder. %5 If a person has the disorder, the result is “%2” with probability %3; if not, with probability %4.</source>
+        <translation>En un programa de cribado, el %1 de las personas tiene una enfermedad. %5 Si una persona tiene la enfermedad, el resultado es «%2» con una probabilidad del %3; si no, con una probabilidad del %4.</translation>
+    </message>
+    <message>
+        <source>In a screening programme, %2 of %1 people have a disorder. %7 Of these %2, %3 get the result “%6”. Of the %4 without the disorder, %5 get that result too.</source>
+        <extracomment>%1 people in all, %2 with the disorder, %3 of them with the result %6 (&quot;unclear&quot;), %4 without, %5 of them with that result; %7 is the sentence naming the three results.</extracomment>
+        <translation>En un programa de cribado, %2 de %1 personas tienen una enfermedad. %7 De estas %2, %3 obtienen el resultado «%6». De las %4 sin la enfermedad, %5 también obtienen ese resultado.</translation>
+    </message>
+    <message>
+        <source>A person’s result is “%1”. What is the probability that they have the disorder?</source>
+        <extracomment>%1 is a result, &quot;unclear&quot;.</extracomment>
+        <translation>El resultado de una persona es «%1». ¿Cuál es la probabilidad de que tenga la enfermedad?</translation>
+    </message>
+    <message>
+        <source>With the disorder, with this result</source>
+        <translation>Con la enfermedad, con este resultado</translation>
+    </message>
+    <message>
+        <source>With the disorder, with another result</source>
+        <translation>Con la enfermedad, con otro resultado</translation>
+    </message>
+    <message>
+        <source>Without the disorder, with this result</source>
+        <translation>Sin la enfermedad, con este resultado</translation>
+    </message>
+    <message>
+        <source>Without the disorder, with another result</source>
+        <translation>Sin la enfermedad, con otro resultado</translation>
+    </message>
+    <message>
+        <source>All with this result</source>
+        <translation>Todas las que tienen este resultado</translation>
+    </message>
+    <message>
+        <source>The problem says how many of the %1 with the disorder have this result.</source>
+        <translation>El enunciado indica cuántas de las %1 con la enfermedad tienen este resultado.</translation>
+    </message>
+    <message>
+        <source>Take %1 of the %2 with the disorder: those of them with this result.</source>
+        <extracomment>%1 is the result&apos;s share of those with the disorder, &quot;30 %&quot;.</extracomment>
+        <translation>Tome el %1 de las %2 con la enfermedad: las que tienen este resultado.</translation>
+    </message>
+    <message>
+        <source>The %1 with the disorder less those of them with this result.</source>
+        <translation>Las %1 con la enfermedad menos las que tienen este resultado.</translation>
+    </message>
+    <message>
+        <source>The problem says how many of the %1 without the disorder have this result.</source>
+        <translation>El enunciado indica cuántas de las %1 sin la enfermedad tienen este resultado.</translation>
+    </message>
+    <message>
+        <source>Take %1 of the %2 without the disorder: those of them with this result.</source>
+        <extracomment>%1 is the result&apos;s share of those without the disorder, &quot;10 %&quot;.</extracomment>
+        <translation>Tome el %1 de las %2 sin la enfermedad: las que tienen este resultado.</translation>
+    </message>
+    <message>
+        <source>The %1 without the disorder less those of them with this result.</source>
+        <translation>Las %1 sin la enfermedad menos las que tienen este resultado.</translation>
+    </message>
+    <message>
+        <source>Those with this result who have the disorder: one box of the tree holds them.</source>
+        <translation>Las que tienen este resultado y la enfermedad: una casilla del árbol las contiene.</translation>
+    </message>
+    <message>
+        <source>Everyone with this result: those with the disorder and those without it together.</source>
+        <translation>Todas las que tienen este resultado: las que tienen la enfermedad y las que no, juntas.</translation>
+    </message>
+    <message>
+        <source>It is the box of those with the disorder who have this result: %1.</source>
+        <translation>Es la casilla de las que tienen la enfermedad y este resultado: %1.</translation>
+    </message>
+    <message>
+        <source>%1 with the disorder + %2 without = %3 with this result.</source>
+        <translation>%1 con la enfermedad + %2 sin ella = %3 con este resultado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved: of the %1 people whose result is “%4”, %2 have the disorder, %3.</source>
+        <extracomment>%1 people have the result %4 (&quot;unclear&quot;), %2 of them have the disorder (it chooses the plural form), %3 is &quot;5.8 %&quot;.</extracomment>
+        <translation>
+            <numerusform>Resuelto: de las %1 personas cuyo resultado es «%4», %2 tiene la enfermedad, el %3.</numerusform>
+            <numerusform>Resuelto: de las %1 personas cuyo resultado es «%4», %2 tienen la enfermedad, el %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Of those whose result is “%1”, how many have the disorder?</source>
+        <extracomment>%1 is a result, &quot;unclear&quot;.</extracomment>
+        <translation>De las personas cuyo resultado es «%1», ¿cuántas tienen la enfermedad?</translation>
+    </message>
 </context>
 <context>
     <name>PrevalenceCurves</name>
@@ -2640,6 +2746,16 @@ Do you want to replace it?</source>
         <source>The member “%1” is “%2”, which is neither a percentage greater than 0 and less than 100 nor a sample’s people, such as “12/200”.</source>
         <extracomment>%1 is the member&apos;s name, %2 its text.</extracomment>
         <translation>El miembro «%1» es «%2», que no es ni un porcentaje mayor que 0 y menor que 100 ni las personas de una muestra, como «12/200».</translation>
+    </message>
+    <message>
+        <source>The problem “%1” gives “%2” with members that belong to another kind of problem.</source>
+        <extracomment>%1 is the problem&apos;s member name, %2 the member &quot;level&quot;.</extracomment>
+        <translation>El problema «%1» da «%2» junto con miembros propios de otro tipo de problema.</translation>
+    </message>
+    <message>
+        <source>The problem “%1” gives a result’s shares without “%2”.</source>
+        <extracomment>%1 is the problem&apos;s member name, %2 the member &quot;level&quot;.</extracomment>
+        <translation>El problema «%1» da las proporciones de un resultado sin «%2».</translation>
     </message>
 </context>
 <context>

@@ -2181,6 +2181,112 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>Of those who test positive on both tests, how many have the disorder?</source>
         <translation>Parmi ceux qui ont deux tests positifs, combien ont la maladie&#x202f;?</translation>
     </message>
+    <message>
+        <source>clearly positive</source>
+        <translation>nettement positif</translation>
+    </message>
+    <message>
+        <source>unclear</source>
+        <translation>douteux</translation>
+    </message>
+    <message>
+        <source>negative</source>
+        <translation>négatif</translation>
+    </message>
+    <message>
+        <source>The test gives one of three results: %1, %2 or %3.</source>
+        <extracomment>%1, %2 and %3 are the results, from the most positive: &quot;clearly positive&quot;, &quot;unclear&quot;, &quot;negative&quot;.</extracomment>
+        <translation>Le test donne l’un de trois résultats&#x202f;: %1, %2 ou %3.</translation>
+    </message>
+    <message>
+        <source>In a screening programme, %1 of the people have a disorder. %5 If a person has the disorder, the result is “%2” with probability %3; if not, with probability %4.</source>
+        <translation>Dans un programme de dépistage, %1 des personnes ont une maladie. %5 Si une personne a la maladie, le résultat est «&#x202f;%2&#x202f;» avec une probabilité de %3&#x202f;; sinon, avec une probabilité de %4.</translation>
+    </message>
+    <message>
+        <source>In a screening programme, %2 of %1 people have a disorder. %7 Of these %2, %3 get the result “%6”. Of the %4 without the disorder, %5 get that result too.</source>
+        <extracomment>%1 people in all, %2 with the disorder, %3 of them with the result %6 (&quot;unclear&quot;), %4 without, %5 of them with that result; %7 is the sentence naming the three results.</extracomment>
+        <translation>Dans un programme de dépistage, %2 personnes sur %1 ont une maladie. %7 Sur ces %2, %3 obtiennent le résultat «&#x202f;%6&#x202f;». Sur les %4 sans la maladie, %5 obtiennent aussi ce résultat.</translation>
+    </message>
+    <message>
+        <source>A person’s result is “%1”. What is the probability that they have the disorder?</source>
+        <extracomment>%1 is a result, &quot;unclear&quot;.</extracomment>
+        <translation>Le résultat d’une personne est «&#x202f;%1&#x202f;». Quelle est la probabilité qu’elle ait la maladie&#x202f;?</translation>
+    </message>
+    <message>
+        <source>With the disorder, with this result</source>
+        <translation>Avec la maladie, avec ce résultat</translation>
+    </message>
+    <message>
+        <source>With the disorder, with another result</source>
+        <translation>Avec la maladie, avec un autre résultat</translation>
+    </message>
+    <message>
+        <source>Without the disorder, with this result</source>
+        <translation>Sans la maladie, avec ce résultat</translation>
+    </message>
+    <message>
+        <source>Without the disorder, with another result</source>
+        <translation>Sans la maladie, avec un autre résultat</translation>
+    </message>
+    <message>
+        <source>All with this result</source>
+        <translation>Tous ceux qui ont ce résultat</translation>
+    </message>
+    <message>
+        <source>The problem says how many of the %1 with the disorder have this result.</source>
+        <translation>L’énoncé indique combien, parmi les %1 qui ont la maladie, ont ce résultat.</translation>
+    </message>
+    <message>
+        <source>Take %1 of the %2 with the disorder: those of them with this result.</source>
+        <extracomment>%1 is the result&apos;s share of those with the disorder, &quot;30 %&quot;.</extracomment>
+        <translation>Prenez %1 des %2 avec la maladie&#x202f;: ceux d’entre eux qui ont ce résultat.</translation>
+    </message>
+    <message>
+        <source>The %1 with the disorder less those of them with this result.</source>
+        <translation>Les %1 avec la maladie moins ceux d’entre eux qui ont ce résultat.</translation>
+    </message>
+    <message>
+        <source>The problem says how many of the %1 without the disorder have this result.</source>
+        <translation>L’énoncé indique combien, parmi les %1 qui n’ont pas la maladie, ont ce résultat.</translation>
+    </message>
+    <message>
+        <source>Take %1 of the %2 without the disorder: those of them with this result.</source>
+        <extracomment>%1 is the result&apos;s share of those without the disorder, &quot;10 %&quot;.</extracomment>
+        <translation>Prenez %1 des %2 sans la maladie&#x202f;: ceux d’entre eux qui ont ce résultat.</translation>
+    </message>
+    <message>
+        <source>The %1 without the disorder less those of them with this result.</source>
+        <translation>Les %1 sans la maladie moins ceux d’entre eux qui ont ce résultat.</translation>
+    </message>
+    <message>
+        <source>Those with this result who have the disorder: one box of the tree holds them.</source>
+        <translation>Ceux qui ont ce résultat et la maladie&#x202f;: une case de l’arbre les contient.</translation>
+    </message>
+    <message>
+        <source>Everyone with this result: those with the disorder and those without it together.</source>
+        <translation>Tous ceux qui ont ce résultat&#x202f;: ceux avec la maladie et ceux sans, ensemble.</translation>
+    </message>
+    <message>
+        <source>It is the box of those with the disorder who have this result: %1.</source>
+        <translation>C’est la case de ceux qui ont la maladie et ce résultat&#x202f;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 with the disorder + %2 without = %3 with this result.</source>
+        <translation>%1 avec la maladie + %2 sans = %3 avec ce résultat.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Solved: of the %1 people whose result is “%4”, %2 have the disorder, %3.</source>
+        <extracomment>%1 people have the result %4 (&quot;unclear&quot;), %2 of them have the disorder (it chooses the plural form), %3 is &quot;5.8 %&quot;.</extracomment>
+        <translation>
+            <numerusform>Résolu&#x202f;: sur les %1 personnes dont le résultat est «&#x202f;%4&#x202f;», %2 a la maladie, soit %3.</numerusform>
+            <numerusform>Résolu&#x202f;: sur les %1 personnes dont le résultat est «&#x202f;%4&#x202f;», %2 ont la maladie, soit %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Of those whose result is “%1”, how many have the disorder?</source>
+        <extracomment>%1 is a result, &quot;unclear&quot;.</extracomment>
+        <translation>Parmi ceux dont le résultat est «&#x202f;%1&#x202f;», combien ont la maladie&#x202f;?</translation>
+    </message>
 </context>
 <context>
     <name>PrevalenceCurves</name>
@@ -2640,6 +2746,16 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>The member “%1” is “%2”, which is neither a percentage greater than 0 and less than 100 nor a sample’s people, such as “12/200”.</source>
         <extracomment>%1 is the member&apos;s name, %2 its text.</extracomment>
         <translation>Le membre «&#x202f;%1&#x202f;» vaut «&#x202f;%2&#x202f;», qui n’est ni un pourcentage supérieur à 0 et inférieur à 100, ni des personnes d’un échantillon comme «&#x202f;12/200&#x202f;».</translation>
+    </message>
+    <message>
+        <source>The problem “%1” gives “%2” with members that belong to another kind of problem.</source>
+        <extracomment>%1 is the problem&apos;s member name, %2 the member &quot;level&quot;.</extracomment>
+        <translation>Le problème «&#x202f;%1&#x202f;» donne «&#x202f;%2&#x202f;» avec des membres propres à un autre type de problème.</translation>
+    </message>
+    <message>
+        <source>The problem “%1” gives a result’s shares without “%2”.</source>
+        <extracomment>%1 is the problem&apos;s member name, %2 the member &quot;level&quot;.</extracomment>
+        <translation>Le problème «&#x202f;%1&#x202f;» donne les proportions d’un résultat sans «&#x202f;%2&#x202f;».</translation>
     </message>
 </context>
 <context>
