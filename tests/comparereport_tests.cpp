@@ -18,11 +18,35 @@ class CompareReportTest : public CalculatorTest {
     Q_OBJECT
 
 private slots:
+    void kosinskisTestBesideTheRatios();
     void copyGivesSpreadsheetRows();
     void tablesThatGiveNoTestSaySo_data();
     void tablesThatGiveNoTestSaySo();
     void exportsHoldTheTablesAndTheWords();
 };
+
+// Kosinski's weighted generalized score test as R gives it for the worked
+// example (tests/paired_tests.cpp has the commands): PPV chi-square 6.95195,
+// p 0.00837279; NPV 5.85220, p 0.0155576.
+void CompareReportTest::kosinskisTestBesideTheRatios()
+{
+    CompareWindow *window = OpenCompare(m_calculator);
+    QVERIFY(window);
+    TypeCounts(window, Example());
+    const QTableWidget *predictive = Table(window, "predictiveTable");
+    QCOMPARE(predictive->verticalHeaderItem(4)->text(), u"Kosinski’s score test χ² (p)"_s);
+    QCOMPARE(predictive->item(4, 0)->text(), u"6.95 (0.00837)"_s);
+    QCOMPARE(predictive->item(4, 1)->text(), u"5.85 (0.0156)"_s);
+    const QString words = Text(window, "predictiveText");
+    for (const QString &sentence :
+         {u"Kosinski’s weighted generalized score test of equal positive predictive values gives "
+          "χ²\u00a0=\u00a06.95 (p\u00a0=\u00a00.0084)."_s,
+          u"Kosinski’s weighted generalized score test of equal negative predictive values gives "
+          "χ²\u00a0=\u00a05.85 (p\u00a0=\u00a00.016)."_s}) {
+        QVERIFY2(words.contains(sentence), qPrintable(words));
+    }
+    QVERIFY(Text(window, "methodsText").contains(u"Kosinski, Stat Med 2013;32:964–977"_s));
+}
 
 void CompareReportTest::copyGivesSpreadsheetRows()
 {
@@ -37,7 +61,9 @@ void CompareReportTest::copyGivesSpreadsheetRows()
           u"Sensitivity: Test B − Test A\t-14.3\t-26.4\t-2.2\t%"_s, u"Sensitivity: McNemar exact p\t0.0414\t\t\t"_s,
           u"Specificity: McNemar χ² with continuity correction p\t0.0801\t\t\t"_s,
           u"Positive predictive value: Test A / Test B\t1.19\t1.04\t1.36\t"_s,
-          u"Negative predictive value: p\t0.0167\t\t\t"_s}) {
+          u"Negative predictive value: p\t0.0167\t\t\t"_s,
+          u"Positive predictive value: Kosinski’s score test χ²\t6.95\t\t\t"_s,
+          u"Negative predictive value: Kosinski’s score test χ² p\t0.0156\t\t\t"_s}) {
         QVERIFY2(lines.contains(row), qPrintable(row));
     }
 }
@@ -57,6 +83,10 @@ void CompareReportTest::tablesThatGiveNoTestSaySo_data()
         << QStringList{u"30"_s, u"0"_s, u"0"_s, u"10"_s, u"5"_s, u"0"_s, u"0"_s, u"100"_s} << "differencesText"
         << u"Test A and Test B agree on every person with the disorder: there is no difference in sensitivity to "
            "test."_s;
+    // Both PPVs are 100 %: under equal values nothing can vary (R gives NaN).
+    QTest::newRow("every positive has the disorder")
+        << QStringList{u"20"_s, u"5"_s, u"0"_s, u"5"_s, u"0"_s, u"0"_s, u"0"_s, u"70"_s} << "predictiveText"
+        << u"Kosinski’s weighted generalized score test cannot be computed: its estimated variance is 0."_s;
 }
 
 void CompareReportTest::tablesThatGiveNoTestSaySo()

@@ -567,6 +567,27 @@ The difference of two tests&apos; figures: &quot;Test A − Test B&quot;.</extra
         <source>Areas: Mann–Whitney, ties counted half, with DeLong’s intervals and the paired DeLong test (DeLong, DeLong &amp; Clarke-Pearson, Biometrics 1988;44:837–845).</source>
         <translation>Flächen: Mann-Whitney, Gleichstände zur Hälfte gezählt, mit DeLong-Intervallen und dem gepaarten DeLong-Test (DeLong, DeLong &amp; Clarke-Pearson, Biometrics 1988;44:837–845).</translation>
     </message>
+    <message>
+        <source>Kosinski’s score test χ²</source>
+        <translation>Score-Test-χ² nach Kosinski</translation>
+    </message>
+    <message>
+        <source>Kosinski’s weighted generalized score test cannot be computed: its estimated variance is 0.</source>
+        <translation>Der gewichtete verallgemeinerte Score-Test nach Kosinski lässt sich nicht berechnen: Seine geschätzte Varianz ist 0.</translation>
+    </message>
+    <message>
+        <source>Kosinski’s weighted generalized score test of equal positive predictive values gives χ²&#xa0;=&#xa0;%1 (%2).</source>
+        <extracomment>%1 is a chi-square (&quot;6.95&quot;), %2 a p-value (&quot;p = 0.0084&quot;).</extracomment>
+        <translation>Der gewichtete verallgemeinerte Score-Test nach Kosinski auf gleiche positive Vorhersagewerte ergibt χ²&#xa0;=&#xa0;%1 (%2).</translation>
+    </message>
+    <message>
+        <source>Kosinski’s weighted generalized score test of equal negative predictive values gives χ²&#xa0;=&#xa0;%1 (%2).</source>
+        <translation>Der gewichtete verallgemeinerte Score-Test nach Kosinski auf gleiche negative Vorhersagewerte ergibt χ²&#xa0;=&#xa0;%1 (%2).</translation>
+    </message>
+    <message>
+        <source>Equal predictive values: Kosinski’s weighted generalized score test, a χ² with 1 degree of freedom (Kosinski, Stat Med 2013;32:964–977).</source>
+        <translation>Gleiche Vorhersagewerte: gewichteter verallgemeinerter Score-Test nach Kosinski, ein χ² mit 1 Freiheitsgrad (Kosinski, Stat Med 2013;32:964–977).</translation>
+    </message>
 </context>
 <context>
     <name>ControlWindow</name>

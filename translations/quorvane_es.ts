@@ -567,6 +567,27 @@ The difference of two tests&apos; figures: &quot;Test A − Test B&quot;.</extra
         <source>Areas: Mann–Whitney, ties counted half, with DeLong’s intervals and the paired DeLong test (DeLong, DeLong &amp; Clarke-Pearson, Biometrics 1988;44:837–845).</source>
         <translation>Áreas: Mann-Whitney, contando los empates a medias, con los intervalos de DeLong y la prueba de DeLong pareada (DeLong, DeLong &amp; Clarke-Pearson, Biometrics 1988;44:837–845).</translation>
     </message>
+    <message>
+        <source>Kosinski’s score test χ²</source>
+        <translation>χ² del contraste de puntuación de Kosinski</translation>
+    </message>
+    <message>
+        <source>Kosinski’s weighted generalized score test cannot be computed: its estimated variance is 0.</source>
+        <translation>El contraste de puntuación generalizado ponderado de Kosinski no puede calcularse: su varianza estimada es 0.</translation>
+    </message>
+    <message>
+        <source>Kosinski’s weighted generalized score test of equal positive predictive values gives χ²&#xa0;=&#xa0;%1 (%2).</source>
+        <extracomment>%1 is a chi-square (&quot;6.95&quot;), %2 a p-value (&quot;p = 0.0084&quot;).</extracomment>
+        <translation>El contraste de puntuación generalizado ponderado de Kosinski de la igualdad de los valores predictivos positivos da χ²&#xa0;=&#xa0;%1 (%2).</translation>
+    </message>
+    <message>
+        <source>Kosinski’s weighted generalized score test of equal negative predictive values gives χ²&#xa0;=&#xa0;%1 (%2).</source>
+        <translation>El contraste de puntuación generalizado ponderado de Kosinski de la igualdad de los valores predictivos negativos da χ²&#xa0;=&#xa0;%1 (%2).</translation>
+    </message>
+    <message>
+        <source>Equal predictive values: Kosinski’s weighted generalized score test, a χ² with 1 degree of freedom (Kosinski, Stat Med 2013;32:964–977).</source>
+        <translation>Igualdad de los valores predictivos: contraste de puntuación generalizado ponderado de Kosinski, una χ² con 1 grado de libertad (Kosinski, Stat Med 2013;32:964–977).</translation>
+    </message>
 </context>
 <context>
     <name>ControlWindow</name>

@@ -567,6 +567,27 @@ The difference of two tests&apos; figures: &quot;Test A − Test B&quot;.</extra
         <source>Areas: Mann–Whitney, ties counted half, with DeLong’s intervals and the paired DeLong test (DeLong, DeLong &amp; Clarke-Pearson, Biometrics 1988;44:837–845).</source>
         <translation>Aires&#x202f;: Mann-Whitney, ex aequo comptant pour moitié, avec les intervalles de DeLong et le test de DeLong apparié (DeLong, DeLong &amp; Clarke-Pearson, Biometrics 1988;44:837–845).</translation>
     </message>
+    <message>
+        <source>Kosinski’s score test χ²</source>
+        <translation>χ² du test du score de Kosinski</translation>
+    </message>
+    <message>
+        <source>Kosinski’s weighted generalized score test cannot be computed: its estimated variance is 0.</source>
+        <translation>Le test du score généralisé pondéré de Kosinski ne peut pas être calculé&#x202f;: sa variance estimée est nulle.</translation>
+    </message>
+    <message>
+        <source>Kosinski’s weighted generalized score test of equal positive predictive values gives χ²&#xa0;=&#xa0;%1 (%2).</source>
+        <extracomment>%1 is a chi-square (&quot;6.95&quot;), %2 a p-value (&quot;p = 0.0084&quot;).</extracomment>
+        <translation>Le test du score généralisé pondéré de Kosinski de l’égalité des valeurs prédictives positives donne χ²&#xa0;=&#xa0;%1 (%2).</translation>
+    </message>
+    <message>
+        <source>Kosinski’s weighted generalized score test of equal negative predictive values gives χ²&#xa0;=&#xa0;%1 (%2).</source>
+        <translation>Le test du score généralisé pondéré de Kosinski de l’égalité des valeurs prédictives négatives donne χ²&#xa0;=&#xa0;%1 (%2).</translation>
+    </message>
+    <message>
+        <source>Equal predictive values: Kosinski’s weighted generalized score test, a χ² with 1 degree of freedom (Kosinski, Stat Med 2013;32:964–977).</source>
+        <translation>Égalité des valeurs prédictives&#x202f;: test du score généralisé pondéré de Kosinski, un χ² à 1 degré de liberté (Kosinski, Stat Med 2013;32:964–977).</translation>
+    </message>
 </context>
 <context>
     <name>ControlWindow</name>
