@@ -320,7 +320,7 @@ The difference of two tests&apos; figures: &quot;Test A − Test B&quot;.</extra
     </message>
     <message>
         <source>%1 (95&#xa0;% interval)</source>
-        <translation>%1 (95‑%‑Intervall)</translation>
+        <translation>%1 (95‑%‑KI)</translation>
     </message>
     <message>
         <source>%1 and %2</source>

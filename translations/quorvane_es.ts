@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>&amp;Send Test B to Details’ Second Test</source>
-        <translation>E&amp;nviar la prueba B como segunda prueba de Detalles</translation>
+        <translation>E&amp;nviar la prueba B a Detalles como segunda</translation>
     </message>
     <message>
         <source>Export Compare Two Tests</source>

@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>&amp;Send Test B to Details’ Second Test</source>
-        <translation>&amp;Envoyer le test B comme second test des Détails</translation>
+        <translation>&amp;Envoyer le test B au second test des Détails</translation>
     </message>
     <message>
         <source>Export Compare Two Tests</source>
