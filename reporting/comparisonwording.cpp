@@ -157,6 +157,8 @@ QString ComparisonReport::rowsSentence(const calc::PairedRows &rows) const
         return tr("Row %1 mixes kinds of results: every result must be positive or negative, or every one a "
                   "level.")
             .arg(line);
+    case calc::RowsProblem::NoOrder:
+        return tr("The results are words, not numbered levels: their order is needed to read them as levels.");
     case calc::RowsProblem::TooManyRows:
         return tr("More than %1 rows: too many to read.").arg(FigureText::count(double(calc::kMostPairedRows)));
     }

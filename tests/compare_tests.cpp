@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -37,6 +38,7 @@ private slots:
     void rowsPerPersonFillTheTable_data();
     void rowsPerPersonFillTheTable();
     void rowsInLevelsGiveTheAreasAndDeLong();
+    void levelsInWordsAreReadInTheOrderConfirmed();
     void namesAreTypedAndKept();
     void testBGoesToDetailsSecondTest();
     void theComparisonTravelsInScenarioFiles();
@@ -237,6 +239,66 @@ void CompareWindowTest::rowsInLevelsGiveTheAreasAndDeLong()
     QCOMPARE(window->counts(), (QStringList{u"0"_s, u"1"_s, u"0"_s, u"0"_s, u"0"_s, u"0"_s, u"1"_s, u"0"_s}));
     QVERIFY(!curves->isVisible());
     QVERIFY(std::ranges::none_of(window->pages().layout(), &ReportPages::Placed::pictures));
+}
+
+// The rows above with low, medium and high for levels 1, 2 and 3: ordered
+// with the keys of the dialog that asks, they give the same areas; the order
+// is kept for the session, and without it nothing is read.
+void CompareWindowTest::levelsInWordsAreReadInTheOrderConfirmed()
+{
+    const char *const words[] = {"low", "medium", "high"};
+    const int groups[][4] = {{1, 3, 3, 9}, {1, 1, 1, 1},  {1, 1, 2, 1}, {1, 2, 1, 2}, {1, 2, 2, 4}, {1, 2, 3, 1},
+                             {1, 3, 2, 2}, {0, 1, 1, 20}, {0, 1, 2, 5}, {0, 1, 3, 1}, {0, 2, 1, 4}, {0, 2, 2, 8},
+                             {0, 2, 3, 2}, {0, 3, 1, 1},  {0, 3, 2, 2}, {0, 3, 3, 3}}; // disorder, A, B, people
+    QString rows;
+    for (const auto &[disorder, a, b, count] : groups) {
+        for (int i = 0; i < count; ++i)
+            rows += u"%1\t%2\t%3\n"_s.arg(disorder ? u"yes"_s : u"no"_s, QString::fromLatin1(words[a - 1]),
+                                          QString::fromLatin1(words[b - 1]));
+    }
+    CompareWindow *window = OpenCompare(m_calculator);
+    QVERIFY(window);
+    QStringList asked;
+    // First met: high, low, medium; high moved down twice.
+    WhenModal([&asked](QWidget *modal) {
+        auto *list = modal->findChild<QListWidget *>(u"levelsList"_s);
+        if (!list || !list->hasFocus())
+            return false;
+        for (int row = 0; row < list->count(); ++row)
+            asked << list->item(row)->text();
+        // A button's access key clicks it a moment later, as a person sees it pressed.
+        for (const int row : {1, 2}) {
+            QTest::keyClick(list, Qt::Key_D, Qt::AltModifier);
+            if (!QTest::qWaitFor([list, row] { return list->item(row)->text() == u"high"_s; }))
+                break; // the order stays wrong, and so do the areas
+        }
+        QTest::keyClick(list, Qt::Key_Return);
+        return true;
+    });
+    Paste(window, rows);
+    QCOMPARE(asked, (QStringList{u"high"_s, u"low"_s, u"medium"_s}));
+    QTableWidget *areas = Table(window, "areasTable");
+    QTRY_VERIFY(areas->isVisible());
+    QCOMPARE(areas->item(0, 0)->text(), u"0.793 (0.683 to 0.904)"_s);
+    QCOMPARE(areas->item(1, 0)->text(), u"0.755 (0.633 to 0.877)"_s);
+    auto *cutOff = window->findChild<QComboBox *>(u"cutOffAFld"_s);
+    QCOMPARE(cutOff->itemText(0), u"low"_s);
+    QCOMPARE(cutOff->itemText(2), u"high"_s);
+
+    // Pasted again, the dialog shows the order confirmed; cancelled, nothing is read.
+    asked.clear();
+    WhenModal([&asked](QWidget *modal) {
+        auto *list = modal->findChild<QListWidget *>(u"levelsList"_s);
+        if (!list || !list->hasFocus())
+            return false;
+        for (int row = 0; row < list->count(); ++row)
+            asked << list->item(row)->text();
+        QTest::keyClick(list, Qt::Key_Escape);
+        return true;
+    });
+    Paste(window, rows);
+    QCOMPARE(asked, (QStringList{u"low"_s, u"medium"_s, u"high"_s}));
+    QVERIFY2(Text(window, "rowsText").contains(u"their order is needed"_s), qPrintable(Text(window, "rowsText")));
 }
 
 void CompareWindowTest::namesAreTypedAndKept()

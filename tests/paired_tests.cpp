@@ -350,6 +350,46 @@ TEST(PairedRows, SaysWhichLineIsWrongAndWhy)
     }
 }
 
+// Results in words are asked to be ordered, then read as levels 1, 2, 3 in
+// that order, whatever their case.
+TEST(PairedRows, WordsAreLevelsInTheOrderGiven)
+{
+    const std::string text = "disorder\tA\tB\nyes\thigh\tmedium\nno\tLow\tlow\nyes\tmedium\tHIGH\n";
+    const PairedRows asked = ReadPairedRows(text);
+    EXPECT_EQ(asked.problem, RowsProblem::NoOrder);
+    EXPECT_EQ(asked.labels, (std::vector<std::string>{"high", "medium", "Low"}));
+
+    const PairedRows read = ReadPairedRows(text, {"low", "medium", "high"});
+    ASSERT_EQ(read.problem, RowsProblem::None);
+    EXPECT_TRUE(read.levels && read.headerSkipped);
+    const std::vector<std::vector<double>> expected = {{1, 3, 2}, {0, 1, 1}, {1, 2, 3}}; // disorder, A, B
+    ASSERT_EQ(read.persons.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const PersonLevels &p = read.persons[i];
+        EXPECT_EQ((std::vector<double>{p.disorder ? 1.0 : 0.0, p.a, p.b}), expected[i]) << "person " << i;
+    }
+    // Two words are levels 1 and 2, not results coded 1 and 0.
+    EXPECT_TRUE(ReadPairedRows("yes\thigh\tlow\nno\tlow\tlow\n", {"low", "high"}).levels);
+
+    struct Case {
+        const char *text;
+        std::vector<std::string> order;
+        RowsProblem problem;
+        std::size_t line;
+    };
+    const Case wrong[] = {
+        {"yes\thigh\tlow\nno\tmedium\tlow\n", {"low", "high"}, RowsProblem::NotAResultA, 2},
+        {"yes\thigh\t2\n", {}, RowsProblem::UnequalKinds, 1},
+        {"yes\t1\t2\nno\tlow\thigh\n", {"low", "high"}, RowsProblem::UnequalKinds, 2},
+    };
+    for (const Case &c : wrong) {
+        SCOPED_TRACE(c.text);
+        const PairedRows rows = ReadPairedRows(c.text, c.order);
+        EXPECT_EQ(rows.problem, c.problem);
+        EXPECT_EQ(rows.line, c.line);
+    }
+}
+
 // 21,000 people read in one pass, nobody lost.
 TEST(PairedRows, ManyRows)
 {

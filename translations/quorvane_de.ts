@@ -588,6 +588,10 @@ The difference of two tests&apos; figures: &quot;Test A − Test B&quot;.</extra
         <source>Equal predictive values: Kosinski’s weighted generalized score test, a χ² with 1 degree of freedom (Kosinski, Stat Med 2013;32:964–977).</source>
         <translation>Gleiche Vorhersagewerte: gewichteter verallgemeinerter Score-Test nach Kosinski, ein χ² mit 1 Freiheitsgrad (Kosinski, Stat Med 2013;32:964–977).</translation>
     </message>
+    <message>
+        <source>The results are words, not numbered levels: their order is needed to read them as levels.</source>
+        <translation>Die Ergebnisse sind Wörter, keine nummerierten Stufen: Um sie als Stufen zu lesen, wird ihre Reihenfolge benötigt.</translation>
+    </message>
 </context>
 <context>
     <name>ControlWindow</name>
@@ -1112,6 +1116,29 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
     <message>
         <source>The one person who tests positive, as 100 icons</source>
         <translation>Die eine Person mit positivem Test, als 100 Symbole</translation>
+    </message>
+</context>
+<context>
+    <name>LevelOrderDialog</name>
+    <message>
+        <source>Order of the Levels</source>
+        <translation>Reihenfolge der Stufen</translation>
+    </message>
+    <message>
+        <source>The results are words. Put them in the order of their levels, the lowest first: they are then read as levels 1, 2, 3 and so on.</source>
+        <translation>Die Ergebnisse sind Wörter. Bringen Sie sie in die Reihenfolge ihrer Stufen, die niedrigste zuerst: Sie werden dann als Stufen 1, 2, 3 und so weiter gelesen.</translation>
+    </message>
+    <message>
+        <source>Levels, the lowest first</source>
+        <translation>Stufen, die niedrigste zuerst</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Nach &amp;unten</translation>
     </message>
 </context>
 <context>

@@ -588,6 +588,10 @@ The difference of two tests&apos; figures: &quot;Test A − Test B&quot;.</extra
         <source>Equal predictive values: Kosinski’s weighted generalized score test, a χ² with 1 degree of freedom (Kosinski, Stat Med 2013;32:964–977).</source>
         <translation>Igualdad de los valores predictivos: contraste de puntuación generalizado ponderado de Kosinski, una χ² con 1 grado de libertad (Kosinski, Stat Med 2013;32:964–977).</translation>
     </message>
+    <message>
+        <source>The results are words, not numbered levels: their order is needed to read them as levels.</source>
+        <translation>Los resultados son palabras, no niveles numerados: se necesita su orden para leerlos como niveles.</translation>
+    </message>
 </context>
 <context>
     <name>ControlWindow</name>
@@ -1112,6 +1116,29 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
     <message>
         <source>The one person who tests positive, as 100 icons</source>
         <translation>La única persona que da positivo, en 100 iconos</translation>
+    </message>
+</context>
+<context>
+    <name>LevelOrderDialog</name>
+    <message>
+        <source>Order of the Levels</source>
+        <translation>Orden de los niveles</translation>
+    </message>
+    <message>
+        <source>The results are words. Put them in the order of their levels, the lowest first: they are then read as levels 1, 2, 3 and so on.</source>
+        <translation>Los resultados son palabras. Póngalas en el orden de sus niveles, el más bajo primero: se leen entonces como los niveles 1, 2, 3, etc.</translation>
+    </message>
+    <message>
+        <source>Levels, the lowest first</source>
+        <translation>Niveles, el más bajo primero</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Bajar</translation>
     </message>
 </context>
 <context>

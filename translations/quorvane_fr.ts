@@ -588,6 +588,10 @@ The difference of two tests&apos; figures: &quot;Test A − Test B&quot;.</extra
         <source>Equal predictive values: Kosinski’s weighted generalized score test, a χ² with 1 degree of freedom (Kosinski, Stat Med 2013;32:964–977).</source>
         <translation>Égalité des valeurs prédictives&#x202f;: test du score généralisé pondéré de Kosinski, un χ² à 1 degré de liberté (Kosinski, Stat Med 2013;32:964–977).</translation>
     </message>
+    <message>
+        <source>The results are words, not numbered levels: their order is needed to read them as levels.</source>
+        <translation>Les résultats sont des mots, pas des niveaux numérotés&#x202f;: leur ordre est nécessaire pour les lire comme des niveaux.</translation>
+    </message>
 </context>
 <context>
     <name>ControlWindow</name>
@@ -1112,6 +1116,29 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
     <message>
         <source>The one person who tests positive, as 100 icons</source>
         <translation>La seule personne ayant un test positif, en 100 icônes</translation>
+    </message>
+</context>
+<context>
+    <name>LevelOrderDialog</name>
+    <message>
+        <source>Order of the Levels</source>
+        <translation>Ordre des niveaux</translation>
+    </message>
+    <message>
+        <source>The results are words. Put them in the order of their levels, the lowest first: they are then read as levels 1, 2, 3 and so on.</source>
+        <translation>Les résultats sont des mots. Rangez-les dans l’ordre de leurs niveaux, le plus bas en premier&#x202f;: ils sont alors lus comme les niveaux 1, 2, 3 et ainsi de suite.</translation>
+    </message>
+    <message>
+        <source>Levels, the lowest first</source>
+        <translation>Niveaux, le plus bas en premier</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>D&amp;escendre</translation>
     </message>
 </context>
 <context>
