@@ -124,6 +124,42 @@ RelativeValue Relative(const PairedTable &t, unsigned numA, unsigned denA, unsig
     return r;
 }
 
+// The cells that count for one predictive value: among the people it is
+// about (with the disorder for PPV, without it for NPV) and among the others,
+// those with that result (positive for PPV, negative for NPV) by both tests,
+// by A only, by B only.
+struct ScoreCells {
+    double rightBoth, rightA, rightB, wrongBoth, wrongA, wrongB;
+};
+
+// Kosinski (Stat Med 2013;32:964-977), eq. for the weighted generalized
+// score statistic: the squared difference of the two predictive values over
+// its variance under equal values, pooled over both tests' results, less
+// twice the share of the people counted in both.
+ScoreTest KosinskiTest(const ScoreCells &c)
+{
+    ScoreTest test;
+    const double resultsA = c.rightBoth + c.rightA + c.wrongBoth + c.wrongA;
+    const double resultsB = c.rightBoth + c.rightB + c.wrongBoth + c.wrongB;
+    if (resultsA == 0 || resultsB == 0) {
+        test.why = NoTest::NobodyPositive;
+        return test;
+    }
+    const double all = resultsA + resultsB;
+    const double pooled = (2 * c.rightBoth + c.rightA + c.rightB) / all;
+    const double shared = (c.rightBoth * (1 - pooled) * (1 - pooled) + c.wrongBoth * pooled * pooled) / all;
+    const double spread = pooled * (1 - pooled) - 2 * shared;
+    // Rounding leaves a last bit where both results agree on everybody.
+    if (!(spread > 1e-12)) {
+        test.why = NoTest::NoVariance;
+        return test;
+    }
+    const double difference = (c.rightBoth + c.rightB) / resultsB - (c.rightBoth + c.rightA) / resultsA;
+    test.chiSquare = difference * difference / (spread * (1 / resultsA + 1 / resultsB));
+    test.p = ChiSquareP(*test.chiSquare);
+    return test;
+}
+
 std::optional<Measures> MeasuresOf(const Entries &e)
 {
     const std::string tp = ShortestFigure(e.tp), fp = ShortestFigure(e.fp), fn = ShortestFigure(e.fn),
@@ -210,6 +246,11 @@ PairedComparison ComparePaired(const PairedTexts &texts)
                      WithBoth | WithOnlyB | WithoutBoth | WithoutOnlyB);
     c.npv = Relative(t, WithoutOnlyB | WithoutNeither, WithoutOnlyB | WithoutNeither | WithOnlyB | WithNeither,
                      WithoutOnlyA | WithoutNeither, WithoutOnlyA | WithoutNeither | WithOnlyA | WithNeither);
+    c.ppv.score = KosinskiTest(
+        {t.with.bothPositive, t.with.onlyA, t.with.onlyB, t.without.bothPositive, t.without.onlyA, t.without.onlyB});
+    // A negative by A alone is A-B+.
+    c.npv.score = KosinskiTest(
+        {t.without.bothNegative, t.without.onlyB, t.without.onlyA, t.with.bothNegative, t.with.onlyB, t.with.onlyA});
 
     c.bothPositive = {.sensitivity = t.with.bothPositive / with, .specificity = 1 - t.without.bothPositive / without};
     c.eitherPositive = {.sensitivity = 1 - t.with.bothNegative / with, .specificity = t.without.bothNegative / without};

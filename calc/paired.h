@@ -12,7 +12,9 @@
 //                   without continuity correction)
 //               --> the relative predictive values PPV_A / PPV_B and
 //                   NPV_A / NPV_B with their log-scale delta-method intervals
-//                   and p (Moskowitz & Pepe 2006)
+//                   and p (Moskowitz & Pepe 2006), and Kosinski's weighted
+//                   generalized score test of equal predictive values
+//                   (Kosinski 2013)
 //               --> both tests together: the rules "both positive" and
 //                   "either positive", and the joint counts beside those
 //                   conditional independence predicts
@@ -84,13 +86,21 @@ struct PairedDifference {
     NoTest why = NoTest::No;             // when there is no test
 };
 
-// PPV_A / PPV_B or NPV_A / NPV_B.
+// Kosinski's weighted generalized score test of PPV_A = PPV_B (or NPV_A =
+// NPV_B): a chi-square with one degree of freedom.
+struct ScoreTest {
+    std::optional<double> chiSquare, p;
+    NoTest why = NoTest::No; // NobodyPositive or NoVariance when there is no test
+};
+
+// PPV_A / PPV_B or NPV_A / NPV_B, and the test of their difference.
 struct RelativeValue {
     std::optional<double> a, b;       // the two predictive values, fractions
     std::optional<double> ratio;      // a / b
     std::optional<Interval> interval; // 95 %, log scale
     std::optional<double> z, p;       // of ln ratio = 0
     NoTest why = NoTest::No;          // when there is no ratio, or no test of it
+    ScoreTest score;                  // of the difference, which needs no ratio
 };
 
 // How a combined rule does: sensitivity and specificity, fractions.

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace calc {
 
@@ -44,14 +45,17 @@ std::optional<bool> Disorder(std::string_view field)
     return std::nullopt;
 }
 
-// A result: positive or negative, or a level's number.
+// A result: positive or negative, a level's number, or a word for a level.
+enum class Kind { Result, Level, Label };
 struct Result {
-    bool level = false;
+    Kind kind = Kind::Result;
     bool positive = false;
     double value = 0;
 };
 
-std::optional<Result> ReadResult(std::string_view field)
+// A word found in order is the level of its place there; without an order,
+// a label still to be ordered.
+std::optional<Result> ReadResult(std::string_view field, const std::vector<std::string> &order)
 {
     const std::string word = Lower(field);
     if (OneOf(word, {"positive", "pos", "+"}))
@@ -62,9 +66,21 @@ std::optional<Result> ReadResult(std::string_view field)
     std::ranges::replace(number, ',', '.');
     double value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
+    if (error == std::errc() && end == number.data() + number.size())
+        return std::isfinite(value) ? std::optional(Result{.kind = Kind::Level, .value = value}) : std::nullopt;
+    if (word.empty())
         return std::nullopt;
-    return Result{.level = true, .value = value};
+    const auto found = std::ranges::find_if(order, [&word](const std::string &label) { return Lower(label) == word; });
+    if (found != order.end())
+        return Result{.kind = Kind::Label, .value = double(found - order.begin() + 1)};
+    return order.empty() ? std::optional(Result{.kind = Kind::Label}) : std::nullopt;
+}
+
+void NoteLabel(std::vector<std::string> &labels, std::string_view field)
+{
+    const std::string word = Lower(field);
+    if (std::ranges::none_of(labels, [&word](const std::string &label) { return Lower(label) == word; }))
+        labels.emplace_back(field);
 }
 
 // The fields of a line: at tabs, else at semicolons, else at commas.
@@ -102,10 +118,10 @@ void Count(PairedTable &table, bool disorder, bool a, bool b)
 
 } // namespace
 
-PairedRows ReadPairedRows(std::string_view text)
+PairedRows ReadPairedRows(std::string_view text, const std::vector<std::string> &order)
 {
     PairedRows rows;
-    std::optional<bool> levels; // the kind of the lines so far
+    std::optional<Kind> kind; // of the lines so far
     std::size_t number = 0;
     for (std::size_t start = 0; start <= text.size();) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
@@ -126,27 +142,42 @@ PairedRows ReadPairedRows(std::string_view text)
             return Problem(RowsProblem::TooFewFields, number, line);
         if (!disorder)
             return Problem(RowsProblem::NotADisorder, number, fields[0]);
-        const std::optional<Result> a = ReadResult(fields[1]);
+        const std::optional<Result> a = ReadResult(fields[1], order);
         if (!a)
             return Problem(RowsProblem::NotAResultA, number, fields[1]);
-        const std::optional<Result> b = ReadResult(fields[2]);
+        const std::optional<Result> b = ReadResult(fields[2], order);
         if (!b)
             return Problem(RowsProblem::NotAResultB, number, fields[2]);
-        if (a->level != b->level || (levels && *levels != a->level))
+        // A word among positive and negative results is a mistyped one.
+        const bool amongResults = a->kind == Kind::Result || b->kind == Kind::Result || kind == Kind::Result;
+        if (amongResults && a->kind == Kind::Label)
+            return Problem(RowsProblem::NotAResultA, number, fields[1]);
+        if (amongResults && b->kind == Kind::Label)
+            return Problem(RowsProblem::NotAResultB, number, fields[2]);
+        if (a->kind != b->kind || (kind && *kind != a->kind))
             return Problem(RowsProblem::UnequalKinds, number, line);
-        levels = a->level;
+        kind = a->kind;
         if (++rows.people > kMostPairedRows)
             return Problem(RowsProblem::TooManyRows, number, {});
-        if (a->level)
-            rows.persons.push_back({.disorder = *disorder, .a = a->value, .b = b->value});
-        else
+        if (a->kind == Kind::Result) {
             Count(rows.table, *disorder, a->positive, b->positive);
+        } else if (a->kind == Kind::Label && order.empty()) {
+            NoteLabel(rows.labels, fields[1]);
+            NoteLabel(rows.labels, fields[2]);
+        } else {
+            rows.persons.push_back({.disorder = *disorder, .a = a->value, .b = b->value});
+        }
     }
     if (rows.people == 0)
         return Problem(RowsProblem::NoPeople, number, {});
-    rows.levels = levels.value_or(false);
-    // Results coded 1 and 0 only are positive and negative.
-    if (rows.levels && std::ranges::all_of(rows.persons, [](const PersonLevels &p) {
+    if (!rows.labels.empty()) {
+        PairedRows unordered = Problem(RowsProblem::NoOrder, 0, {});
+        unordered.labels = std::move(rows.labels);
+        return unordered;
+    }
+    rows.levels = kind != Kind::Result;
+    // Results coded 1 and 0 only are positive and negative; words are levels.
+    if (kind == Kind::Level && std::ranges::all_of(rows.persons, [](const PersonLevels &p) {
             return (p.a == 0 || p.a == 1) && (p.b == 0 || p.b == 1);
         })) {
         for (const PersonLevels &p : rows.persons)

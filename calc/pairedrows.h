@@ -11,7 +11,10 @@
 //
 // The disorder reads yes/no, y/n, 1/0, true/false; a result positive/
 // negative, pos/neg, +/-, or a number for a level; results that are all 1
-// or 0 read as positive and negative. Letters in any case.
+// or 0 read as positive and negative. Letters in any case. Results that are
+// other words (low, medium, high) are levels once their order is given:
+// the first is level 1, the next 2, and so on; without it, the words are
+// returned to ask for it.
 
 #include "paired.h"
 
@@ -33,6 +36,7 @@ enum class RowsProblem {
     NotAResultB,  // B's
     UnequalKinds, // a result where the lines before had levels, or the reverse
     TooManyRows,  // more than kMostPairedRows people
+    NoOrder,      // the results are words and no order was given: labels has them
 };
 
 // One person's levels, for results read in levels.
@@ -51,8 +55,11 @@ struct PairedRows {
     bool levels = false;               // the results are levels, not positive or negative
     PairedTable table;                 // positive and negative results
     std::vector<PersonLevels> persons; // levels, in the order of the lines
+    // The words read as results, in the order first met, for NoOrder.
+    std::vector<std::string> labels;
 };
 
-[[nodiscard]] PairedRows ReadPairedRows(std::string_view text);
+// order: the words of results in levels, lowest first, matched in any case.
+[[nodiscard]] PairedRows ReadPairedRows(std::string_view text, const std::vector<std::string> &order = {});
 
 } // namespace calc

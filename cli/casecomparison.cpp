@@ -47,10 +47,13 @@ DifferenceFigures Difference(const calc::PairedDifference &d)
 RelativeFigures Relative(const calc::RelativeValue &r)
 {
     const QString why = ComparisonReport::whyNoTest(r.why);
+    const QString scoreWhy = ComparisonReport::whyNoTest(r.score.why);
     return {.a = Percent(r.a, Wording::notDefined()),
             .b = Percent(r.b, Wording::notDefined()),
             .ratio = Of(Figure::Kind::Ratio2, r.ratio, r.interval, why),
-            .p = Of(Figure::Kind::PValue, r.p, {}, why)};
+            .p = Of(Figure::Kind::PValue, r.p, {}, why),
+            .scoreChiSquare = Of(Figure::Kind::Chi, r.score.chiSquare, {}, scoreWhy),
+            .scoreP = Of(Figure::Kind::PValue, r.score.p, {}, scoreWhy)};
 }
 
 CombinedRuleFigures Rule(const calc::RuleFigures &rule)

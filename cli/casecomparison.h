@@ -4,7 +4,8 @@
 // taken from the ComparisonReport the Compare Two Tests window reports:
 //   calc::PairedComparison --> each test alone (Measures), sensitivity and
 //   specificity compared (B - A in percentage points, McNemar), the
-//   predictive values compared (A / B), both tests together
+//   predictive values compared (A / B, and Kosinski's score test of their
+//   difference), both tests together
 // Each as a Figure (casefigures.h): the exact number, its interval, or why
 // there is none, in the words of the comparison's tables.
 
@@ -20,9 +21,9 @@ struct DifferenceFigures {
     Figure exactP, chiSquare, chiSquareP, correctedChiSquare, correctedP;
 };
 
-// A predictive value of both tests, and A / B.
+// A predictive value of both tests, A / B, and Kosinski's score test.
 struct RelativeFigures {
-    Figure a, b, ratio, p;
+    Figure a, b, ratio, p, scoreChiSquare, scoreP;
 };
 
 struct CombinedRuleFigures {

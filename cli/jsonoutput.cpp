@@ -196,7 +196,9 @@ QJsonObject Relative(const RelativeFigures &r)
     return {{u"testA"_s, FigureObject(r.a)},
             {u"testB"_s, FigureObject(r.b)},
             {u"ratio"_s, FigureObject(r.ratio)},
-            {u"p"_s, FigureObject(r.p)}};
+            {u"p"_s, FigureObject(r.p)},
+            {u"kosinskiChiSquare"_s, FigureObject(r.scoreChiSquare)},
+            {u"kosinskiP"_s, FigureObject(r.scoreP)}};
 }
 
 QJsonObject Together(const CombinedRuleFigures &rule)

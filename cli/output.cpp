@@ -155,6 +155,9 @@ QList<QStringList> ComparisonRows(const ComparisonReport &report)
         rows.append(TsvRow(Within(part, b), r->b));
         rows.append(TsvRow(Within(part, ComparisonReport::tr("%1 / %2").arg(a, b)), r->ratio));
         rows.append(TsvRow(Within(part, u"p"_s), r->p));
+        const QString score = ComparisonReport::tr("Kosinski’s score test χ²");
+        rows.append(TsvRow(Within(part, score), r->scoreChiSquare));
+        rows.append(TsvRow(Within(part, score + u" p"_s), r->scoreP));
     }
     for (const auto &[name, rule] :
          {std::pair(ComparisonReport::tr("Positive when both tests are"), &figures.bothPositive),

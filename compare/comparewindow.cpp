@@ -5,6 +5,7 @@
 #include "entryfilter.h"
 #include "figures.h"
 #include "keyfilter.h"
+#include "levelorderdialog.h"
 #include "menubar.h"
 #include "pagesoutput.h"
 #include "pairedroccurve.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -175,12 +177,23 @@ bool CompareWindow::PasteRows()
     const QString pasted = QApplication::clipboard()->text();
     if (!pasted.contains(u'\n') && CountsIn(pasted).size() < 3)
         return false;
-    const calc::PairedRows rows = calc::ReadPairedRows(pasted.toStdString());
+    calc::PairedRows rows = calc::ReadPairedRows(pasted.toStdString());
+    const bool fromWords = rows.problem == calc::RowsProblem::NoOrder;
+    if (fromWords) {
+        if (const std::optional<QStringList> order = AskLevelOrder(rows.labels)) {
+            m_levelWords = *order;
+            std::vector<std::string> words;
+            for (const QString &word : *order)
+                words.push_back(word.toStdString());
+            rows = calc::ReadPairedRows(pasted.toStdString(), words);
+        }
+    }
     ui->rowsText->setText(CurrentReport().rowsSentence(rows));
     ui->rowsText->show();
     if (rows.problem != calc::RowsProblem::None)
         return false;
     if (rows.levels) {
+        m_levelNames = fromWords ? m_levelWords : QStringList();
         m_levelPeople.clear();
         for (const calc::PersonLevels &person : rows.persons)
             m_levelPeople.push_back({.disorder = person.disorder, .a = person.a, .b = person.b});
@@ -188,7 +201,7 @@ bool CompareWindow::PasteRows()
         for (QComboBox *cutOff : {ui->cutOffAFld, ui->cutOffBFld}) {
             cutOff->clear();
             for (const double level : calc::LevelsOf(m_levelPeople, cutOff == ui->cutOffBFld))
-                cutOff->addItem(QLocale().toString(level), level);
+                cutOff->addItem(LevelName(level), level);
             cutOff->setCurrentIndex(std::min(1, cutOff->count() - 1));
         }
         return true;
@@ -196,6 +209,31 @@ bool CompareWindow::PasteRows()
     m_levelPeople.clear(); // these rows replace any in levels
     ShowTable(rows.table);
     return true;
+}
+
+// The words in the order the person confirms, as confirmed before when
+// that order has them all; none when the person cancels.
+std::optional<QStringList> CompareWindow::AskLevelOrder(const std::vector<std::string> &words)
+{
+    QStringList shown;
+    for (const std::string &word : words)
+        shown << QString::fromStdString(word);
+    const auto known = [this](const QString &word) { return m_levelWords.contains(word, Qt::CaseInsensitive); };
+    if (std::ranges::all_of(shown, known) && shown.size() == m_levelWords.size())
+        shown = m_levelWords;
+    LevelOrderDialog dialog(shown, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.order();
+}
+
+// A level as the rows gave it: its word, or its number.
+QString CompareWindow::LevelName(double level) const
+{
+    const auto index = qsizetype(level) - 1;
+    if (level == std::floor(level) && index >= 0 && index < m_levelNames.size())
+        return m_levelNames[index];
+    return QLocale().toString(level);
 }
 
 // The levels as the person orders them: a higher one the more suggestive,
@@ -237,7 +275,7 @@ void CompareWindow::ShowCurves(const ComparisonReport &report)
         std::vector<double> levels = calc::LevelsOf(people, b);
         std::reverse(levels.begin(), levels.end()); // as the points run
         for (const double level : levels)
-            curve.labels << QLocale().toString(sign * level);
+            curve.labels << LevelName(sign * level);
     }
     ui->rocCurves->setCurves(curves[0], curves[1]);
 }

@@ -24,6 +24,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace Ui {
@@ -65,6 +66,8 @@ private:
     void Edited(QLineEdit *field);
     [[nodiscard]] bool PasteCounts(QLineEdit *field);
     [[nodiscard]] bool PasteRows();
+    [[nodiscard]] std::optional<QStringList> AskLevelOrder(const std::vector<std::string> &words);
+    [[nodiscard]] QString LevelName(double level) const;
     void Recompute();
     void Refit();
     void SendToDetails();
@@ -85,6 +88,9 @@ private:
     QList<QLineEdit *> m_countFields; // in the order of counts()
     calc::PairedComparison m_comparison;
     std::vector<calc::LevelPair> m_levelPeople; // rows pasted with results in levels, for this session
+    // Results given as words: their order as last confirmed, for this
+    // session (scenario files keep no words), and the names of the levels shown.
+    QStringList m_levelWords, m_levelNames;
     bool m_placed = false;
 };
 

@@ -22,6 +22,10 @@ constexpr int kWrapped = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
 // elided, and whole in its tooltip.
 constexpr int kNameLines = 3;
 constexpr int kNameChars = 14;
+// A row's name is never narrower than its longest word, up to this many
+// average characters: only a longer word (a name typed without spaces)
+// breaks inside.
+constexpr int kWordChars = 24;
 
 // What the style adds around a header's text, measured on one letter.
 QSize HeaderTextMargins(const QHeaderView *header)
@@ -168,12 +172,13 @@ QList<ContentTable::Column> ContentTable::MeasureColumns() const
     const Margins cells = MarginsOf(false);
     const QFontMetrics nameMetrics = RowNameMetrics();
     const int nameCap = kNameChars * nameMetrics.averageCharWidth();
+    const int wordCap = kWordChars * nameMetrics.averageCharWidth();
     Column rowNames{.margins = names};
     for (int row = 0; row < rowCount(); ++row) {
         const QString name = model()->headerData(row, Qt::Vertical).toString();
         rowNames.natural =
             std::max(rowNames.natural, std::min(TextWidth(nameMetrics, name), 2 * nameCap) + names.width);
-        rowNames.least = std::max(rowNames.least, std::min(LongestWord(nameMetrics, name), nameCap) + names.width);
+        rowNames.least = std::max(rowNames.least, std::min(LongestWord(nameMetrics, name), wordCap) + names.width);
     }
     columns << rowNames;
     const Margins headings = HeaderMargins(horizontalHeader());

@@ -9,8 +9,8 @@
 // its own: each column as wide as its longest text where the width allows;
 // where it does not, the row names, the headings and the cells wrap, each column giving
 // way in proportion to how far it can, down to its longest word. A number is
-// never broken (fittedtext.h); a row's name gives way down to a few words'
-// width, and elides past its third line. Its height follows its width.
+// never broken (fittedtext.h); a row's name gives way down to its longest
+// word, and elides past its third line. Its height follows its width.
 //
 //   texts changed, or a new width --> Columns: each one's natural and least
 //   width --> Widths --> the sections resized, each row as tall as its

@@ -274,7 +274,11 @@ ComparisonReport::Part ComparisonReport::predictivePart(bool forSpreadsheet) con
     const std::pair<QString, const calc::RelativeValue *> columns[] = {
         {Wording::name(Row::PositivePredictiveValue), &m_c.ppv},
         {Wording::name(Row::NegativePredictiveValue), &m_c.npv}};
-    QList<QStringList> rows = {{tr("Measure")}, {m_a}, {m_b}, {tr("%1 (95\u00a0% interval)").arg(ratio)}, {u"p"_s}};
+    const QString score = tr("Kosinski’s score test χ²");
+    //: A statistic and its p-value in brackets: "McNemar χ² (p)".
+    const QString scoreWithP = tr("%1 (p)").arg(score);
+    QList<QStringList> rows = {{tr("Measure")}, {m_a},       {m_b}, {tr("%1 (95\u00a0% interval)").arg(ratio)},
+                               {u"p"_s},        {scoreWithP}};
     if (forSpreadsheet)
         part.rows << Report::MeasureHeader();
     for (const auto &[name, r] : columns) {
@@ -286,7 +290,9 @@ ComparisonReport::Part ComparisonReport::predictivePart(bool forSpreadsheet) con
                       << Figures(row(ratio), r->ratio ? Ratio(*r->ratio, true) : Why(r->why),
                                  r->interval ? Ratio(r->interval->low, true) : QString(),
                                  r->interval ? Ratio(r->interval->high, true) : QString())
-                      << Figures(row(u"p"_s), r->p ? PFigure(*r->p, 3, true) : Why(r->why));
+                      << Figures(row(u"p"_s), r->p ? PFigure(*r->p, 3, true) : Why(r->why))
+                      << Figures(row(score), r->score.chiSquare ? Chi(*r->score.chiSquare) : Why(r->score.why))
+                      << Figures(row(score + u" p"_s), r->score.p ? PFigure(*r->score.p, 3, true) : Why(r->score.why));
             continue;
         }
         rows[0] << name;
@@ -297,6 +303,8 @@ ComparisonReport::Part ComparisonReport::predictivePart(bool forSpreadsheet) con
                         ? WithInterval(value, FigureText::range(Ratio(r->interval->low), Ratio(r->interval->high)))
                         : value);
         rows[4] << (r->p ? PFigure(*r->p, 3) : Why(r->why));
+        rows[5] << (r->score.chiSquare ? WithInterval(Chi(*r->score.chiSquare), PFigure(*r->score.p, 3))
+                                       : Why(r->score.why));
     }
     if (!forSpreadsheet)
         part.rows = rows;

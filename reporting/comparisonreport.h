@@ -16,7 +16,8 @@
 //
 // Differences are of every 100 people with (or without) the disorder; a
 // relative predictive value is a ratio of two probabilities, each among the
-// people who test positive (negative) with that test.
+// people who test positive (negative) with that test; Kosinski's score test
+// is of their difference.
 
 #include "paired.h"
 #include "pairedauc.h"
@@ -102,6 +103,8 @@ private:
     [[nodiscard]] QString differenceSentence(const calc::PairedDifference &d, bool sensitivity) const;
     [[nodiscard]] QString intervalWords(const calc::Interval &interval) const;
     [[nodiscard]] QString relativeSentence(const calc::RelativeValue &r, bool positive) const;
+    [[nodiscard]] QString ratioWords(const calc::RelativeValue &r, bool positive) const;
+    [[nodiscard]] QString scoreWords(const calc::ScoreTest &score, bool positive) const;
     [[nodiscard]] QString methods() const;
 
     calc::PairedComparison m_c;

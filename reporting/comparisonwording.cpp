@@ -61,7 +61,8 @@ QString ComparisonReport::sensitivitySentence() const { return differenceSentenc
 QString ComparisonReport::specificitySentence() const { return differenceSentence(m_c.specificity, false); }
 
 // Each predictive value is a probability among the people that test calls
-// positive (negative); the ratio compares two such probabilities.
+// positive (negative); the ratio compares two such probabilities, Kosinski's
+// test their difference.
 QString ComparisonReport::relativeSentence(const calc::RelativeValue &r, bool positive) const
 {
     if (!r.a || !r.b)
@@ -76,17 +77,35 @@ QString ComparisonReport::relativeSentence(const calc::RelativeValue &r, bool po
                  : tr("Of the people who test negative with %1, %2 are without the disorder; of those who test "
                       "negative with %3, %4.")
                        .arg(m_a, Percent(*r.a), m_b, Percent(*r.b));
+    return values + u' ' + ratioWords(r, positive) + u' ' + scoreWords(r.score, positive);
+}
+
+QString ComparisonReport::ratioWords(const calc::RelativeValue &r, bool positive) const
+{
     if (!r.ratio)
-        return values + u' ' + tr("With a predictive value of 0\u00a0%, no ratio can be given.");
+        return tr("With a predictive value of 0\u00a0%, no ratio can be given.");
     const QString ratio =
         positive ? tr("The positive predictive value of %1 is %2 times that of %3").arg(m_a, Ratio(*r.ratio), m_b)
                  : tr("The negative predictive value of %1 is %2 times that of %3").arg(m_a, Ratio(*r.ratio), m_b);
     if (!r.p)
-        return values + u' ' + ratio + u' ' + tr("(no test: the predictive values cannot vary).");
+        return ratio + u' ' + tr("(no test: the predictive values cannot vary).");
     //: %1 is the ratio's sentence, %2 its 95 % interval, %3 a p-value ("p = 0.012").
-    return values + u' ' +
-           tr("%1 (95\u00a0% interval %2; %3).")
-               .arg(ratio, FigureText::range(Ratio(r.interval->low), Ratio(r.interval->high)), PWords(*r.p));
+    return tr("%1 (95\u00a0% interval %2; %3).")
+        .arg(ratio, FigureText::range(Ratio(r.interval->low), Ratio(r.interval->high)), PWords(*r.p));
+}
+
+// Only called with both predictive values, so the one way the test can fail
+// is a variance of 0.
+QString ComparisonReport::scoreWords(const calc::ScoreTest &score, bool positive) const
+{
+    if (!score.chiSquare)
+        return tr("Kosinski’s weighted generalized score test cannot be computed: its estimated variance is 0.");
+    //: %1 is a chi-square ("6.95"), %2 a p-value ("p = 0.0084").
+    return (positive ? tr("Kosinski’s weighted generalized score test of equal positive predictive values gives "
+                          "χ²\u00a0=\u00a0%1 (%2).")
+                     : tr("Kosinski’s weighted generalized score test of equal negative predictive values gives "
+                          "χ²\u00a0=\u00a0%1 (%2)."))
+        .arg(Chi(*score.chiSquare), PWords(*score.p));
 }
 
 QString ComparisonReport::ppvSentence() const { return relativeSentence(m_c.ppv, true); }
@@ -138,6 +157,8 @@ QString ComparisonReport::rowsSentence(const calc::PairedRows &rows) const
         return tr("Row %1 mixes kinds of results: every result must be positive or negative, or every one a "
                   "level.")
             .arg(line);
+    case calc::RowsProblem::NoOrder:
+        return tr("The results are words, not numbered levels: their order is needed to read them as levels.");
     case calc::RowsProblem::TooManyRows:
         return tr("More than %1 rows: too many to read.").arg(FigureText::count(double(calc::kMostPairedRows)));
     }
@@ -195,5 +216,8 @@ QString ComparisonReport::methods() const
               "values: intervals and test on the log scale by the delta method (Moskowitz & Pepe, Clin Trials "
               "2006;3:272–279). A p-value is the probability of a difference at least this large if the two tests "
               "were equally good in such people; it is not the probability that they are.")
-        .arg(calc::kFewestForChiSquare);
+               .arg(calc::kFewestForChiSquare) +
+           u' ' +
+           tr("Equal predictive values: Kosinski’s weighted generalized score test, a χ² with 1 degree of freedom "
+              "(Kosinski, Stat Med 2013;32:964–977).");
 }

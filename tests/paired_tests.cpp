@@ -2,7 +2,7 @@
 // the differences with McNemar's test, the relative predictive values, and
 // the joint counts beside those of conditional independence. The reference
 // figures are R's (mcnemar.test, binom.test, and the delta method of
-// Moskowitz & Pepe 2006 written out in base R).
+// Moskowitz & Pepe 2006 written out in base R; Kosinski's test as below).
 
 // clazy:excludeall=non-pod-global-static (GoogleTest's TEST() defines them)
 
@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace calc;
@@ -93,6 +94,59 @@ TEST(Paired, WorkedExampleRelativePredictiveValues)
         EXPECT_EQ(row.value.why, NoTest::No);
     }
     EXPECT_TRUE(Printed(*c.ppv.z, 2.501, 3));
+}
+
+// Kosinski's weighted generalized score test, written out in base R from
+// Kosinski (Stat Med 2013;32:964-977) for cells d (with the disorder) and n
+// (without it), each A+B+, A+B-, A-B+, A-B-:
+//   nA <- d[1]+d[2]+n[1]+n[2]; nB <- d[1]+d[3]+n[1]+n[3]
+//   pool <- (2*d[1]+d[2]+d[3])/(nA+nB)
+//   cc <- (d[1]*(1-pool)^2 + n[1]*pool^2)/(nA+nB)
+//   chi <- ((d[1]+d[3])/nB - (d[1]+d[2])/nA)^2 / ((pool*(1-pool)-2*cc)*(1/nA+1/nB))
+//   pchisq(chi, 1, lower.tail = FALSE)
+// and for NPV the same with the groups swapped and the results read
+// negative (d[4] and n[4] the shared cells). NaN in R is no test here.
+TEST(Paired, KosinskiScoreTest)
+{
+    struct Case {
+        const char *name;
+        PairedTexts texts;
+        double ppvChi, ppvP; // NaN: no test
+        double npvChi, npvP;
+    };
+    const double none = std::nan("");
+    const Case cases[] = {
+        {"worked example", kExample, 6.95195, 0.00837279, 5.85220, 0.0155576},
+        {"every positive has the disorder", {"20", "5", "0", "5", "0", "0", "0", "70"}, none, none, 5.00521, 0.0252712},
+        {"every negative is without it", {"10", "0", "0", "0", "0", "3", "2", "50"}, 0.200321, 0.654462, none, none},
+        {"a predictive value of 0", {"0", "0", "20", "5", "0", "3", "0", "50"}, 23.0, 1.62001e-6, 21.8693, 2.91866e-6},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const PairedComparison comparison = ComparePaired(c.texts);
+        ASSERT_EQ(comparison.problem, PairedProblem::None);
+        const std::pair<const ScoreTest &, std::pair<double, double>> tests[] = {
+            {comparison.ppv.score, {c.ppvChi, c.ppvP}}, {comparison.npv.score, {c.npvChi, c.npvP}}};
+        for (const auto &[test, expected] : tests) {
+            if (std::isnan(expected.first)) {
+                EXPECT_EQ(test.why, NoTest::NoVariance);
+                EXPECT_FALSE(test.chiSquare || test.p);
+                continue;
+            }
+            ASSERT_TRUE(test.chiSquare && test.p);
+            EXPECT_NEAR(*test.chiSquare, expected.first, 1e-5 * expected.first);
+            EXPECT_NEAR(*test.p, expected.second, 1e-5 * expected.second);
+            EXPECT_EQ(test.why, NoTest::No);
+        }
+    }
+    // Tests that agree on everybody: nothing can vary. B gives nobody a
+    // positive result: no PPV_B to compare.
+    const PairedComparison same = ComparePaired({"30", "0", "0", "10", "5", "0", "0", "100"});
+    EXPECT_EQ(same.ppv.score.why, NoTest::NoVariance);
+    EXPECT_EQ(same.npv.score.why, NoTest::NoVariance);
+    const PairedComparison noB = ComparePaired({"0", "20", "0", "5", "0", "3", "0", "50"});
+    EXPECT_EQ(noB.ppv.score.why, NoTest::NobodyPositive);
+    EXPECT_FALSE(noB.ppv.score.chiSquare);
 }
 
 // Each test alone is Details' own table of its 2x2 counts.
@@ -293,6 +347,46 @@ TEST(PairedRows, SaysWhichLineIsWrongAndWhy)
         EXPECT_EQ(rows.problem, c.problem);
         EXPECT_EQ(rows.line, c.line);
         EXPECT_EQ(rows.text, c.field);
+    }
+}
+
+// Results in words are asked to be ordered, then read as levels 1, 2, 3 in
+// that order, whatever their case.
+TEST(PairedRows, WordsAreLevelsInTheOrderGiven)
+{
+    const std::string text = "disorder\tA\tB\nyes\thigh\tmedium\nno\tLow\tlow\nyes\tmedium\tHIGH\n";
+    const PairedRows asked = ReadPairedRows(text);
+    EXPECT_EQ(asked.problem, RowsProblem::NoOrder);
+    EXPECT_EQ(asked.labels, (std::vector<std::string>{"high", "medium", "Low"}));
+
+    const PairedRows read = ReadPairedRows(text, {"low", "medium", "high"});
+    ASSERT_EQ(read.problem, RowsProblem::None);
+    EXPECT_TRUE(read.levels && read.headerSkipped);
+    const std::vector<std::vector<double>> expected = {{1, 3, 2}, {0, 1, 1}, {1, 2, 3}}; // disorder, A, B
+    ASSERT_EQ(read.persons.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const PersonLevels &p = read.persons[i];
+        EXPECT_EQ((std::vector<double>{p.disorder ? 1.0 : 0.0, p.a, p.b}), expected[i]) << "person " << i;
+    }
+    // Two words are levels 1 and 2, not results coded 1 and 0.
+    EXPECT_TRUE(ReadPairedRows("yes\thigh\tlow\nno\tlow\tlow\n", {"low", "high"}).levels);
+
+    struct Case {
+        const char *text;
+        std::vector<std::string> order;
+        RowsProblem problem;
+        std::size_t line;
+    };
+    const Case wrong[] = {
+        {"yes\thigh\tlow\nno\tmedium\tlow\n", {"low", "high"}, RowsProblem::NotAResultA, 2},
+        {"yes\thigh\t2\n", {}, RowsProblem::UnequalKinds, 1},
+        {"yes\t1\t2\nno\tlow\thigh\n", {"low", "high"}, RowsProblem::UnequalKinds, 2},
+    };
+    for (const Case &c : wrong) {
+        SCOPED_TRACE(c.text);
+        const PairedRows rows = ReadPairedRows(c.text, c.order);
+        EXPECT_EQ(rows.problem, c.problem);
+        EXPECT_EQ(rows.line, c.line);
     }
 }
 

@@ -19,6 +19,8 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -82,10 +84,11 @@ void CommandLineComparisonTest::comparisonIsReportedInEachFormat_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("difference"); // value, lower, upper, unit
     QTest::addColumn<QString>("exactP");
+    QTest::addColumn<QString>("kosinski"); // of PPV: R's 6.95195, written out in tests/paired_tests.cpp
     QTest::newRow("English numbers") << QLocale(QLocale::English, QLocale::UnitedStates) << u"-14.3\t-26.4\t-2.2\t%"_s
-                                     << u"0.0414"_s;
+                                     << u"0.0414"_s << u"6.95"_s;
     QTest::newRow("German numbers") << QLocale(QLocale::German, QLocale::Germany) << u"-14,3\t-26,4\t-2,2\t%"_s
-                                    << u"0,0414"_s;
+                                    << u"0,0414"_s << u"6,95"_s;
 }
 
 // A table and a comparison: Details' report, then the comparison as the
@@ -95,6 +98,7 @@ void CommandLineComparisonTest::comparisonIsReportedInEachFormat()
     QFETCH(QLocale, locale);
     QFETCH(QString, difference);
     QFETCH(QString, exactP);
+    QFETCH(QString, kosinski);
     QLocale::setDefault(locale);
     const CaseReading reading = ReadCase(saved(u"table and two tests"_s, Table(), Counts()), {});
     QVERIFY2(reading.reported, qPrintable(reading.error));
@@ -116,6 +120,8 @@ void CommandLineComparisonTest::comparisonIsReportedInEachFormat()
     QCOMPARE(rows.value(sensitivity + u"McNemar exact p"_s).value(4), QString());
     QCOMPARE(rows.value(Output::tr("Comparison") + u": FIT: Sensitivity"_s).mid(0, 3).join(u'\t'),
              locale.language() == QLocale::German ? u"78,6\t67,6\t86,6"_s : u"78.6\t67.6\t86.6"_s);
+    const QString ppv = Output::tr("Comparison") + u": Positive predictive value: "_s;
+    QCOMPARE(rows.value(ppv + u"Kosinski’s score test χ²"_s).value(0), kosinski);
 
     const calc::PairedComparison computed = ComparisonReport::Compute(Counts());
     const QJsonObject json =
@@ -135,6 +141,9 @@ void CommandLineComparisonTest::comparisonIsReportedInEachFormat()
     const QJsonObject ratio = json[u"positivePredictiveValue"_s][u"ratio"_s].toObject();
     QCOMPARE(ratio[u"exact"_s][u"value"_s].toDouble(), *computed.ppv.ratio);
     QCOMPARE(ratio[u"shown"_s][u"value"_s].toString(), u"1.19"_s);
+    const QJsonObject score = json[u"positivePredictiveValue"_s].toObject();
+    QVERIFY(std::abs(score[u"kosinskiChiSquare"_s][u"exact"_s][u"value"_s].toDouble() - 6.95195) < 1e-5);
+    QVERIFY(std::abs(score[u"kosinskiP"_s][u"exact"_s][u"value"_s].toDouble() - 0.00837279) < 1e-8);
     QCOMPARE(json[u"testAMeasures"_s][u"sensitivity"_s][u"exact"_s][u"value"_s].toDouble(), 100 * 55.0 / 70);
 }
 

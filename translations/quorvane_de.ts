@@ -320,7 +320,7 @@ The difference of two tests&apos; figures: &quot;Test A − Test B&quot;.</extra
     </message>
     <message>
         <source>%1 (95&#xa0;% interval)</source>
-        <translation>%1 (95‑%‑Intervall)</translation>
+        <translation>%1 (95‑%‑KI)</translation>
     </message>
     <message>
         <source>%1 and %2</source>
@@ -566,6 +566,31 @@ The difference of two tests&apos; figures: &quot;Test A − Test B&quot;.</extra
     <message>
         <source>Areas: Mann–Whitney, ties counted half, with DeLong’s intervals and the paired DeLong test (DeLong, DeLong &amp; Clarke-Pearson, Biometrics 1988;44:837–845).</source>
         <translation>Flächen: Mann-Whitney, Gleichstände zur Hälfte gezählt, mit DeLong-Intervallen und dem gepaarten DeLong-Test (DeLong, DeLong &amp; Clarke-Pearson, Biometrics 1988;44:837–845).</translation>
+    </message>
+    <message>
+        <source>Kosinski’s score test χ²</source>
+        <translation>Score-Test-χ² nach Kosinski</translation>
+    </message>
+    <message>
+        <source>Kosinski’s weighted generalized score test cannot be computed: its estimated variance is 0.</source>
+        <translation>Der gewichtete verallgemeinerte Score-Test nach Kosinski lässt sich nicht berechnen: Seine geschätzte Varianz ist 0.</translation>
+    </message>
+    <message>
+        <source>Kosinski’s weighted generalized score test of equal positive predictive values gives χ²&#xa0;=&#xa0;%1 (%2).</source>
+        <extracomment>%1 is a chi-square (&quot;6.95&quot;), %2 a p-value (&quot;p = 0.0084&quot;).</extracomment>
+        <translation>Der gewichtete verallgemeinerte Score-Test nach Kosinski auf gleiche positive Vorhersagewerte ergibt χ²&#xa0;=&#xa0;%1 (%2).</translation>
+    </message>
+    <message>
+        <source>Kosinski’s weighted generalized score test of equal negative predictive values gives χ²&#xa0;=&#xa0;%1 (%2).</source>
+        <translation>Der gewichtete verallgemeinerte Score-Test nach Kosinski auf gleiche negative Vorhersagewerte ergibt χ²&#xa0;=&#xa0;%1 (%2).</translation>
+    </message>
+    <message>
+        <source>Equal predictive values: Kosinski’s weighted generalized score test, a χ² with 1 degree of freedom (Kosinski, Stat Med 2013;32:964–977).</source>
+        <translation>Gleiche Vorhersagewerte: gewichteter verallgemeinerter Score-Test nach Kosinski, ein χ² mit 1 Freiheitsgrad (Kosinski, Stat Med 2013;32:964–977).</translation>
+    </message>
+    <message>
+        <source>The results are words, not numbered levels: their order is needed to read them as levels.</source>
+        <translation>Die Ergebnisse sind Wörter, keine nummerierten Stufen: Um sie als Stufen zu lesen, wird ihre Reihenfolge benötigt.</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1120,29 @@ Dieses Programm wird ohne jegliche Gewährleistung bereitgestellt. Es muss mit f
     <message>
         <source>The one person who tests positive, as 100 icons</source>
         <translation>Die eine Person mit positivem Test, als 100 Symbole</translation>
+    </message>
+</context>
+<context>
+    <name>LevelOrderDialog</name>
+    <message>
+        <source>Order of the Levels</source>
+        <translation>Reihenfolge der Stufen</translation>
+    </message>
+    <message>
+        <source>The results are words. Put them in the order of their levels, the lowest first: they are then read as levels 1, 2, 3 and so on.</source>
+        <translation>Die Ergebnisse sind Wörter. Bringen Sie sie in die Reihenfolge ihrer Stufen, die niedrigste zuerst: Sie werden dann als Stufen 1, 2, 3 und so weiter gelesen.</translation>
+    </message>
+    <message>
+        <source>Levels, the lowest first</source>
+        <translation>Stufen, die niedrigste zuerst</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>Nach &amp;unten</translation>
     </message>
 </context>
 <context>

@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>&amp;Send Test B to Details’ Second Test</source>
-        <translation>E&amp;nviar la prueba B como segunda prueba de Detalles</translation>
+        <translation>E&amp;nviar la prueba B a Detalles como segunda</translation>
     </message>
     <message>
         <source>Export Compare Two Tests</source>
@@ -566,6 +566,31 @@ The difference of two tests&apos; figures: &quot;Test A − Test B&quot;.</extra
     <message>
         <source>Areas: Mann–Whitney, ties counted half, with DeLong’s intervals and the paired DeLong test (DeLong, DeLong &amp; Clarke-Pearson, Biometrics 1988;44:837–845).</source>
         <translation>Áreas: Mann-Whitney, contando los empates a medias, con los intervalos de DeLong y la prueba de DeLong pareada (DeLong, DeLong &amp; Clarke-Pearson, Biometrics 1988;44:837–845).</translation>
+    </message>
+    <message>
+        <source>Kosinski’s score test χ²</source>
+        <translation>χ² del contraste de puntuación de Kosinski</translation>
+    </message>
+    <message>
+        <source>Kosinski’s weighted generalized score test cannot be computed: its estimated variance is 0.</source>
+        <translation>El contraste de puntuación generalizado ponderado de Kosinski no puede calcularse: su varianza estimada es 0.</translation>
+    </message>
+    <message>
+        <source>Kosinski’s weighted generalized score test of equal positive predictive values gives χ²&#xa0;=&#xa0;%1 (%2).</source>
+        <extracomment>%1 is a chi-square (&quot;6.95&quot;), %2 a p-value (&quot;p = 0.0084&quot;).</extracomment>
+        <translation>El contraste de puntuación generalizado ponderado de Kosinski de la igualdad de los valores predictivos positivos da χ²&#xa0;=&#xa0;%1 (%2).</translation>
+    </message>
+    <message>
+        <source>Kosinski’s weighted generalized score test of equal negative predictive values gives χ²&#xa0;=&#xa0;%1 (%2).</source>
+        <translation>El contraste de puntuación generalizado ponderado de Kosinski de la igualdad de los valores predictivos negativos da χ²&#xa0;=&#xa0;%1 (%2).</translation>
+    </message>
+    <message>
+        <source>Equal predictive values: Kosinski’s weighted generalized score test, a χ² with 1 degree of freedom (Kosinski, Stat Med 2013;32:964–977).</source>
+        <translation>Igualdad de los valores predictivos: contraste de puntuación generalizado ponderado de Kosinski, una χ² con 1 grado de libertad (Kosinski, Stat Med 2013;32:964–977).</translation>
+    </message>
+    <message>
+        <source>The results are words, not numbered levels: their order is needed to read them as levels.</source>
+        <translation>Los resultados son palabras, no niveles numerados: se necesita su orden para leerlos como niveles.</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1120,29 @@ Este programa se ofrece sin garantía de ningún tipo. Debe utilizarse con el cu
     <message>
         <source>The one person who tests positive, as 100 icons</source>
         <translation>La única persona que da positivo, en 100 iconos</translation>
+    </message>
+</context>
+<context>
+    <name>LevelOrderDialog</name>
+    <message>
+        <source>Order of the Levels</source>
+        <translation>Orden de los niveles</translation>
+    </message>
+    <message>
+        <source>The results are words. Put them in the order of their levels, the lowest first: they are then read as levels 1, 2, 3 and so on.</source>
+        <translation>Los resultados son palabras. Póngalas en el orden de sus niveles, el más bajo primero: se leen entonces como los niveles 1, 2, 3, etc.</translation>
+    </message>
+    <message>
+        <source>Levels, the lowest first</source>
+        <translation>Niveles, el más bajo primero</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>&amp;Bajar</translation>
     </message>
 </context>
 <context>

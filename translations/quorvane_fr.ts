@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>&amp;Send Test B to Details’ Second Test</source>
-        <translation>&amp;Envoyer le test B comme second test des Détails</translation>
+        <translation>&amp;Envoyer le test B au second test des Détails</translation>
     </message>
     <message>
         <source>Export Compare Two Tests</source>
@@ -566,6 +566,31 @@ The difference of two tests&apos; figures: &quot;Test A − Test B&quot;.</extra
     <message>
         <source>Areas: Mann–Whitney, ties counted half, with DeLong’s intervals and the paired DeLong test (DeLong, DeLong &amp; Clarke-Pearson, Biometrics 1988;44:837–845).</source>
         <translation>Aires&#x202f;: Mann-Whitney, ex aequo comptant pour moitié, avec les intervalles de DeLong et le test de DeLong apparié (DeLong, DeLong &amp; Clarke-Pearson, Biometrics 1988;44:837–845).</translation>
+    </message>
+    <message>
+        <source>Kosinski’s score test χ²</source>
+        <translation>χ² du test du score de Kosinski</translation>
+    </message>
+    <message>
+        <source>Kosinski’s weighted generalized score test cannot be computed: its estimated variance is 0.</source>
+        <translation>Le test du score généralisé pondéré de Kosinski ne peut pas être calculé&#x202f;: sa variance estimée est nulle.</translation>
+    </message>
+    <message>
+        <source>Kosinski’s weighted generalized score test of equal positive predictive values gives χ²&#xa0;=&#xa0;%1 (%2).</source>
+        <extracomment>%1 is a chi-square (&quot;6.95&quot;), %2 a p-value (&quot;p = 0.0084&quot;).</extracomment>
+        <translation>Le test du score généralisé pondéré de Kosinski de l’égalité des valeurs prédictives positives donne χ²&#xa0;=&#xa0;%1 (%2).</translation>
+    </message>
+    <message>
+        <source>Kosinski’s weighted generalized score test of equal negative predictive values gives χ²&#xa0;=&#xa0;%1 (%2).</source>
+        <translation>Le test du score généralisé pondéré de Kosinski de l’égalité des valeurs prédictives négatives donne χ²&#xa0;=&#xa0;%1 (%2).</translation>
+    </message>
+    <message>
+        <source>Equal predictive values: Kosinski’s weighted generalized score test, a χ² with 1 degree of freedom (Kosinski, Stat Med 2013;32:964–977).</source>
+        <translation>Égalité des valeurs prédictives&#x202f;: test du score généralisé pondéré de Kosinski, un χ² à 1 degré de liberté (Kosinski, Stat Med 2013;32:964–977).</translation>
+    </message>
+    <message>
+        <source>The results are words, not numbered levels: their order is needed to read them as levels.</source>
+        <translation>Les résultats sont des mots, pas des niveaux numérotés&#x202f;: leur ordre est nécessaire pour les lire comme des niveaux.</translation>
     </message>
 </context>
 <context>
@@ -1095,6 +1120,29 @@ Ce programme est fourni sans garantie d’aucune sorte. Il doit être utilisé a
     <message>
         <source>The one person who tests positive, as 100 icons</source>
         <translation>La seule personne ayant un test positif, en 100 icônes</translation>
+    </message>
+</context>
+<context>
+    <name>LevelOrderDialog</name>
+    <message>
+        <source>Order of the Levels</source>
+        <translation>Ordre des niveaux</translation>
+    </message>
+    <message>
+        <source>The results are words. Put them in the order of their levels, the lowest first: they are then read as levels 1, 2, 3 and so on.</source>
+        <translation>Les résultats sont des mots. Rangez-les dans l’ordre de leurs niveaux, le plus bas en premier&#x202f;: ils sont alors lus comme les niveaux 1, 2, 3 et ainsi de suite.</translation>
+    </message>
+    <message>
+        <source>Levels, the lowest first</source>
+        <translation>Niveaux, le plus bas en premier</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Move &amp;Down</source>
+        <translation>D&amp;escendre</translation>
     </message>
 </context>
 <context>
