@@ -128,8 +128,8 @@ QByteArray Write(const Scenario &scenario, const QString &programVersion)
     const bool sample = scenario.whatIf.contains(u'/') || scenario.levelsPrevalence.contains(u'/');
     const bool levelPractice =
         std::ranges::any_of(scenario.practice, [](const PracticeProblem &problem) { return !problem.level.isEmpty(); });
-    const int version = sample                                   ? kVersionWithSample
-                        : levelPractice                          ? kVersionWithLevelPractice
+    const int version = sample                                 ? kVersionWithSample
+                        : levelPractice                        ? kVersionWithLevelPractice
                         : scenario.hasComparison()             ? kVersionWithComparison
                         : !scenario.practice.isEmpty()         ? kVersionWithPractice
                         : !scenario.levelsPrevalence.isEmpty() ? kVersionWithLevelsPrevalence
