@@ -42,10 +42,7 @@ QString Wording::SampledWhatIfSentence(const calc::Measures &measures, const cal
                    "not defined.")
                     .arg(WithLogitInterval(*values.ppv, values.ppvInterval));
     }
-    text += u' ' + plainWordsPositive(*values.ppv);
-    if (values.npv)
-        text += u' ' + plainWordsNegative(*values.npv);
-    text += u' ';
+    text += u' ' + PlainWordsOf(values) + u' ';
     text += measures.method == calc::Method::Counts
                 ? tr("These intervals carry the uncertainty of both samples: the table’s and the group’s.")
                 : tr("These intervals carry the uncertainty of the group’s sample alone: percentages come without a "

@@ -280,13 +280,18 @@ QString Wording::whatIfSentence(const calc::Measures &measures, const calc::Prev
                   "predictive value is not defined.")
                    .arg(group, WithLogitInterval(*values.ppv, values.ppvInterval));
     }
-    text += u' ' + plainWordsPositive(*values.ppv);
-    if (values.npv)
-        text += u' ' + plainWordsNegative(*values.npv);
-    text += u' ';
+    text += u' ' + PlainWordsOf(values) + u' ';
     text += measures.method == calc::Method::Counts
                 ? tr("These intervals take the group's prevalence as known; the table's intervals do not.")
                 : tr("There are no intervals: percentages come without a sample size.");
+    return text;
+}
+
+QString Wording::PlainWordsOf(const calc::PredictiveValues &values)
+{
+    QString text = plainWordsPositive(*values.ppv);
+    if (values.npv)
+        text += u' ' + plainWordsNegative(*values.npv);
     return text;
 }
 

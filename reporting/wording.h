@@ -105,6 +105,9 @@ public:
 
 private:
     [[nodiscard]] static QString OneTestMethods(const calc::Measures &measures);
+    // Both predictive values at another prevalence in plain words, the
+    // negative one where it is defined; values.ppv must be set.
+    [[nodiscard]] static QString PlainWordsOf(const calc::PredictiveValues &values);
     [[nodiscard]] static QString SampledWhatIfSentence(const calc::Measures &measures,
                                                        const calc::PrevalenceSample &sample);
     // "7.10 %", with " (95 % logit interval 5.91–8.58)" when there is one.
