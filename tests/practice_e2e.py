@@ -62,9 +62,10 @@ def next_to(number):
     raise SystemExit(f"FAIL: no problem {number} after six presses of Next Problem")
 
 
-# The progress is kept from an earlier run: the first problem of a set, which
-# is in probabilities and asks for the positive predictive value.
-next_to(1)
+# No progress is kept (the test's fixture forgets it): the first problem of a
+# set, which is in probabilities and asks for the positive predictive value.
+if wait_for("the problem's number", heading).name != "Problem 1 of 6":
+    raise SystemExit(f"FAIL: the window opens at {heading().name!r}")
 problem = wait_for("the problem as a sentence", lambda: descendant(
     practice, lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.name.startswith("In a screening programme, ")))
 if not problem.name.endswith("What is the probability that they have the disorder?"):
@@ -111,7 +112,5 @@ feedback = wait_for("the feedback", lambda: descendant(
     practice, lambda n: n.getRole() == pyatspi.ROLE_LABEL and n.name.startswith(this_result + ": ")), 5)
 if feedback.name != f"{this_result}: {level_hint}":
     raise SystemExit(f"FAIL: the feedback reads {feedback.name!r}")
-# A new set's first problem again, as the next run finds it.
-next_to(1)
 print(f"ok: the problem, {len(BOXES)} named boxes and the hint {hint!r}; the level problem, "
       f"{len(LEVEL_BOXES)} named boxes and the hint {level_hint!r}, read through the accessibility bus")
