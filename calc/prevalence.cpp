@@ -236,6 +236,8 @@ SampleFault CheckSample(double x, double n)
     return SampleFault::None;
 }
 
+Interval WilsonInterval(const PrevalenceSample &sample) { return WilsonInterval(sample.x / sample.n, sample.n); }
+
 double Prevalence::logitVariance() const
 {
     if (!sample)

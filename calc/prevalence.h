@@ -42,6 +42,9 @@ enum class SampleFault {
 inline constexpr double kMostSamplePeople = 1e15;
 [[nodiscard]] SampleFault CheckSample(double x, double n);
 
+// The 95 % Wilson interval of the sample's share with the disorder.
+[[nodiscard]] Interval WilsonInterval(const PrevalenceSample &sample);
+
 struct Prevalence {
     double fraction = 0;                    // x / n for a sample
     std::optional<PrevalenceSample> sample; // nullopt: taken as exact

@@ -105,7 +105,7 @@ QString PrevalenceCurves::description() const
         text += u' ' + tr("What if the prevalence were %1: PPV %2, NPV %3.")
                            .arg(FigureText::withPercentSign(m_whatIf->text), ppv, npv);
         if (const std::optional<calc::PrevalenceSample> &sample = m_whatIf->prevalence.sample) {
-            const calc::Interval wilson = calc::WilsonInterval(sample->x / sample->n, sample->n);
+            const calc::Interval wilson = calc::WilsonInterval(*sample);
             //: %1 is a range of percentages, "3.47–10.2 %".
             text += u' ' + tr("That prevalence comes from a sample: its Wilson 95\u00a0% interval, %1, is shaded on "
                               "the prevalence axis.")
@@ -219,7 +219,7 @@ void PrevalenceCurves::paintChart(QPainter &painter, const QRectF &area, const c
     }
     if (m_whatIf && m_whatIf->prevalence.sample) {
         const calc::PrevalenceSample &sample = *m_whatIf->prevalence.sample;
-        const calc::Interval wilson = calc::WilsonInterval(sample.x / sample.n, sample.n);
+        const calc::Interval wilson = calc::WilsonInterval(sample);
         const qreal from = x.map(std::clamp(wilson.low, kLowest, kHighest));
         const qreal to = x.map(std::clamp(wilson.high, kLowest, kHighest));
         QColor band = chart::kWhatIf;
@@ -233,7 +233,7 @@ void PrevalenceCurves::paintChart(QPainter &painter, const QRectF &area, const c
         //: A marker on the curves: %1 is the prevalence, "10 %".
         QString text = tr("what if: %1").arg(FigureText::withPercentSign(m_whatIf->text));
         if (const std::optional<calc::PrevalenceSample> &sample = m_whatIf->prevalence.sample) {
-            const calc::Interval wilson = calc::WilsonInterval(sample->x / sample->n, sample->n);
+            const calc::Interval wilson = calc::WilsonInterval(*sample);
             //: A marker on the curves: %1 is the prevalence of a sample, "2.00 %", %2 its interval, shaded on the
             //: axis, "1.02–3.90 %".
             text = tr("what if: %1 (%2)")

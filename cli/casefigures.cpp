@@ -119,7 +119,7 @@ std::optional<WhatIfFigures> WhatIfFiguresOf(const calc::Measures &measures, con
         .positivePredictiveValue = Percent(values.ppv, values.ppvInterval, why(calc::Row::PositivePredictiveValue)),
         .negativePredictiveValue = Percent(values.npv, values.npvInterval, why(calc::Row::NegativePredictiveValue)),
         .sample = sample,
-        .samplePrevalence = Percent(chosen->fraction, calc::WilsonInterval(chosen->fraction, sample.n)),
+        .samplePrevalence = Percent(chosen->fraction, calc::WilsonInterval(sample)),
         .bayesianPositive = bayesian(bayes.ppv),
         .bayesianNegative = bayesian(bayes.npv)};
 }

@@ -27,9 +27,6 @@ bool IsDigits(const QString &text)
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// At most int's range, which is all that a plural form needs to tell.
-int PluralCount(double n) { return static_cast<int>(std::min(n, 1e9)); }
-
 } // namespace
 
 PrevalenceReading PrevalenceText::read(const QString &text)
@@ -126,6 +123,8 @@ QString PrevalenceText::infiniteLogit(const calc::PrevalenceSample &sample)
                               "infinite and there are no logit intervals.");
 }
 
+int PrevalenceText::pluralCount(double people) { return static_cast<int>(std::min(people, 1e9)); }
+
 QString PrevalenceText::intervalOnly()
 {
     return tr("The interval only: the estimate is the predictive value’s, above.");
@@ -133,11 +132,11 @@ QString PrevalenceText::intervalOnly()
 
 QString PrevalenceText::sampleSentence(const calc::PrevalenceSample &sample)
 {
-    const calc::Interval wilson = calc::WilsonInterval(sample.x / sample.n, sample.n);
+    const calc::Interval wilson = calc::WilsonInterval(sample);
     //: %1 is the people of the sample (the plural form follows it), %2 those of them with the disorder, %3 their
     //: share, "6.00 %", %4 its interval, "3.47–10.2 %".
     return tr("A sample of %1 people from the group has %2 with the disorder: %3 (Wilson 95\u00a0% interval %4).",
-              nullptr, PluralCount(sample.n))
+              nullptr, PrevalenceText::pluralCount(sample.n))
         .arg(FigureText::count(sample.n), FigureText::count(sample.x), FigureText::percentage(sample.x / sample.n),
              FigureText::withPercentSign(FigureText::fractionRange(wilson)));
 }

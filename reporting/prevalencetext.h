@@ -57,4 +57,7 @@ public:
     // "A sample of 200 people from the group has 12 with the disorder:
     // 6.00 % (Wilson 95 % interval 3.47–10.2 %)."
     [[nodiscard]] static QString sampleSentence(const calc::PrevalenceSample &sample);
+    // A count of people as a plural form needs it: within int's range, which
+    // is all that any language's plural rules tell apart.
+    [[nodiscard]] static int pluralCount(double people);
 };

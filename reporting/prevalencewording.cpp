@@ -9,7 +9,7 @@ QString Wording::sampledGroup(const calc::PrevalenceSample &sample)
     //: Follows "In" in the second test's sentence; %1 is the people of a sample (the plural form follows it), %2
     //: those of them with the disorder.
     return tr("a group whose sample of %1 people has %2 with the disorder", nullptr,
-              static_cast<int>(std::min(sample.n, 1e9)))
+              PrevalenceText::pluralCount(sample.n))
         .arg(FigureText::count(sample.n), FigureText::count(sample.x));
 }
 
