@@ -12,6 +12,9 @@
 #include "prevalencetext.h"
 
 #include <QClipboard>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -46,6 +49,7 @@ private slots:
     void textsThatGiveNoPrevalence_data();
     void textsThatGiveNoPrevalence();
     void keptAndShownAgain();
+    void exportedWithTheSample();
 
 private:
     QLineEdit *whatIfField() { return field(m_details, "prevalenceFld"); }
@@ -162,6 +166,28 @@ void DetailsSampleTest::keptAndShownAgain()
     QVERIFY(m_details);
     QCOMPARE(whatIfField()->text(), u"8 "_s + OfWord() + u" 400"_s);
     QVERIFY2(whatIf().contains(Figures("13.8–56.9")), qPrintable(whatIf()));
+}
+
+// The PDF holds the sample's rows, its sentence and both methods.
+void DetailsSampleTest::exportedWithTheSample()
+{
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        QSKIP("poppler-utils are not installed");
+    if (QLocale().language() != QLocale::C && QLocale().language() != QLocale::English)
+        QSKIP("the export is checked in English");
+    type(whatIfField(), u"8 of 400"_s);
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(u"details.pdf"_s);
+    QVERIFY(m_details->saveExport(pdf));
+    QProcess pdftotext;
+    pdftotext.start(u"pdftotext"_s, {pdf, u"-"_s});
+    QVERIFY(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
+    for (const QString &expected :
+         {u"People in the other group’s sample: 400"_s, u"Of them with the disorder: 8"_s,
+          u"A sample of 400 people from the group has 8 with the disorder"_s, u"13.8–56.9"_s,
+          u"Bayesian credible intervals are 13.9–57.3"_s})
+        QVERIFY2(text.contains(expected), qPrintable(expected + u" not in: "_s + text));
 }
 
 QUORVANE_TEST_MAIN(DetailsSampleTest)
