@@ -192,7 +192,7 @@ def keys(*names):
 
 def type_text(text):
     for character in text:
-        keys({".": "period", ",": "comma"}.get(character, character))
+        keys({".": "period", ",": "comma", " ": "space"}.get(character, character))
 
 
 def click(point):

@@ -7,7 +7,7 @@ import pyatspi
 from a11y import descendant, showing
 from details_e2e_lib import (NATURAL_FREQUENCIES, PLAIN_WORDS, SLIDER, WHAT_IF_FIELD, enter_colorectal_table, fail,
                              focused, focused_name, keys, node, open_details, role_name, start, take_in_events,
-                             text_of, wait_for)
+                             text_of, type_text, wait_for, wait_for_text)
 
 
 class Start(str):
@@ -165,6 +165,29 @@ def check_slider(details, changes):
           f"'{summary}'")
 
 
+def check_sample(details):
+    """A prevalence typed as a sample's people: the sentence that says so,
+    with intervals carrying its uncertainty, is read once. The colorectal
+    table at 30 of 10,000 gives 2.90-7.77 % (R: the logit variance of the
+    table plus 1/30 + 1/9970)."""
+    field = node(details, WHAT_IF_FIELD, pyatspi.ROLE_TEXT)
+    field.queryComponent().grabFocus()
+    wait_for("the focus on the what-if field", lambda: focused(field), 5, lambda: focused_name(details))
+    keys("End")
+    for _ in text_of(field):
+        keys("BackSpace")
+    type_text("30 of 10000")
+    wait_for_text(field, "30 of 10000", "typed")
+    start_of = Start("A sample of 10,000 people from the group has 30 with the disorder: 0.300\u00a0% (Wilson")
+    said = wait_for("the sample's sentence", lambda: descendant(details, sentence(start_of)), 5)
+    if "(95\u00a0% logit interval 2.90–7.77\u00a0%)" not in said.name:
+        fail(f"the sample's sentence reads '{said.name}'")
+    named = pyatspi.findAllDescendants(details, sentence(start_of))
+    if len(named) != 1:
+        fail(f"{len(named)} nodes are named with the sample's sentence")
+    print(f"ok: a sample typed as '30 of 10000' is read as '{said.name[:120]}...'")
+
+
 def reader():
     """What a screen reader finds in Details after the colorectal table: the
     nodes and their descriptions, each sentence read once, the headings
@@ -187,3 +210,4 @@ def reader():
     check_headings(details)
     check_charts(details)
     check_slider(details, changes)
+    check_sample(details)
