@@ -13,9 +13,9 @@
 
 #include <QClipboard>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -183,10 +183,9 @@ void DetailsSampleTest::exportedWithTheSample()
     pdftotext.start(u"pdftotext"_s, {pdf, u"-"_s});
     QVERIFY(pdftotext.waitForFinished(30000));
     const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified();
-    for (const QString &expected :
-         {u"People in the other group’s sample: 400"_s, u"Of them with the disorder: 8"_s,
-          u"A sample of 400 people from the group has 8 with the disorder"_s, u"13.8–56.9"_s,
-          u"Bayesian credible intervals are 13.9–57.3"_s})
+    for (const QString &expected : {u"People in the other group’s sample: 400"_s, u"Of them with the disorder: 8"_s,
+                                    u"A sample of 400 people from the group has 8 with the disorder"_s, u"13.8–56.9"_s,
+                                    u"Bayesian credible intervals are 13.9–57.3"_s})
         QVERIFY2(text.contains(expected), qPrintable(expected + u" not in: "_s + text));
 }
 
