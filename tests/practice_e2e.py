@@ -52,14 +52,14 @@ next_problem = wait_for("Next Problem", lambda: descendant(
 
 
 def next_to(number):
-    """Next Problem, pressed as a screen reader presses it, until the set's problem number."""
-    for _ in range(6):
-        if wait_for("the problem's number", heading).name == f"Problem {number} of 6":
-            return
-        shown = heading().name
+    """Next Problem, pressed as a screen reader presses it, once for each
+    problem up to the set's problem number: each press waits for the next
+    number, so that a name read late under load cannot make it press twice."""
+    shown = int(wait_for("the problem's number", heading).name.split()[1])
+    for following in range(shown + 1, number + 1):
         next_problem.queryAction().doAction(0)
-        wait_for("the next problem", lambda: heading() is not None and heading().name != shown, 5)
-    raise SystemExit(f"FAIL: no problem {number} after six presses of Next Problem")
+        wait_for(f"problem {following}", lambda f=following: heading() is not None and
+                 heading().name == f"Problem {f} of 6", 15)
 
 
 # No progress is kept (the test's fixture forgets it): the first problem of a
