@@ -95,9 +95,15 @@ if not hint.startswith("Take ") or "of the" not in hint or "people: those who ha
 
 # On to the sixth.
 next_to(6)
-level_problem = wait_for("the level problem", lambda: descendant(
-    practice, lambda n: n.getRole() == pyatspi.ROLE_LABEL and
-    "The test gives one of three results: clearly positive, unclear or negative." in n.name))
+def level_problem_label():
+    # A walk of every descendant, which reads the label's new name (see heading).
+    found = pyatspi.findAllDescendants(practice, lambda n: n.getRole() == pyatspi.ROLE_LABEL and
+                                       "The test gives one of three results: clearly positive, unclear or negative."
+                                       in n.name)
+    return found[0] if found else None
+
+
+level_problem = wait_for("the level problem", level_problem_label, 20)
 if "A person’s result is “" not in level_problem.name:
     raise SystemExit(f"FAIL: the level problem reads {level_problem.name!r}")
 level_box = boxes(LEVEL_BOXES)
